@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Box.h"
+#include "Vector.h"
+
+namespace zn {
+
+class Sprite;
+
+// One object's playback of a sprite: which frame is drawn next and how many draws the current frame has
+// had. The sprite is not owned. A slowdown count of -1 freezes the animation on its current frame.
+class Animation {
+public:
+    // No sprite, frame 0, no draws counted.
+    Animation() = default;
+
+    // Plays `sprite` from its first frame; the slowdown count is left as it is.
+    void setSprite(Sprite* sprite);
+    Sprite* getSprite() const { return m_sprite; }
+    int getIndex() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
+    int getSlowdownCount() const { return m_slowdownCount; }
+    void setSlowdownCount(int count) { m_slowdownCount = count; }
+
+    // Draws the current frame centred on `position` and advances the animation; -1 without a sprite.
+    int draw(const Vector& position);
+    // The sprite's rectangle centred on the drawing position; a 0.99-cell square without a sprite.
+    Box getBox() const;
+
+private:
+    void drawFrame(const Vector& position) const;
+    void advance();
+
+    Sprite* m_sprite = nullptr;
+    int m_index = 0;
+    int m_slowdownCount = 0;
+};
+
+} // namespace zn

@@ -1,0 +1,76 @@
+#include "CellBatch.h"
+
+#include <SFML/Graphics/RenderStates.hpp>
+
+namespace zn {
+
+namespace {
+
+// Texture coordinates inside the 2 x 2 opaque white square at the font texture's top-left corner; the
+// centre of the square samples pure white even with smoothing on.
+const sf::FloatRect WHITE_TEXELS(1.0f, 1.0f, 0.0f, 0.0f);
+
+// SFML pads every glyph quad by one pixel on each side, in position and in texture coordinates.
+const float GLYPH_PADDING = 1.0f;
+
+} // namespace
+
+void CellBatch::addQuad(float left, float top, float right, float bottom, const sf::FloatRect& texture,
+                        sf::Color color) {
+    const float u1 = texture.left;
+    const float v1 = texture.top;
+    const float u2 = texture.left + texture.width;
+    const float v2 = texture.top + texture.height;
+    // The same two triangles, in the same order, as SFML's text geometry.
+    m_vertices.emplace_back(sf::Vector2f(left, top), color, sf::Vector2f(u1, v1));
+    m_vertices.emplace_back(sf::Vector2f(right, top), color, sf::Vector2f(u2, v1));
+    m_vertices.emplace_back(sf::Vector2f(left, bottom), color, sf::Vector2f(u1, v2));
+    m_vertices.emplace_back(sf::Vector2f(left, bottom), color, sf::Vector2f(u1, v2));
+    m_vertices.emplace_back(sf::Vector2f(right, top), color, sf::Vector2f(u2, v1));
+    m_vertices.emplace_back(sf::Vector2f(right, bottom), color, sf::Vector2f(u2, v2));
+}
+
+void CellBatch::addSolidRect(const sf::FloatRect& rect, sf::Color color) {
+    addQuad(rect.left, rect.top, rect.left + rect.width, rect.top + rect.height, WHITE_TEXELS, color);
+}
+
+void CellBatch::addGlyph(const sf::Vector2f& origin, unsigned int characterSize, const sf::Glyph& glyph,
+                         sf::Color color) {
+    // A text lays its first glyph on a baseline one character size below its origin; the sums below keep
+    // the text's own order of operations (local geometry first, then its position) so that every vertex
+    // lands on exactly the same float.
+    const float baseline = static_cast<float>(characterSize);
+    const float localLeft = glyph.bounds.left - GLYPH_PADDING;
+    const float localRight = glyph.bounds.left + glyph.bounds.width + GLYPH_PADDING;
+    const float localTop = baseline + (glyph.bounds.top - GLYPH_PADDING);
+    const float localBottom = baseline + (glyph.bounds.top + glyph.bounds.height + GLYPH_PADDING);
+    const sf::IntRect& rect = glyph.textureRect;
+    const float u1 = static_cast<float>(rect.left) - GLYPH_PADDING;
+    const float v1 = static_cast<float>(rect.top) - GLYPH_PADDING;
+    const float u2 = static_cast<float>(rect.left + rect.width) + GLYPH_PADDING;
+    const float v2 = static_cast<float>(rect.top + rect.height) + GLYPH_PADDING;
+    addQuad(origin.x + localLeft, origin.y + localTop, origin.x + localRight, origin.y + localBottom,
+            sf::FloatRect(u1, v1, u2 - u1, v2 - v1), color);
+}
+
+void CellBatch::addOutline(const sf::FloatRect& rect, sf::Color color) {
+    const float left = rect.left;
+    const float top = rect.top;
+    const float right = rect.left + rect.width;
+    const float bottom = rect.top + rect.height;
+    addSolidRect(sf::FloatRect(left - 1.0f, top - 1.0f, rect.width + 2.0f, 1.0f), color);
+    addSolidRect(sf::FloatRect(left - 1.0f, bottom, rect.width + 2.0f, 1.0f), color);
+    addQuad(left - 1.0f, top, left, bottom, WHITE_TEXELS, color);
+    addQuad(right, top, right + 1.0f, bottom, WHITE_TEXELS, color);
+}
+
+void CellBatch::draw(sf::RenderTarget& target, const sf::Texture& fontTexture) const {
+    if (m_vertices.empty()) {
+        return;
+    }
+    sf::RenderStates states;
+    states.texture = &fontTexture;
+    target.draw(m_vertices.data(), m_vertices.size(), sf::Triangles, states);
+}
+
+} // namespace zn

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Glyph.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+
+#include <vector>
+
+namespace zn {
+
+// The geometry of one frame of character cells, gathered so that the whole frame is drawn in one draw call.
+// Every quad is textured from the font's page texture: glyphs from their own rectangle, solid fills from
+// the opaque white square that SFML keeps at the texture's top-left corner. Quads are drawn in the order
+// they were added, so later cells cover earlier ones exactly as separate draws would.
+class CellBatch {
+public:
+    // Adds a solid rectangle in `color`.
+    void addSolidRect(const sf::FloatRect& rect, sf::Color color);
+    // Adds the glyph placed as a one-character SFML text of `characterSize` at `origin` places it.
+    void addGlyph(const sf::Vector2f& origin, unsigned int characterSize, const sf::Glyph& glyph,
+                  sf::Color color);
+    // Adds a 1-pixel outline just outside `rect`, as an SFML rectangle shape with outline thickness 1 draws.
+    void addOutline(const sf::FloatRect& rect, sf::Color color);
+
+    // Draws everything added, in one draw call, with the font texture the glyphs came from.
+    void draw(sf::RenderTarget& target, const sf::Texture& fontTexture) const;
+    // Forgets everything added; the memory is kept for the next frame.
+    void clear() { m_vertices.clear(); }
+    // The number of vertices added (six per quad).
+    std::size_t vertexCount() const { return m_vertices.size(); }
+
+private:
+    void addQuad(float left, float top, float right, float bottom, const sf::FloatRect& texture, sf::Color color);
+
+    std::vector<sf::Vertex> m_vertices;
+};
+
+} // namespace zn

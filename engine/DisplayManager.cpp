@@ -1,0 +1,122 @@
+#include "DisplayManager.h"
+
+#include "DisplayServer.h"
+#include "LogManager.h"
+#include "WorldManager.h"
+
+#include <SFML/System/String.hpp>
+
+#include <algorithm>
+#include <new>
+
+namespace zn {
+
+DisplayManager& DisplayManager::instance() {
+    static DisplayManager manager;
+    return manager;
+}
+
+DisplayManager::DisplayManager() { setType("DisplayManager"); }
+
+DisplayManager::~DisplayManager() = default;
+
+int DisplayManager::start() {
+    if (m_window) {
+        return 0;
+    }
+    // SFML ends the process when there is no display server to talk to; check first so that a missing
+    // display is reported like any other window failure.
+    if (displayServerReachable()) {
+        const sf::VideoMode mode(static_cast<unsigned int>(m_widthInPixels),
+                                 static_cast<unsigned int>(m_heightInPixels), 32);
+        m_window.reset(new (std::nothrow) sf::RenderWindow(mode, WINDOW_TITLE, sf::Style::Titlebar | sf::Style::Close));
+    }
+    if (!m_window || !m_window->isOpen()) {
+        m_window.reset();
+        LogManager::instance().write("Failed to create RenderWindow.\n");
+        return -1;
+    }
+    m_window->setMouseCursorVisible(false);
+    m_window->setVerticalSyncEnabled(true);
+    if (!m_font.loadFromFile(FONT_FILE_NAME)) {
+        LogManager::instance().write("Failed to load font %s.\n", FONT_FILE_NAME);
+        return -1;
+    }
+    return Manager::start();
+}
+
+void DisplayManager::stop() {
+    if (m_window) {
+        m_window->close();
+    }
+}
+
+float DisplayManager::cellWidth() const {
+    return static_cast<float>(m_widthInPixels) / static_cast<float>(m_widthInCells);
+}
+
+float DisplayManager::cellHeight() const {
+    return static_cast<float>(m_heightInPixels) / static_cast<float>(m_heightInCells);
+}
+
+unsigned int DisplayManager::characterSize() const {
+    return 2 * static_cast<unsigned int>(std::min(cellWidth(), cellHeight()));
+}
+
+Vector DisplayManager::cellsToPixels(const Vector& cells) const {
+    return Vector(cells.getX() * cellWidth(), cells.getY() * cellHeight());
+}
+
+Vector DisplayManager::pixelsToCells(const Vector& pixels) const {
+    return Vector(pixels.getX() / cellWidth(), pixels.getY() / cellHeight());
+}
+
+sf::Vector2f DisplayManager::pixelOf(const Vector& position) const {
+    const Vector relative = position - WorldManager::instance().getView().getCorner();
+    const Vector pixel = cellsToPixels(relative);
+    return sf::Vector2f(pixel.getX(), pixel.getY());
+}
+
+int DisplayManager::drawCell(const Vector& position, char ch, Color color) {
+    const sf::Vector2f pixel = pixelOf(position);
+    if (!m_window) {
+        return -1;
+    }
+    const float width = cellWidth();
+    const float height = cellHeight();
+    m_frame.addSolidRect(sf::FloatRect(pixel.x - width / 10.0f, pixel.y + height / 10.0f, width, height),
+                         sf::Color::Black);
+    if (isNamedColor(color)) {
+        m_textColor = drawingColorOf(color);
+    }
+    const sf::Uint32 codePoint = sf::String(ch)[0];
+    // Blanks have no glyph geometry: they only clear their background.
+    if (codePoint != U' ' && codePoint != U'\t' && codePoint != U'\n') {
+        const unsigned int size = characterSize();
+        m_frame.addGlyph(pixel, size, m_font.getGlyph(codePoint, size, true), m_textColor);
+    }
+    return 0;
+}
+
+int DisplayManager::drawBox(const Box& box) {
+    if (!m_window) {
+        return -1;
+    }
+    const sf::Vector2f corner = pixelOf(box.getCorner());
+    m_frame.addOutline(sf::FloatRect(corner.x, corner.y, cellWidth() * box.getWidth(),
+                                     cellHeight() * box.getHeight()),
+                       sf::Color::Black);
+    return 0;
+}
+
+void DisplayManager::present() {
+    if (!m_window) {
+        return;
+    }
+    m_frame.draw(*m_window, m_font.getTexture(characterSize()));
+    m_frame.clear();
+    m_window->display();
+    m_window->clear(sf::Color(0, 0, 0, 255));
+}
+
+} // namespace zn

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Box.h"
+#include "CellBatch.h"
+#include "Color.h"
+#include "Manager.h"
+#include "Vector.h"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <memory>
+
+namespace zn {
+
+// The font of every character drawn, opened from the working directory.
+const char* const FONT_FILE_NAME = "zn-font.ttf";
+const char* const WINDOW_TITLE = "Zentho";
+
+// Owns the game window and draws into it in character cells: a 1024 x 768 window showing 80 x 24 cells.
+// Positions given to the drawing operations are world positions in cells; the view's corner is drawn at
+// the window's top-left pixel. Cells drawn during a frame are gathered and drawn together by present().
+class DisplayManager : public Manager {
+public:
+    // The display manager, made on first use.
+    static DisplayManager& instance();
+    ~DisplayManager() override;
+
+    // Opens the window and loads the font; 0 at once if the window exists already, -1 on failure.
+    int start() override;
+    // Closes the window, if there is one.
+    void stop() override;
+
+    // Draws the character in the cell at the world position, on a black background a tenth of a cell left
+    // of and below the cell. NO_COLOR keeps the colour of the last character drawn in a named colour (white
+    // at first). 0, or -1 without a window.
+    int drawCell(const Vector& position, char ch, Color color);
+    // Outlines the box, given in world cells, with a 1-pixel opaque black line; 0, or -1 without a window.
+    int drawBox(const Box& box);
+    // Shows what was drawn since the last call, then clears the window to opaque black. Nothing without a
+    // window.
+    void present();
+
+    int widthInCells() const { return m_widthInCells; }
+    int heightInCells() const { return m_heightInCells; }
+    int widthInPixels() const { return m_widthInPixels; }
+    int heightInPixels() const { return m_heightInPixels; }
+    // The window, or null before start().
+    sf::RenderWindow* getWindow() const { return m_window.get(); }
+
+    // The size of one cell in pixels: 12.8 x 32 at the defaults.
+    float cellWidth() const;
+    float cellHeight() const;
+    // The glyph size: twice the whole part of the smaller cell side, 24 at the defaults.
+    unsigned int characterSize() const;
+    Vector cellsToPixels(const Vector& cells) const;
+    Vector pixelsToCells(const Vector& pixels) const;
+    // The font, once start() has loaded it.
+    const sf::Font& getFont() const { return m_font; }
+
+private:
+    DisplayManager();
+    // The window pixel of the top-left corner of the cell at a world position.
+    sf::Vector2f pixelOf(const Vector& position) const;
+
+    sf::Font m_font;
+    std::unique_ptr<sf::RenderWindow> m_window;
+    int m_widthInPixels = 1024;
+    int m_heightInPixels = 768;
+    int m_widthInCells = 80;
+    int m_heightInCells = 24;
+    sf::Color m_textColor = sf::Color::White;
+    CellBatch m_frame;
+};
+
+} // namespace zn

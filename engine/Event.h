@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace zn {
+
+// Something that happened to a game object. The type name says what; subclasses carry the details.
+// Events are temporaries: the sender builds one, hands it to each receiver and destroys it afterwards.
+class Event {
+public:
+    // An event of type "zn::undefined".
+    Event() = default;
+    virtual ~Event() = default;
+
+    const std::string& getType() const { return m_type; }
+    void setType(const std::string& type) { m_type = type; }
+
+private:
+    std::string m_type = "zn::undefined";
+};
+
+} // namespace zn

@@ -1,0 +1,90 @@
+#include "GameManager.h"
+
+#include "Clock.h"
+#include "DisplayManager.h"
+#include "EventStep.h"
+#include "InputManager.h"
+#include "LogManager.h"
+#include "Object.h"
+#include "WorldManager.h"
+
+#include <chrono>
+#include <thread>
+
+namespace zn {
+
+GameManager& GameManager::instance() {
+    static GameManager manager;
+    return manager;
+}
+
+GameManager::GameManager() { setType("GameManager"); }
+
+bool GameManager::acceptsEventType(const std::string& type) const { return type == STEP_EVENT; }
+
+int GameManager::start() {
+    Manager* const managers[] = {&LogManager::instance(), &WorldManager::instance(), &DisplayManager::instance(),
+                                 &InputManager::instance()};
+    for (Manager* manager : managers) {
+        if (manager->start() < 0) {
+            return -1;
+        }
+    }
+    const DisplayManager& display = DisplayManager::instance();
+    const Box screen(Vector(0.0f, 0.0f), static_cast<float>(display.widthInCells()),
+                     static_cast<float>(display.heightInCells()));
+    WorldManager::instance().setBoundary(screen);
+    WorldManager::instance().setView(screen);
+    return Manager::start();
+}
+
+void GameManager::stop() {
+    m_stopRequested = true;
+    LogManager::instance().stop();
+    WorldManager::instance().stop();
+    DisplayManager::instance().stop();
+    InputManager::instance().stop();
+}
+
+void GameManager::run() {
+    Clock clock;
+    std::int64_t adjustment = 0;
+    while (!m_stopRequested) {
+        clock.restart();
+        runOneStep();
+        const std::int64_t loopTime = clock.elapsed();
+        std::int64_t sleepTime = static_cast<std::int64_t>(m_frameTime) * 1000 - adjustment - loopTime;
+        if (sleepTime < 0) {
+            sleepTime = 0;
+        }
+        clock.restart();
+        std::this_thread::sleep_for(std::chrono::milliseconds(sleepTime / 1000));
+        const std::int64_t slept = clock.elapsed();
+        adjustment = slept - sleepTime > 0 ? slept - sleepTime : 0;
+    }
+}
+
+void GameManager::runOneStep() {
+    const EventStep step(m_stepCount++);
+    dispatch(&step);
+    InputManager::instance().pollInput();
+    WorldManager::instance().update();
+    drawVisibleObjects();
+    DisplayManager::instance().present();
+}
+
+void GameManager::drawVisibleObjects() {
+    WorldManager& world = WorldManager::instance();
+    const Box view = world.getView();
+    const ObjectList& everything = world.objects();
+    for (int altitude = 0; altitude <= TOP_ALTITUDE; ++altitude) {
+        for (int i = 0; i < everything.size(); ++i) {
+            Object* object = everything.at(i);
+            if (object->getAltitude() == altitude && boxesOverlap(worldBoxOf(object), view)) {
+                object->draw();
+            }
+        }
+    }
+}
+
+} // namespace zn

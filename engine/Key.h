@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SFML/Window/Keyboard.hpp>
+
+namespace zn {
+
+// The keys the engine reports. Every other key of the keyboard produces no keyboard event.
+enum class Key : int {
+    UNDEFINED = -1,
+    SPACE,
+    ENTER,
+    ESCAPE,
+    TAB,
+    LEFT_ARROW,
+    RIGHT_ARROW,
+    UP_ARROW,
+    DOWN_ARROW,
+    PAUSE,
+    MINUS, // numeric keypad -
+    PLUS,  // numeric keypad +
+    TILDE,
+    PERIOD,
+    COMMA,
+    SLASH,
+    LEFT_CONTROL,
+    RIGHT_CONTROL,
+    LEFT_SHIFT,
+    RIGHT_SHIFT,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    NUM_1, NUM_2, NUM_3, NUM_4, NUM_5, NUM_6, NUM_7, NUM_8, NUM_9, // number row above the letters
+    NUM_0,
+    BACKSPACE,
+};
+
+// The number of SFML keys that have an engine key, and so the number of keys polled every frame.
+const int POLLED_KEY_COUNT = 68;
+
+// The engine key of an SFML key code; UNDEFINED for keys the engine does not report.
+Key keyFromSfml(sf::Keyboard::Key key);
+
+// The SFML key polled at position `index` (0 to POLLED_KEY_COUNT - 1) of the polling order:
+// A to Z, Num0 to Num9, Backspace, Escape, LControl, LShift, RControl, RShift, Comma, Period, Slash, Tilde,
+// Space, Enter, Tab, Add, Subtract, Left, Right, Up, Down, F1 to F12, Pause.
+sf::Keyboard::Key polledKey(int index);
+
+} // namespace zn

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SFML/Audio/Music.hpp>
+
+#include <string>
+
+namespace zn {
+
+// A music track streamed from its file while it plays, with the label it is found by.
+class Music {
+public:
+    Music() = default;
+    Music(const Music&) = delete;
+    Music& operator=(const Music&) = delete;
+
+    // Opens the file and reads its format; false if it cannot be read.
+    bool openFromFile(const std::string& filename);
+    // Starts the track, looping or not.
+    void play(bool loop);
+    // Stops the track and rewinds it to its start.
+    void stop();
+    // Pauses the track where it is.
+    void pause();
+    const std::string& getLabel() const { return m_label; }
+    void setLabel(const std::string& label) { m_label = label; }
+
+private:
+    sf::Music m_music;
+    std::string m_label;
+};
+
+} // namespace zn

@@ -1,0 +1,111 @@
+#include "Object.h"
+
+#include "EventKeyboard.h"
+#include "EventMouse.h"
+#include "EventStep.h"
+#include "GameManager.h"
+#include "InputManager.h"
+#include "ResourceManager.h"
+#include "WorldManager.h"
+
+namespace zn {
+
+namespace {
+
+int nextObjectId = 0;
+
+// The manager that sends events of the given type.
+Manager& managerFor(const std::string& type) {
+    if (type == STEP_EVENT) {
+        return GameManager::instance();
+    }
+    if (type == KEYBOARD_EVENT || type == MOUSE_EVENT) {
+        return InputManager::instance();
+    }
+    return WorldManager::instance();
+}
+
+} // namespace
+
+Object::Object() : m_id(nextObjectId++) { WorldManager::instance().addObject(this); }
+
+Object::~Object() {
+    WorldManager& world = WorldManager::instance();
+    world.dropObject(this);
+    withdrawAllInterests();
+    world.forgetFollowed(this);
+}
+
+int Object::handleEvent(const Event*) { return 0; }
+
+Vector Object::nextPosition() const {
+    return Vector(m_position.getX() + m_direction.getX() * m_speed,
+                  m_position.getY() + m_direction.getY() * m_speed);
+}
+
+int Object::draw() { return m_animation.draw(m_position); }
+
+Vector Object::getVelocity() const {
+    Vector velocity = m_direction;
+    velocity.scale(m_speed);
+    return velocity;
+}
+
+void Object::setVelocity(const Vector& velocity) {
+    m_speed = velocity.getMagnitude();
+    m_direction = velocity;
+    if (m_speed > 0.0f) {
+        m_direction.normalize();
+    }
+}
+
+int Object::setSprite(const std::string& label) {
+    Sprite* sprite = ResourceManager::instance().getSprite(label);
+    if (sprite == nullptr) {
+        return -1;
+    }
+    m_animation.setSprite(sprite);
+    m_box = m_animation.getBox();
+    return 0;
+}
+
+int Object::subscribe(const std::string& type) {
+    if (m_interestCount == INTEREST_CAPACITY) {
+        return -1;
+    }
+    if (managerFor(type).subscribe(this, type) != 0) {
+        return -1;
+    }
+    m_interests[m_interestCount++] = type;
+    return 0;
+}
+
+int Object::unsubscribe(const std::string& type) {
+    for (int i = 0; i < m_interestCount; ++i) {
+        if (m_interests[i] != type) {
+            continue;
+        }
+        if (managerFor(type).unsubscribe(this, type) != 0) {
+            return -1;
+        }
+        for (int later = i; later + 1 < m_interestCount; ++later) {
+            m_interests[later] = m_interests[later + 1];
+        }
+        --m_interestCount;
+        return 0;
+    }
+    return -1;
+}
+
+void Object::withdrawAllInterests() {
+    int position = 0;
+    while (position < m_interestCount) {
+        // A successful withdrawal moves the later names down into this position.
+        const std::string type = m_interests[position];
+        if (unsubscribe(type) != 0) {
+            ++position;
+        }
+    }
+}
+
+} // namespace zn

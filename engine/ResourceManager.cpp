@@ -1,0 +1,118 @@
+#include "ResourceManager.h"
+
+#include "LogManager.h"
+#include "SpriteFile.h"
+
+namespace zn {
+
+namespace {
+
+// The first of the `count` loaded entries with the label, or null.
+template <typename Entry> Entry* findLabel(std::optional<Entry>* entries, int count, const std::string& label) {
+    for (int i = 0; i < count; ++i) {
+        if (entries[i]->getLabel() == label) {
+            return &*entries[i];
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ResourceManager& ResourceManager::instance() {
+    static ResourceManager manager;
+    return manager;
+}
+
+ResourceManager::ResourceManager() { setType("ResourceManager"); }
+
+ResourceManager::~ResourceManager() { destroySprites(); }
+
+int ResourceManager::start() {
+    destroySprites();
+    m_soundCount = 0;
+    m_musicCount = 0;
+    return Manager::start();
+}
+
+void ResourceManager::stop() {
+    destroySprites();
+    Manager::stop();
+}
+
+void ResourceManager::destroySprites() {
+    for (int i = 0; i < m_spriteCount; ++i) {
+        delete m_sprites[i];
+        m_sprites[i] = nullptr;
+    }
+    m_spriteCount = 0;
+}
+
+int ResourceManager::loadSprite(const std::string& filename, const std::string& label) {
+    LogManager& log = LogManager::instance();
+    if (m_spriteCount == SPRITE_CAPACITY) {
+        log.write("ResourceManager: Max. sprite limit reached. Can't load sprite: %s\n", label.c_str());
+        return -1;
+    }
+    if (getSprite(label) != nullptr) {
+        log.write("ResourceManager: Sprite label %s already in use.\n", label.c_str());
+        return -1;
+    }
+    Sprite* sprite = readSpriteFile(filename, label);
+    if (sprite == nullptr) {
+        return -1;
+    }
+    m_sprites[m_spriteCount++] = sprite;
+    return 0;
+}
+
+Sprite* ResourceManager::getSprite(const std::string& label) const {
+    for (int i = 0; i < m_spriteCount; ++i) {
+        if (m_sprites[i]->getLabel() == label) {
+            return m_sprites[i];
+        }
+    }
+    return nullptr;
+}
+
+int ResourceManager::loadSound(const std::string& filename, const std::string& label) {
+    if (m_soundCount == SOUND_CAPACITY) {
+        LogManager::instance().write("Sound array full.\n");
+        return -1;
+    }
+    std::optional<Sound>& entry = m_sounds[m_soundCount];
+    if (!entry) {
+        entry.emplace();
+    }
+    if (!entry->loadFromFile(filename)) {
+        LogManager::instance().write("Unable to load file.\n");
+        return -1;
+    }
+    entry->setLabel(label);
+    ++m_soundCount;
+    return 0;
+}
+
+Sound* ResourceManager::getSound(const std::string& label) { return findLabel(m_sounds, m_soundCount, label); }
+
+int ResourceManager::loadMusic(const std::string& filename, const std::string& label) {
+    if (m_musicCount == MUSIC_CAPACITY) {
+        LogManager::instance().write("Music array full.\n");
+        return -1;
+    }
+    std::optional<Music>& entry = m_music[m_musicCount];
+    if (!entry) {
+        entry.emplace();
+    }
+    if (!entry->openFromFile(filename)) {
+        LogManager::instance().write("Unable to load file.\n");
+        return -1;
+    }
+    entry->setLabel(label);
+    ++m_musicCount;
+    return 0;
+}
+
+Music* ResourceManager::getMusic(const std::string& label) { return findLabel(m_music, m_musicCount, label); }
+
+} // namespace zn

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Frame.h"
+
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace zn {
+
+class Sprite;
+
+// The lines of one section of a sprite file, in file order.
+using SectionLines = std::vector<std::string>;
+
+// Reads a sprite file: a header of fields, a body of frames and a footer with a version, each between
+// "<NAME>" and "</NAME>" lines. Every fault is written to the log with the number of the line where it was
+// found, and the file is then loaded not at all. Returns the new sprite, labelled, or null on failure.
+Sprite* readSpriteFile(const std::string& filename, const std::string& label);
+
+// The next line without its line feed and one carriage return before it; "" at the end of the file, and
+// for a last line that has no line feed.
+std::string readLine(std::istream& file);
+
+// The lines between "<name>" and "</name>", advancing `lineNumber` past the section. Empty on failure,
+// after writing which delimiter was missing, or for a section with no lines.
+SectionLines readSection(std::istream& file, const std::string& name, int& lineNumber);
+
+// The integer after the first line that begins with `name` and one separator character, read as atoi
+// reads but saturating instead of overflowing; that line is removed. -1 if no line begins with `name`.
+int takeIntField(SectionLines& lines, const std::string& name);
+
+// The text after the first line that begins with `name` and one separator character; that line is
+// removed. "" if no line begins with `name`.
+std::string takeStringField(SectionLines& lines, const std::string& name);
+
+// Takes one frame's rows and its "end" line from the front of `lines`, advancing `lineNumber`. An empty
+// frame, after writing why, when a row has the wrong width, a row or "end" is missing, or height <= 0.
+Frame parseFrame(SectionLines& lines, int width, int height, int& lineNumber);
+
+} // namespace zn

@@ -1,0 +1,97 @@
+#include "ViewObject.h"
+
+#include "DisplayManager.h"
+#include "EventView.h"
+#include "WorldManager.h"
+
+namespace zn {
+
+namespace {
+
+// The offset of a location from the view's corner, for a view of extents (h, v).
+Vector locationOffset(ViewLocation location, float h, float v, bool border) {
+    const float left = h / 6.0f;
+    const float centre = h * 3.0f / 6.0f;
+    const float right = h * 5.0f / 6.0f;
+    const float top = border ? 1.0f : 0.0f;
+    const float middle = v * 0.5f;
+    // Without a border the bottom row stays the view's last row, so the text is still seen.
+    const float bottom = v - 1.0f;
+    switch (location) {
+    case ViewLocation::TOP_LEFT: return Vector(left, top);
+    case ViewLocation::TOP_CENTER: return Vector(centre, top);
+    case ViewLocation::TOP_RIGHT: return Vector(right, top);
+    case ViewLocation::CENTER_LEFT: return Vector(left, middle);
+    case ViewLocation::CENTER_CENTER: return Vector(centre, middle);
+    case ViewLocation::CENTER_RIGHT: return Vector(right, middle);
+    case ViewLocation::BOTTOM_LEFT: return Vector(left, bottom);
+    case ViewLocation::BOTTOM_CENTER: return Vector(centre, bottom);
+    case ViewLocation::BOTTOM_RIGHT: return Vector(right, bottom);
+    }
+    return Vector(0.0f, 0.0f);
+}
+
+} // namespace
+
+ViewObject::ViewObject() {
+    setSolidity(Solidity::INTANGIBLE);
+    setAltitude(TOP_ALTITUDE);
+    setType("ViewObject");
+    setLocation(ViewLocation::TOP_CENTER);
+    subscribe(VIEW_EVENT);
+}
+
+int ViewObject::handleEvent(const Event* event) {
+    if (event->getType() != VIEW_EVENT) {
+        return 0;
+    }
+    const EventView* view = static_cast<const EventView*>(event);
+    if (view->getTag() != m_label) {
+        return 0;
+    }
+    m_value = view->getDelta() ? m_value + view->getValue() : view->getValue();
+    return 1;
+}
+
+Vector ViewObject::nextPosition() const {
+    const Box view = WorldManager::instance().getView();
+    return view.getCorner() + locationOffset(m_location, view.getWidth(), view.getHeight(), m_border);
+}
+
+void ViewObject::setLocation(ViewLocation location) {
+    m_location = location;
+    setPosition(nextPosition());
+}
+
+void ViewObject::setBorder(bool on) {
+    if (on != m_border) {
+        m_border = on;
+        setPosition(nextPosition());
+    }
+}
+
+std::string ViewObject::composeText() const {
+    std::string text = m_label;
+    if (m_showValue) {
+        text += " " + std::to_string(m_value);
+    }
+    return m_border ? " " + text + " " : text;
+}
+
+int ViewObject::draw() {
+    const std::string text = composeText();
+    const int length = static_cast<int>(text.size());
+    const Vector position = getPosition();
+    const float start = position.getX() - static_cast<float>(length / 2);
+    DisplayManager& display = DisplayManager::instance();
+    for (int i = 0; i < length; ++i) {
+        display.drawCell(Vector(static_cast<float>(i) + start, position.getY()), text[i], m_color);
+    }
+    if (m_border) {
+        const float width = static_cast<float>(length);
+        display.drawBox(Box(Vector(position.getX() - width * 0.5f, position.getY()), width, 1.0f));
+    }
+    return 0;
+}
+
+} // namespace zn

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds the game (Release), stages its run directory and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libx11-dev fonts-dejavu-core \
+    libgtest-dev libbenchmark-dev
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZENTHO_BUILD_TESTS=OFF -DZENTHO_BUILD_BENCHMARKS=OFF
+cmake --build build -j "$(nproc)"
+
+cd build/run
+exec ./zentho

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// The whole of "zentho.log" in the working directory, byte for byte; "" if there is none.
+std::string readLogFile();
+
+// Opens a fresh log in the working directory so that a test can read back exactly what it caused.
+void startFreshLog();
