@@ -36,6 +36,8 @@ int DisplayManager::start() {
         LogManager::instance().write("Failed to create RenderWindow.\n");
         return -1;
     }
+    // A new window's buffer holds whatever the driver left there; the first frame starts black like the rest.
+    m_window->clear(sf::Color(0, 0, 0, 255));
     m_window->setMouseCursorVisible(false);
     m_window->setVerticalSyncEnabled(true);
     if (!m_font.loadFromFile(FONT_FILE_NAME)) {
@@ -109,12 +111,19 @@ int DisplayManager::drawBox(const Box& box) {
     return 0;
 }
 
-void DisplayManager::present() {
+void DisplayManager::flush() {
     if (!m_window) {
         return;
     }
     m_frame.draw(*m_window, m_font.getTexture(characterSize()));
     m_frame.clear();
+}
+
+void DisplayManager::present() {
+    if (!m_window) {
+        return;
+    }
+    flush();
     m_window->display();
     m_window->clear(sf::Color(0, 0, 0, 255));
 }

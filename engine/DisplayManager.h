@@ -37,6 +37,9 @@ public:
     int drawCell(const Vector& position, char ch, Color color);
     // Outlines the box, given in world cells, with a 1-pixel opaque black line; 0, or -1 without a window.
     int drawBox(const Box& box);
+    // Draws the cells gathered since the last present into the window without showing them (present does
+    // this first); lets a caller read the finished frame back. Nothing without a window.
+    void flush();
     // Shows what was drawn since the last call, then clears the window to opaque black. Nothing without a
     // window.
     void present();

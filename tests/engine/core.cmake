@@ -1,2 +1,13 @@
 # Unit tests of the engine core and the world (included by tests/CMakeLists.txt; paths are relative to tests/).
 zentho_unit_test(test_geometry engine/test_geometry.cpp)
+zentho_unit_test(test_object_list engine/test_object_list.cpp)
+zentho_unit_test(test_clock engine/test_clock.cpp)
+zentho_unit_test(test_log_manager engine/test_log_manager.cpp)
+zentho_unit_test(test_manager engine/test_manager.cpp)
+zentho_unit_test(test_dispatch engine/test_dispatch.cpp)
+zentho_unit_test(test_object engine/test_object.cpp)
+zentho_unit_test(test_world engine/test_world.cpp)
+zentho_unit_test(test_collisions engine/test_collisions.cpp)
+zentho_unit_test(test_view_object engine/test_view_object.cpp)
+zentho_unit_test(test_animation engine/test_animation.cpp)
+zentho_unit_test(test_game_loop engine/test_game_loop.cpp)

@@ -1,0 +1,145 @@
+#include "Animation.h"
+#include "Frame.h"
+#include "LogManager.h"
+#include "Sprite.h"
+
+#include "LogFile.h"
+#include "TempWorkDir.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using zn::Animation;
+using zn::Frame;
+using zn::Sprite;
+using zn::Vector;
+
+// Without a window nothing reaches the screen, but every draw still advances the animation.
+namespace {
+
+// A 1 x 1 sprite with the given number of frames, "a", "b", ...
+void fill(Sprite& sprite, int frames, int slowdown) {
+    sprite.setWidth(1);
+    sprite.setHeight(1);
+    sprite.setSlowdown(slowdown);
+    for (int i = 0; i < frames; ++i) {
+        sprite.pushFrame(Frame(1, 1, std::string(1, static_cast<char>('a' + i))));
+    }
+}
+
+// The frame index shown at each of `draws` draws.
+std::vector<int> indicesShown(Animation& animation, int draws) {
+    std::vector<int> shown;
+    for (int i = 0; i < draws; ++i) {
+        shown.push_back(animation.getIndex());
+        animation.draw(Vector(10, 5));
+    }
+    return shown;
+}
+
+TEST(Animation, EachFrameStaysForSlowdownDraws) {
+    Sprite sprite(2);
+    fill(sprite, 2, 4);
+    Animation animation;
+    animation.setSprite(&sprite);
+    EXPECT_EQ(indicesShown(animation, 9), (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1, 0}));
+}
+
+class SmallSlowdown : public ::testing::TestWithParam<int> {};
+
+TEST_P(SmallSlowdown, ChangesTheFrameAtEveryDraw) {
+    Sprite sprite(3);
+    fill(sprite, 3, GetParam());
+    Animation animation;
+    animation.setSprite(&sprite);
+    EXPECT_EQ(indicesShown(animation, 5), (std::vector<int>{0, 1, 2, 0, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slowdowns, SmallSlowdown, ::testing::Values(1, 0, -2));
+
+TEST(Animation, FrozenAnimationKeepsItsFrameUntilTheCountIsReset) {
+    Sprite sprite(2);
+    fill(sprite, 2, 1);
+    Animation animation;
+    animation.setSprite(&sprite);
+    animation.draw(Vector(10, 5));
+    animation.setSlowdownCount(-1);
+
+    EXPECT_EQ(indicesShown(animation, 3), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(animation.getSlowdownCount(), -1);
+
+    animation.setSlowdownCount(0);
+    EXPECT_EQ(indicesShown(animation, 2), (std::vector<int>{1, 0}));
+}
+
+TEST(Animation, NewSpriteStartsAtItsFirstFrameKeepingTheCount) {
+    Sprite sprite(2);
+    fill(sprite, 2, 4);
+    Animation animation;
+    animation.setIndex(1);
+    animation.setSlowdownCount(3);
+    animation.setSprite(&sprite);
+    EXPECT_EQ(indicesShown(animation, 3), (std::vector<int>{0, 1, 1}));
+}
+
+TEST(Animation, SpriteWithoutFramesDrawsNothingAndStaysAtFrameZero) {
+    Sprite sprite(0);
+    fill(sprite, 0, 1);
+    Animation animation;
+    animation.setSprite(&sprite);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(animation.draw(Vector(10, 5)), 0);
+        EXPECT_EQ(animation.getIndex(), 0);
+    }
+}
+
+TEST(Animation, WithoutASpriteDrawFailsAndNothingAdvances) {
+    Animation animation;
+    EXPECT_EQ(animation.draw(Vector(10, 5)), -1);
+    EXPECT_EQ(animation.getIndex(), 0);
+    EXPECT_EQ(animation.getSlowdownCount(), 0);
+}
+
+TEST(Animation, BoxIsTheSpriteCentredOrASmallSquareWithoutOne) {
+    Animation animation;
+    zn::Box box = animation.getBox();
+    EXPECT_EQ(box.getCorner(), Vector(-0.5f, -0.5f));
+    EXPECT_FLOAT_EQ(box.getWidth(), 0.99f);
+    EXPECT_FLOAT_EQ(box.getHeight(), 0.99f);
+
+    Sprite sprite(1);
+    sprite.setWidth(5);
+    sprite.setHeight(3);
+    animation.setSprite(&sprite);
+    box = animation.getBox();
+    EXPECT_EQ(box.getCorner(), Vector(-2.5f, -1.5f));
+    EXPECT_EQ(box.getWidth(), 5);
+    EXPECT_EQ(box.getHeight(), 3);
+}
+
+TEST(Sprite, KeepsOnlyAsManyFramesAsItHasRoomFor) {
+    Sprite sprite(2);
+    sprite.pushFrame(Frame(1, 1, "a"));
+    sprite.pushFrame(Frame(1, 1, "b"));
+    sprite.pushFrame(Frame(1, 1, "c"));
+
+    EXPECT_EQ(sprite.getFrameCount(), 2);
+    EXPECT_EQ(sprite.getFrame(0).getText(), "a");
+    EXPECT_EQ(sprite.getFrame(1).getText(), "b");
+}
+
+TEST(Sprite, FailedFrameAllocationIsLoggedAndLeavesNoRoom) {
+    TempWorkDir dir;
+    startFreshLog();
+
+    Sprite sprite(-1);
+    sprite.pushFrame(Frame(1, 1, "a"));
+
+    EXPECT_EQ(readLogFile(), "Sprite frame allocation failed.\n");
+    EXPECT_EQ(sprite.getCapacity(), 0);
+    EXPECT_EQ(sprite.getFrameCount(), 0);
+    zn::LogManager::instance().stop();
+}
+
+} // namespace

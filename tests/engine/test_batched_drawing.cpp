@@ -1,0 +1,88 @@
+#include "DisplayFixture.h"
+#include "DisplayManager.h"
+#include "ReferenceCellDrawer.h"
+#include "WindowCapture.h"
+#include "WorldManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+using zn::Box;
+using zn::Color;
+using zn::Vector;
+
+// Where a frame's cells and boxes go: either the display manager's batch or the reference drawer.
+struct Drawer {
+    std::function<void(const Vector&, char, Color)> cell;
+    std::function<void(const Box&)> box;
+};
+
+// A full screen of mixed characters in every colour and NO_COLOR, with blanks, cells overlapping at
+// fractional positions, and boxes of odd and even widths drawn in between.
+void drawMixedScreen(const Drawer& draw) {
+    const Color colours[] = {Color::WHITE, Color::RED,   Color::NO_COLOR, Color::GREEN,  Color::YELLOW,
+                             Color::BLUE,  Color::NO_COLOR, Color::MAGENTA, Color::CYAN, Color::BLACK};
+    const int colourCount = sizeof(colours) / sizeof(colours[0]);
+    int n = 0;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 80; ++x, ++n) {
+            const char ch = (n % 11 == 0) ? ' ' : static_cast<char>('!' + n % 94);
+            draw.cell(Vector(static_cast<float>(x), static_cast<float>(y)), ch, colours[n % colourCount]);
+        }
+        if (y % 4 == 1) {
+            draw.box(Box(Vector(3.0f + y, static_cast<float>(y)), static_cast<float>(5 + y % 2), 1));
+        }
+    }
+    for (int i = 0; i < 40; ++i) {
+        const Vector where(1.3f + i * 1.95f, 0.5f + (i % 23) * 1.01f);
+        draw.cell(where, static_cast<char>('A' + i % 26), colours[i % colourCount]);
+    }
+    draw.box(Box(Vector(10.5f, 7.25f), 11, 3));
+    draw.box(Box(Vector(40.33f, 15.5f), 8, 1));
+}
+
+class BatchedDrawing : public DisplayFixture {};
+
+TEST_F(BatchedDrawing, IsPixelIdenticalToDrawingCellByCell) {
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    sf::RenderWindow& window = *display.getWindow();
+    zn::WorldManager::instance().setView(Box(Vector(0.25f, 0.5f), 80, 24));
+
+    ReferenceCellDrawer reference;
+    const Drawer referenceDrawer{[&](const Vector& p, char c, Color k) { reference.drawCell(p, c, k); },
+                                 [&](const Box& b) { reference.drawBox(b); }};
+    drawMixedScreen(referenceDrawer);
+    window.clear(sf::Color::Black);
+    drawMixedScreen(referenceDrawer);
+    const sf::Image expected = captureWindow(window);
+
+    window.clear(sf::Color::Black);
+    drawMixedScreen({[&](const Vector& p, char c, Color k) { display.drawCell(p, c, k); },
+                     [&](const Box& b) { display.drawBox(b); }});
+    display.flush();
+    const sf::Image actual = captureWindow(window);
+
+    // The GPU rounds a glyph translated by its own transform and a glyph placed at the same spot slightly
+    // differently, which can move a smoothed glyph edge by one colour level; coverage and colours match.
+    int largestDifference = 0;
+    int lit = 0;
+    for (unsigned int y = 0; y < 768; ++y) {
+        for (unsigned int x = 0; x < 1024; ++x) {
+            const sf::Color e = expected.getPixel(x, y);
+            const sf::Color a = actual.getPixel(x, y);
+            largestDifference = std::max({largestDifference, std::abs(e.r - a.r), std::abs(e.g - a.g),
+                                          std::abs(e.b - a.b), std::abs(e.a - a.a)});
+            lit += (a == sf::Color::Black) ? 0 : 1;
+            EXPECT_EQ(e == sf::Color::Black, a == sf::Color::Black) << "pixel (" << x << ", " << y << ")";
+        }
+    }
+    EXPECT_LE(largestDifference, 1);
+    EXPECT_GT(lit, 50000);
+}
+
+} // namespace

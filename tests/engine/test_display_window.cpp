@@ -1,0 +1,175 @@
+#include "DisplayFixture.h"
+#include "DisplayManager.h"
+#include "InputManager.h"
+#include "LogFile.h"
+#include "WindowCapture.h"
+#include "WorldManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zn::Color;
+using zn::Vector;
+
+class DisplayWindow : public DisplayFixture {
+protected:
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    sf::RenderWindow& window() { return *display.getWindow(); }
+    sf::Image frame() {
+        display.flush();
+        return captureWindow(window());
+    }
+};
+
+bool isBlack(sf::Color c) { return c.r == 0 && c.g == 0 && c.b == 0; }
+
+// The pixels of a rectangle of the image that are not black.
+int litPixels(const sf::Image& image, int left, int top, int width, int height) {
+    int lit = 0;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            lit += isBlack(image.getPixel(x, y)) ? 0 : 1;
+        }
+    }
+    return lit;
+}
+
+// The brightest pixel of a rectangle: inside a bold glyph it has the text's colour at full strength.
+sf::Color brightestPixel(const sf::Image& image, int left, int top, int width, int height) {
+    sf::Color brightest = sf::Color::Black;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const sf::Color c = image.getPixel(x, y);
+            if (c.r + c.g + c.b > brightest.r + brightest.g + brightest.b) {
+                brightest = c;
+            }
+        }
+    }
+    return brightest;
+}
+
+TEST_F(DisplayWindow, OpensOneWindowOfTheGridSize) {
+    EXPECT_EQ(window().getSize(), sf::Vector2u(1024, 768));
+    EXPECT_TRUE(display.isRunning());
+    sf::RenderWindow* first = display.getWindow();
+    EXPECT_EQ(display.start(), 0);
+    EXPECT_EQ(display.getWindow(), first);
+}
+
+TEST_F(DisplayWindow, GlyphLandsInItsCellOnly) {
+    ASSERT_EQ(display.drawCell(Vector(10, 5), 'W', Color::RED), 0);
+    const sf::Image image = frame();
+    // The cell's top-left pixel is (128, 160); a 24-pixel glyph sits on a baseline 24 pixels below it.
+    const int inCell = litPixels(image, 126, 160, 20, 32);
+    EXPECT_GT(inCell, 40);
+    EXPECT_EQ(litPixels(image, 0, 0, 1024, 768), inCell);
+    EXPECT_EQ(brightestPixel(image, 126, 160, 20, 32), sf::Color::Red);
+}
+
+TEST_F(DisplayWindow, EveryNamedColourDrawsInItsOwnColour) {
+    const Color colours[] = {Color::RED, Color::GREEN, Color::YELLOW, Color::BLUE,
+                             Color::MAGENTA, Color::CYAN, Color::WHITE};
+    const sf::Color expected[] = {sf::Color::Red, sf::Color::Green, sf::Color::Yellow, sf::Color::Blue,
+                                  sf::Color::Magenta, sf::Color::Cyan, sf::Color::White};
+    for (int i = 0; i < 7; ++i) {
+        display.drawCell(Vector(static_cast<float>(2 * i), 0), 'M', colours[i]);
+    }
+    const sf::Image image = frame();
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(brightestPixel(image, static_cast<int>(2 * i * 12.8f), 0, 20, 32), expected[i]);
+    }
+}
+
+TEST_F(DisplayWindow, BlackGlyphIsInvisibleOnItsBackground) {
+    display.drawCell(Vector(3, 3), 'M', Color::BLACK);
+    EXPECT_EQ(litPixels(frame(), 0, 0, 1024, 768), 0);
+}
+
+TEST_F(DisplayWindow, NoColorKeepsTheLastNamedColourAndStartsWhite) {
+    display.drawCell(Vector(0, 0), 'M', Color::NO_COLOR);
+    display.drawCell(Vector(4, 0), 'M', Color::RED);
+    display.drawCell(Vector(8, 0), 'M', Color::NO_COLOR);
+    display.drawCell(Vector(12, 0), 'M', static_cast<Color>(42));
+    const sf::Image image = frame();
+    EXPECT_EQ(brightestPixel(image, 0, 0, 20, 32), sf::Color::White);
+    EXPECT_EQ(brightestPixel(image, static_cast<int>(8 * 12.8f), 0, 20, 32), sf::Color::Red);
+    EXPECT_EQ(brightestPixel(image, static_cast<int>(12 * 12.8f), 0, 20, 32), sf::Color::Red);
+}
+
+struct PixelCase {
+    int x;
+    int y;
+    bool black;
+};
+
+// Checks the given pixels of a frame drawn over a white window.
+void expectPixels(const sf::Image& image, std::initializer_list<PixelCase> cases) {
+    for (const PixelCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "pixel (" << c.x << ", " << c.y << ")");
+        EXPECT_EQ(isBlack(image.getPixel(c.x, c.y)), c.black);
+    }
+}
+
+TEST_F(DisplayWindow, CellBackgroundIsATenthOfACellLeftAndDownRelativeToTheView) {
+    zn::WorldManager::instance().setView(zn::Box(Vector(80, 24), 80, 24));
+    window().clear(sf::Color::White);
+    display.drawCell(Vector(90, 29), ' ', Color::WHITE);
+    // The cell's corner is pixel (128, 160); its background covers (126.72, 163.2) to (139.52, 195.2).
+    expectPixels(frame(), {{126, 170, false},
+                           {127, 170, true},
+                           {139, 170, true},
+                           {140, 170, false},
+                           {130, 162, false},
+                           {130, 163, true},
+                           {130, 194, true},
+                           {130, 195, false}});
+}
+
+TEST_F(DisplayWindow, BoxIsAOnePixelBlackOutlineAroundItsCells) {
+    window().clear(sf::Color::White);
+    display.drawBox(zn::Box(Vector(2, 1), 6, 1));
+    // The box covers pixels (25.6, 32) to (102.4, 64); the outline lies just outside it.
+    expectPixels(frame(), {{60, 30, false},
+                           {60, 31, true},
+                           {60, 32, false},
+                           {60, 48, false},
+                           {60, 63, false},
+                           {60, 64, true},
+                           {60, 65, false},
+                           {24, 48, false},
+                           {25, 48, true},
+                           {26, 48, false},
+                           {101, 48, false},
+                           {102, 48, true},
+                           {103, 48, false}});
+}
+
+TEST_F(DisplayWindow, PresentShowsTheFrameAndClearsToOpaqueBlack) {
+    display.drawCell(Vector(10, 5), 'W', Color::WHITE);
+    display.present();
+    const sf::Image image = captureWindow(window());
+    EXPECT_EQ(litPixels(image, 0, 0, 1024, 768), 0);
+    EXPECT_EQ(image.getPixel(500, 400), sf::Color(0, 0, 0, 255));
+}
+
+TEST_F(DisplayWindow, StopClosesTheWindowAndDrawingNoLongerReachesIt) {
+    display.stop();
+    EXPECT_FALSE(window().isOpen());
+}
+
+TEST(DisplayStart, MissingFontFailsButKeepsTheWindow) {
+    TempWorkDir dir;
+    startFreshLog();
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    EXPECT_EQ(display.start(), -1);
+    EXPECT_EQ(readLogFile(), "Failed to load font zn-font.ttf.\n");
+    ASSERT_NE(display.getWindow(), nullptr);
+    EXPECT_TRUE(display.getWindow()->isOpen());
+    EXPECT_FALSE(display.isRunning());
+    EXPECT_EQ(zn::InputManager::instance().start(), -1);
+    display.stop();
+}
+
+} // namespace

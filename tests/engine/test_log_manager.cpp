@@ -1,0 +1,65 @@
+#include "LogManager.h"
+
+#include "LogFile.h"
+#include "TempWorkDir.h"
+
+#include <gtest/gtest.h>
+
+using zn::LogManager;
+
+namespace {
+
+class LogManagerTest : public ::testing::Test {
+protected:
+    void TearDown() override { LogManager::instance().stop(); }
+
+    TempWorkDir dir;
+};
+
+TEST_F(LogManagerTest, WritesExactlyTheFormattedText) {
+    startFreshLog();
+    EXPECT_EQ(LogManager::instance().write("abc"), 3);
+    EXPECT_EQ(readLogFile(), "abc");
+
+    EXPECT_EQ(LogManager::instance().write("%d %s\n", -7, "x"), 5);
+    EXPECT_EQ(readLogFile(), "abc-7 x\n");
+}
+
+TEST_F(LogManagerTest, EmptyFormatWritesNothing) {
+    startFreshLog();
+    // Through a variable: the compiler warns about an empty literal format.
+    const char* empty = "";
+    EXPECT_EQ(LogManager::instance().write(empty), 0);
+    EXPECT_EQ(readLogFile(), "");
+}
+
+TEST_F(LogManagerTest, WriteAfterStopFailsAndLeavesTheFileAlone) {
+    startFreshLog();
+    LogManager& log = LogManager::instance();
+    log.write("kept");
+    log.stop();
+
+    EXPECT_FALSE(log.isRunning());
+    EXPECT_EQ(log.write("lost"), -1);
+    EXPECT_EQ(readLogFile(), "kept");
+}
+
+TEST_F(LogManagerTest, StartTruncatesAnOldLog) {
+    dir.writeFile(zn::LOG_FILE_NAME, "left by an earlier run\n");
+    startFreshLog();
+    EXPECT_TRUE(LogManager::instance().isRunning());
+    EXPECT_EQ(readLogFile(), "");
+
+    LogManager::instance().write("new");
+    EXPECT_EQ(readLogFile(), "new");
+}
+
+TEST_F(LogManagerTest, SecondStartTruncatesTheOpenLog) {
+    startFreshLog();
+    LogManager::instance().write("first");
+    startFreshLog();
+    LogManager::instance().write("second");
+    EXPECT_EQ(readLogFile(), "second");
+}
+
+} // namespace

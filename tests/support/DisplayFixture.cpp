@@ -1,0 +1,21 @@
+#include "DisplayFixture.h"
+
+#include "DisplayManager.h"
+#include "LogFile.h"
+#include "WorldManager.h"
+
+#include <filesystem>
+
+void installFont() {
+    std::filesystem::copy_file(std::filesystem::path(ZENTHO_RUN_DIR) / zn::FONT_FILE_NAME, zn::FONT_FILE_NAME,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+void DisplayFixture::SetUp() {
+    installFont();
+    startFreshLog();
+    zn::WorldManager::instance().setView(zn::Box(zn::Vector(0, 0), 80, 24));
+    ASSERT_EQ(zn::DisplayManager::instance().start(), 0);
+}
+
+void DisplayFixture::TearDown() { zn::DisplayManager::instance().stop(); }

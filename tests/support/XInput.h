@@ -1,0 +1,17 @@
+#pragma once
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <string>
+
+// Real input for window tests: key and pointer events injected into the X server through the XTest
+// extension, exactly as if a person had used the keyboard and mouse.
+
+// Presses or releases the key with this X keysym name ("a", "Left", "Alt_L", "F1", ...).
+void pressKey(const std::string& keysym);
+void releaseKey(const std::string& keysym);
+// Moves the pointer to a pixel of the window.
+void movePointer(const sf::RenderWindow& window, int x, int y);
+// Presses or releases a mouse button (1 left, 2 middle, 3 right).
+void pressButton(int button);
+void releaseButton(int button);
