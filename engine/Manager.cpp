@@ -64,19 +64,19 @@ void Manager::removeEventType(int position) {
 
 int Manager::dispatch(const Event* event) {
     const std::string type = event->getType();
-    const int position = findEventType(type);
+    int position = findEventType(type);
     if (position < 0) {
         return 0;
     }
-    // Handlers may change this very list: deliver at most to the objects it held at the start, stop early
-    // if withdrawals shortened it, and stop if it emptied and left the table (the slot then holds another
-    // type's list).
-    const ObjectList& list = m_interested[position];
-    const int limit = list.size();
+    // Handlers may change the table while it is being delivered from: deliver at most to the objects the
+    // list held at the start and stop early if withdrawals shortened it. The type is looked up again before
+    // every delivery, because withdrawals can move its entry down or take it out of the table.
+    const int limit = m_interested[position].size();
     int delivered = 0;
-    while (delivered < limit && delivered < list.size() && m_eventNames[position] == type) {
-        list.at(delivered)->handleEvent(event);
+    while (delivered < limit && position >= 0 && delivered < m_interested[position].size()) {
+        m_interested[position].at(delivered)->handleEvent(event);
         ++delivered;
+        position = findEventType(type);
     }
     return delivered;
 }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,11 +29,19 @@ const double EDGE_FADE = 0.005;
 
 using Signal = std::vector<float>;
 
-std::size_t samplesFor(double seconds) { return static_cast<std::size_t>(std::lround(seconds * SAMPLE_RATE)); }
-double timeOf(std::size_t sample) { return static_cast<double>(sample) / SAMPLE_RATE; }
-double fraction(double phase) { return phase - std::floor(phase); }
+std::size_t samplesFor(double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * SAMPLE_RATE));
+}
+double timeOf(std::size_t sample) {
+    return static_cast<double>(sample) / SAMPLE_RATE;
+}
+double fraction(double phase) {
+    return phase - std::floor(phase);
+}
 // Frequency of a MIDI note number: 69 is A4 at 440 Hz, one step per semitone.
-double noteFrequency(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
+double noteFrequency(int midiNote) {
+    return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
+}
 
 // ---------------------------------------------------------------- oscillators (phase in cycles)
 
@@ -41,10 +50,18 @@ double vibrato(double t, double f, double depth, double rate) {
     return depth * f / (TWO_PI * rate) * std::sin(TWO_PI * rate * t);
 }
 
-float sine(double phase) { return static_cast<float>(std::sin(TWO_PI * phase)); }
-float square(double phase) { return fraction(phase) < 0.5 ? 1.0f : -1.0f; }
-float saw(double phase) { return static_cast<float>(2.0 * fraction(phase) - 1.0); }
-float triangle(double phase) { return static_cast<float>(1.0 - 4.0 * std::fabs(fraction(phase) - 0.5)); }
+float sine(double phase) {
+    return static_cast<float>(std::sin(TWO_PI * phase));
+}
+float square(double phase) {
+    return fraction(phase) < 0.5 ? 1.0f : -1.0f;
+}
+float saw(double phase) {
+    return static_cast<float>(2.0 * fraction(phase) - 1.0);
+}
+float triangle(double phase) {
+    return static_cast<float>(1.0 - 4.0 * std::fabs(fraction(phase) - 0.5));
+}
 
 // White noise from a 32-bit xorshift generator. Seeded explicitly so the output never varies.
 class Noise {
@@ -79,7 +96,9 @@ private:
 class LowPass {
 public:
     explicit LowPass(double cutoff) { setCutoff(cutoff); }
-    void setCutoff(double cutoff) { m_gain = static_cast<float>(1.0 - std::exp(-TWO_PI * cutoff / SAMPLE_RATE)); }
+    void setCutoff(double cutoff) {
+        m_gain = static_cast<float>(1.0 - std::exp(-TWO_PI * cutoff / SAMPLE_RATE));
+    }
     float filter(float input) {
         m_output += m_gain * (input - m_output);
         return m_output;
@@ -108,7 +127,9 @@ float swell(double t, double length, double attack, double release) {
 
 // ---------------------------------------------------------------- whole-signal steps
 
-Signal silence(double seconds) { return Signal(samplesFor(seconds), 0.0f); }
+Signal silence(double seconds) {
+    return Signal(samplesFor(seconds), 0.0f);
+}
 
 // Adds source into target from the given time on, scaled by volume; what would run past the end is dropped.
 void mixInto(Signal& target, const Signal& source, double at, float volume) {
@@ -188,7 +209,8 @@ Signal arcbolt() {
             hopFrequency = 500.0 + 1300.0 * (0.5 + 0.5 * noise.next());
             crackling = noise.next() > 0.2f;
         }
-        float zap = 0.5f * square(buzz.advance(hopFrequency)) + 0.5f * saw(sweep.advance(1600.0 * std::exp(-6.0 * t) + 120.0));
+        float zap = 0.5f * square(buzz.advance(hopFrequency)) +
+                    0.5f * saw(sweep.advance(1600.0 * std::exp(-6.0 * t) + 120.0));
         float crackle = crackling ? noise.next() : 0.0f;
         out[i] = strike(t, 0.002, 0.14) * (0.6f * zap + 0.5f * crackle);
     }
@@ -217,7 +239,8 @@ Signal starPing(double frequency) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         double t = timeOf(i);
         double wobble = 1.0 + 0.03 * std::sin(TWO_PI * 18.0 * t);
-        float bell = sine(low.advance(frequency * wobble)) + 0.5f * sine(mid.advance(2.76 * frequency * wobble)) +
+        float bell = sine(low.advance(frequency * wobble)) +
+                     0.5f * sine(mid.advance(2.76 * frequency * wobble)) +
                      0.25f * sine(high.advance(5.4 * frequency * wobble));
         out[i] = strike(t, 0.002, 0.07) * bell;
     }
@@ -294,7 +317,8 @@ Signal stoneImpact(std::uint32_t seed, double length) {
         float body = sine(thud.advance(40.0 + 40.0 * std::exp(-t / 0.05)));
         float grit = crunch.filter(noise.next());
         float deep = rumble.filter(noise.next());
-        out[i] = strike(t, 0.003, 0.25) * body + strike(t, 0.001, 0.06) * grit + 3.0f * strike(t, 0.01, 0.3) * deep;
+        out[i] = strike(t, 0.003, 0.25) * body + strike(t, 0.001, 0.06) * grit +
+                 3.0f * strike(t, 0.01, 0.3) * deep;
     }
     return out;
 }
@@ -371,7 +395,7 @@ std::vector<Note> repeat(const std::vector<Note>& pattern, int times, double bea
     return score;
 }
 
-// Notes of one length laid end to end from the given beat on.
+// A melody: notes laid end to end from the given beat on, each given as (MIDI pitch, length in beats).
 std::vector<Note> line(double fromBeat, const std::vector<std::pair<int, double>>& pitchesAndBeats) {
     std::vector<Note> score;
     double beat = fromBeat;
@@ -403,26 +427,42 @@ Signal menuTrack() {
         bass.push_back({bar * 4.0, 2.0, roots[bar]});
         bass.push_back({bar * 4.0 + 2.0, 2.0, roots[bar]});
     }
-    std::vector<Note> melody =
-        line(0.0, {{76, 2}, {72, 2}, {69, 3}, {72, 1}, {67, 2}, {76, 2}, {74, 4},
-                   {76, 2}, {72, 2}, {77, 2}, {76, 1}, {74, 1}, {74, 2}, {72, 2}, {71, 2}, {68, 2}});
+    // The tune, as (MIDI pitch, beats) pairs.
+    const std::vector<std::pair<int, double>> tune = {{76, 2}, {72, 2}, {69, 3}, {72, 1}, {67, 2}, {76, 2},
+                                                      {74, 4}, {76, 2}, {72, 2}, {77, 2}, {76, 1}, {74, 1},
+                                                      {74, 2}, {72, 2}, {71, 2}, {68, 2}};
+    std::vector<Note> melody = line(0.0, tune);
 
-    perform(track, tempo, pad, [](double t, double length, double f) {
-        return swell(t, length, 0.8, 1.0) * (triangle(f * t) + 0.5f * sine(1.003 * f * t));
-    }, 0.12f);
-    perform(track, tempo, arpeggio, [](double t, double length, double f) {
-        return swell(t, length, 0.005, 0.05) * strike(t, 0.0, 0.35) * (sine(f * t) + 0.3f * sine(2.0 * f * t));
-    }, 0.22f);
-    perform(track, tempo, bass, [](double t, double length, double f) {
-        return swell(t, length, 0.03, 0.3) * (sine(f * t) + 0.25f * triangle(f * t));
-    }, 0.35f);
-    perform(track, tempo, melody, [](double t, double length, double f) {
-        return swell(t, length, 0.08, 0.4) * sine(f * t + vibrato(t, f, 0.005, 5.0));
-    }, 0.25f);
+    perform(
+        track, tempo, pad,
+        [](double t, double length, double f) {
+            // A second voice tuned a hair sharp beats slowly against the first: a soft, moving pad.
+            return swell(t, length, 0.8, 1.0) * (triangle(f * t) + 0.5f * sine(1.003 * f * t));
+        },
+        0.12f);
+    perform(
+        track, tempo, arpeggio,
+        [](double t, double length, double f) {
+            return swell(t, length, 0.005, 0.05) * strike(t, 0.0, 0.35) *
+                   (sine(f * t) + 0.3f * sine(2.0 * f * t));
+        },
+        0.22f);
+    perform(
+        track, tempo, bass,
+        [](double t, double length, double f) {
+            return swell(t, length, 0.03, 0.3) * (sine(f * t) + 0.25f * triangle(f * t));
+        },
+        0.35f);
+    perform(
+        track, tempo, melody,
+        [](double t, double length, double f) {
+            return swell(t, length, 0.08, 0.4) * sine(f * t + vibrato(t, f, 0.005, 5.0));
+        },
+        0.25f);
     return track;
 }
 
-// Drum voices for the battle track. Each starts its noise afresh, so every hit sounds the same.
+// A kick drum: a short thump that drops in pitch.
 float kick(double t, double length, double) {
     // The pitch drops from 150 Hz to 45 Hz; the phase is the integral of that falling frequency.
     double cycles = 45.0 * t + 105.0 * 0.03 * (1.0 - std::exp(-t / 0.03));
@@ -439,7 +479,8 @@ Instrument noiseDrum(std::uint32_t seed, double decay, float tone, double toneFr
     }
     return [=](double t, double length, double) {
         std::size_t index = std::min(samplesFor(t), hiss.size() - 1);
-        return swell(t, length, 0.001, 0.02) * strike(t, 0.0, decay) * (hiss[index] + tone * sine(toneFrequency * t));
+        return swell(t, length, 0.001, 0.02) * strike(t, 0.0, decay) *
+               (hiss[index] + tone * sine(toneFrequency * t));
     };
 }
 
@@ -471,26 +512,35 @@ Signal battleTrack() {
     std::vector<Note> riff = line(16.0, {{76, 0.75}, {74, 0.25}, {71, 0.5}, {67, 0.5}, {71, 1}, {74, 1},
                                          {72, 0.75}, {71, 0.25}, {67, 0.5}, {64, 0.5}, {67, 1}, {72, 1},
                                          {74, 0.75}, {72, 0.25}, {69, 0.5}, {66, 0.5}, {69, 1}, {74, 1},
-                                         {75, 1.5}, {71, 0.5}, {66, 1}, {63, 1}});
+                                         {75, 1.5},  {71, 0.5},  {66, 1},   {63, 1}});
     std::vector<Note> lead = repeat(riff, 2, 32.0);
-    std::vector<Note> counter =
-        line(32.0, {{79, 2}, {76, 2}, {76, 2}, {72, 2}, {78, 2}, {74, 2}, {75, 4}});
+    std::vector<Note> counter = line(32.0, {{79, 2}, {76, 2}, {76, 2}, {72, 2}, {78, 2}, {74, 2}, {75, 4}});
     lead.insert(lead.end(), counter.begin(), counter.end());
 
     perform(track, tempo, kicks, kick, 0.6f);
     perform(track, tempo, snares, noiseDrum(0x5eed0030u, 0.08, 0.6f, 185.0), 0.35f);
     perform(track, tempo, hats, noiseDrum(0x5eed0040u, 0.02, 0.0f, 0.0), 0.1f);
-    perform(track, tempo, bass, [](double t, double length, double f) {
-        return swell(t, length, 0.003, 0.03) * strike(t, 0.0, 0.2) * (0.6f * saw(f * t) + 0.6f * sine(f * t));
-    }, 0.45f);
-    perform(track, tempo, stabs, [](double t, double length, double f) {
-        return swell(t, length, 0.003, 0.05) * strike(t, 0.0, 0.1) * saw(f * t);
-    }, 0.08f);
-    perform(track, tempo, lead, [](double t, double length, double f) {
-        // The vibrato deepens over the first fifth of a second, so short notes stay steady.
-        double cycles = f * t + vibrato(t, f, 0.008 * std::min(1.0, t / 0.2), 6.0);
-        return swell(t, length, 0.005, 0.04) * (0.5f * square(cycles) + 0.5f * triangle(cycles));
-    }, 0.24f);
+    perform(
+        track, tempo, bass,
+        [](double t, double length, double f) {
+            return swell(t, length, 0.003, 0.03) * strike(t, 0.0, 0.2) *
+                   (0.6f * saw(f * t) + 0.6f * sine(f * t));
+        },
+        0.45f);
+    perform(
+        track, tempo, stabs,
+        [](double t, double length, double f) {
+            return swell(t, length, 0.003, 0.05) * strike(t, 0.0, 0.1) * saw(f * t);
+        },
+        0.08f);
+    perform(
+        track, tempo, lead,
+        [](double t, double length, double f) {
+            // The vibrato deepens over the first fifth of a second, so short notes stay steady.
+            double cycles = f * t + vibrato(t, f, 0.008 * std::min(1.0, t / 0.2), 6.0);
+            return swell(t, length, 0.005, 0.04) * (0.5f * square(cycles) + 0.5f * triangle(cycles));
+        },
+        0.24f);
     saturate(track, 2.0f);
     return track;
 }

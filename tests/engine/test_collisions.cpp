@@ -65,7 +65,9 @@ protected:
     }
     void TearDown() override { world.stop(); }
 
-    Recorder* make(Solidity solidity, const Vector& position) { return new Recorder(&journal, solidity, position); }
+    Recorder* make(Solidity solidity, const Vector& position) {
+        return new Recorder(&journal, solidity, position);
+    }
 
     int countOf(const std::string& type) const {
         int count = 0;
@@ -119,16 +121,16 @@ TEST_P(BySolidity, ReportsAndRefusesAsTheTableSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BySolidity,
-    ::testing::Values(SolidityCase{"SolidIntoSolid", Solidity::SOLID, Solidity::SOLID, true, false},
-                      SolidityCase{"SolidIntoPassable", Solidity::SOLID, Solidity::PASSABLE, true, true},
-                      SolidityCase{"SolidIntoIntangible", Solidity::SOLID, Solidity::INTANGIBLE, false, true},
-                      SolidityCase{"PassableIntoSolid", Solidity::PASSABLE, Solidity::SOLID, true, false},
-                      SolidityCase{"PassableIntoPassable", Solidity::PASSABLE, Solidity::PASSABLE, true, true},
-                      SolidityCase{"PassableIntoIntangible", Solidity::PASSABLE, Solidity::INTANGIBLE, false, true},
-                      SolidityCase{"IntangibleIntoSolid", Solidity::INTANGIBLE, Solidity::SOLID, false, true},
-                      SolidityCase{"IntangibleIntoPassable", Solidity::INTANGIBLE, Solidity::PASSABLE, false, true},
-                      SolidityCase{"IntangibleIntoIntangible", Solidity::INTANGIBLE, Solidity::INTANGIBLE, false,
-                                   true}),
+    ::testing::Values(
+        SolidityCase{"SolidIntoSolid", Solidity::SOLID, Solidity::SOLID, true, false},
+        SolidityCase{"SolidIntoPassable", Solidity::SOLID, Solidity::PASSABLE, true, true},
+        SolidityCase{"SolidIntoIntangible", Solidity::SOLID, Solidity::INTANGIBLE, false, true},
+        SolidityCase{"PassableIntoSolid", Solidity::PASSABLE, Solidity::SOLID, true, false},
+        SolidityCase{"PassableIntoPassable", Solidity::PASSABLE, Solidity::PASSABLE, true, true},
+        SolidityCase{"PassableIntoIntangible", Solidity::PASSABLE, Solidity::INTANGIBLE, false, true},
+        SolidityCase{"IntangibleIntoSolid", Solidity::INTANGIBLE, Solidity::SOLID, false, true},
+        SolidityCase{"IntangibleIntoPassable", Solidity::INTANGIBLE, Solidity::PASSABLE, false, true},
+        SolidityCase{"IntangibleIntoIntangible", Solidity::INTANGIBLE, Solidity::INTANGIBLE, false, true}),
     [](const ::testing::TestParamInfo<SolidityCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Collisions, EveryCollisionIsReportedInWorldOrderMoverFirst) {

@@ -18,7 +18,8 @@ namespace {
 // Writes its name to a shared journal for every event it gets, then runs its reaction, if it has one.
 class Listener : public zn::Object {
 public:
-    Listener(std::string name, std::vector<std::string>* journal) : m_name(std::move(name)), m_journal(journal) {}
+    Listener(std::string name, std::vector<std::string>* journal)
+        : m_name(std::move(name)), m_journal(journal) {}
 
     int handleEvent(const zn::Event*) override {
         m_journal->push_back(m_name);
@@ -158,6 +159,23 @@ TEST_P(EmptiedDuringDelivery, DoesNotReachTheObjectsOfTheNextType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AlphaObjects, EmptiedDuringDelivery, ::testing::Values(1, 2));
+
+TEST_F(Dispatch, EarlierTypeLeavingTheTableDuringDeliveryDoesNotCutItShort) {
+    Listener* pinger = listener("pinger");
+    pinger->subscribe("ping");
+    Listener* first = listener("first");
+    for (Listener* reader : {first, listener("second"), listener("third")}) {
+        reader->subscribe("news");
+    }
+    // "ping" leaves the table ahead of "news", then a type new to the table is added.
+    first->reaction = [pinger, first] {
+        pinger->unsubscribe("ping");
+        first->subscribe("fresh");
+    };
+
+    EXPECT_EQ(dispatchToWorld("news"), 3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "second", "third"}));
+}
 
 TEST_F(Dispatch, FullTableRefusesANewTypeUntilATypeLeaves) {
     Listener* filler = listener("filler");

@@ -58,14 +58,15 @@ TEST_P(ComposeText, PutsLabelValueAndBlanksTogether) {
     EXPECT_EQ(display->composeText(), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ComposeText,
-    ::testing::Values(TextCase{"ValueAndBorder", 12, true, true, " Points 12 "},
-                      TextCase{"ValueOnly", 12, true, false, "Points 12"},
-                      TextCase{"BorderOnly", 12, false, true, " Points "},
-                      TextCase{"Neither", 12, false, false, "Points"},
-                      TextCase{"NegativeValue", -3, true, true, " Points -3 "}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ComposeText,
+                         ::testing::Values(TextCase{"ValueAndBorder", 12, true, true, " Points 12 "},
+                                           TextCase{"ValueOnly", 12, true, false, "Points 12"},
+                                           TextCase{"BorderOnly", 12, false, true, " Points "},
+                                           TextCase{"Neither", 12, false, false, "Points"},
+                                           TextCase{"NegativeValue", -3, true, true, " Points -3 "}),
+                         [](const ::testing::TestParamInfo<TextCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct PlaceCase {
     const char* name;
@@ -92,29 +93,30 @@ TEST_P(Placement, StandsAtItsLocationInTheView) {
 const float LEFT = 80.0f / 6.0f;
 const float RIGHT = 80.0f * 5.0f / 6.0f;
 
-INSTANTIATE_TEST_SUITE_P(
-    Locations, Placement,
-    ::testing::Values(PlaceCase{"TopLeft", 0, true, Vector(LEFT, 1)},
-                      PlaceCase{"TopCenter", 1, true, Vector(40, 1)},
-                      PlaceCase{"TopRight", 2, true, Vector(RIGHT, 1)},
-                      PlaceCase{"CenterLeft", 3, true, Vector(LEFT, 12)},
-                      PlaceCase{"CenterCenter", 4, true, Vector(40, 12)},
-                      PlaceCase{"CenterRight", 5, true, Vector(RIGHT, 12)},
-                      PlaceCase{"BottomLeft", 6, true, Vector(LEFT, 23)},
-                      PlaceCase{"BottomCenter", 7, true, Vector(40, 23)},
-                      PlaceCase{"BottomRight", 8, true, Vector(RIGHT, 23)},
-                      PlaceCase{"TopLeftNoBorder", 0, false, Vector(LEFT, 0)},
-                      PlaceCase{"TopCenterNoBorder", 1, false, Vector(40, 0)},
-                      PlaceCase{"TopRightNoBorder", 2, false, Vector(RIGHT, 0)},
-                      PlaceCase{"CenterLeftNoBorder", 3, false, Vector(LEFT, 12)},
-                      PlaceCase{"CenterCenterNoBorder", 4, false, Vector(40, 12)},
-                      PlaceCase{"CenterRightNoBorder", 5, false, Vector(RIGHT, 12)},
-                      PlaceCase{"BottomLeftNoBorder", 6, false, Vector(LEFT, 23)},
-                      PlaceCase{"BottomCenterNoBorder", 7, false, Vector(40, 23)},
-                      PlaceCase{"BottomRightNoBorder", 8, false, Vector(RIGHT, 23)},
-                      PlaceCase{"UnknownLocation", 9, true, Vector(0, 0)},
-                      PlaceCase{"UnknownLocationNoBorder", 9, false, Vector(0, 0)}),
-    [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locations, Placement,
+                         ::testing::Values(PlaceCase{"TopLeft", 0, true, Vector(LEFT, 1)},
+                                           PlaceCase{"TopCenter", 1, true, Vector(40, 1)},
+                                           PlaceCase{"TopRight", 2, true, Vector(RIGHT, 1)},
+                                           PlaceCase{"CenterLeft", 3, true, Vector(LEFT, 12)},
+                                           PlaceCase{"CenterCenter", 4, true, Vector(40, 12)},
+                                           PlaceCase{"CenterRight", 5, true, Vector(RIGHT, 12)},
+                                           PlaceCase{"BottomLeft", 6, true, Vector(LEFT, 23)},
+                                           PlaceCase{"BottomCenter", 7, true, Vector(40, 23)},
+                                           PlaceCase{"BottomRight", 8, true, Vector(RIGHT, 23)},
+                                           PlaceCase{"TopLeftNoBorder", 0, false, Vector(LEFT, 0)},
+                                           PlaceCase{"TopCenterNoBorder", 1, false, Vector(40, 0)},
+                                           PlaceCase{"TopRightNoBorder", 2, false, Vector(RIGHT, 0)},
+                                           PlaceCase{"CenterLeftNoBorder", 3, false, Vector(LEFT, 12)},
+                                           PlaceCase{"CenterCenterNoBorder", 4, false, Vector(40, 12)},
+                                           PlaceCase{"CenterRightNoBorder", 5, false, Vector(RIGHT, 12)},
+                                           PlaceCase{"BottomLeftNoBorder", 6, false, Vector(LEFT, 23)},
+                                           PlaceCase{"BottomCenterNoBorder", 7, false, Vector(40, 23)},
+                                           PlaceCase{"BottomRightNoBorder", 8, false, Vector(RIGHT, 23)},
+                                           PlaceCase{"UnknownLocation", 9, true, Vector(0, 0)},
+                                           PlaceCase{"UnknownLocationNoBorder", 9, false, Vector(0, 0)}),
+                         [](const ::testing::TestParamInfo<PlaceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ViewObjectTest, TurningOnABorderThatIsOnDoesNotMoveIt) {
     ViewObject* display = new ViewObject;
@@ -145,14 +147,15 @@ TEST_P(ViewEvents, ChangeTheValueOnlyForTheExactTag) {
     EXPECT_EQ(display->getValue(), c.valueAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ViewEvents,
-    ::testing::Values(ViewEventCase{"DeltaAdds", "Points", 1, true, 1, 6},
-                      ViewEventCase{"NegativeDeltaSubtracts", "Points", -8, true, 1, -3},
-                      ViewEventCase{"NoDeltaSets", "Points", 7, false, 1, 7},
-                      ViewEventCase{"LowerCaseTagIgnored", "points", 7, false, 0, 5},
-                      ViewEventCase{"LongerTagIgnored", "Points ", 7, true, 0, 5}),
-    [](const ::testing::TestParamInfo<ViewEventCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ViewEvents,
+                         ::testing::Values(ViewEventCase{"DeltaAdds", "Points", 1, true, 1, 6},
+                                           ViewEventCase{"NegativeDeltaSubtracts", "Points", -8, true, 1, -3},
+                                           ViewEventCase{"NoDeltaSets", "Points", 7, false, 1, 7},
+                                           ViewEventCase{"LowerCaseTagIgnored", "points", 7, false, 0, 5},
+                                           ViewEventCase{"LongerTagIgnored", "Points ", 7, true, 0, 5}),
+                         [](const ::testing::TestParamInfo<ViewEventCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ViewObjectTest, OtherEventsAreNotHandled) {
     ViewObject* display = new ViewObject;

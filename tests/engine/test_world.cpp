@@ -128,12 +128,13 @@ const Box WIDE(Vector(0, 0), 240, 72);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CentreViewOn,
-    ::testing::Values(CentreCase{"Middle", WIDE, Vector(120, 36), Vector(80, 24)},
-                      CentreCase{"NearTopLeft", WIDE, Vector(5, 5), Vector(0, 0)},
-                      CentreCase{"NearBottomRight", WIDE, Vector(235, 70), Vector(160, 48)},
-                      CentreCase{"OffCentre", WIDE, Vector(100.5f, 20), Vector(60.5f, 8)},
-                      CentreCase{"BoundaryCornerIgnored", Box(Vector(30, 30), 240, 72), Vector(5, 5), Vector(0, 0)},
-                      CentreCase{"ViewLargerThanBoundary", Box(Vector(0, 0), 40, 10), Vector(30, 8), Vector(0, 0)}),
+    ::testing::Values(
+        CentreCase{"Middle", WIDE, Vector(120, 36), Vector(80, 24)},
+        CentreCase{"NearTopLeft", WIDE, Vector(5, 5), Vector(0, 0)},
+        CentreCase{"NearBottomRight", WIDE, Vector(235, 70), Vector(160, 48)},
+        CentreCase{"OffCentre", WIDE, Vector(100.5f, 20), Vector(60.5f, 8)},
+        CentreCase{"BoundaryCornerIgnored", Box(Vector(30, 30), 240, 72), Vector(5, 5), Vector(0, 0)},
+        CentreCase{"ViewLargerThanBoundary", Box(Vector(0, 0), 40, 10), Vector(30, 8), Vector(0, 0)}),
     [](const ::testing::TestParamInfo<CentreCase>& info) { return std::string(info.param.name); });
 
 TEST_F(World, FollowingAnObjectOutsideTheWorldFails) {

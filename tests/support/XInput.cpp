@@ -41,3 +41,16 @@ void movePointer(const sf::RenderWindow& window, int x, int y) {
 void pressButton(int button) { sendButton(button, true); }
 
 void releaseButton(int button) { sendButton(button, false); }
+
+void closeWindowLikeAWindowManager(const sf::RenderWindow& window) {
+    Display* display = connection();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = static_cast<Window>(window.getSystemHandle());
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XSync(display, False);
+}

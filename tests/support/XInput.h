@@ -15,3 +15,5 @@ void movePointer(const sf::RenderWindow& window, int x, int y);
 // Presses or releases a mouse button (1 left, 2 middle, 3 right).
 void pressButton(int button);
 void releaseButton(int button);
+// Asks the window to close the way a window manager does when its close button is clicked.
+void closeWindowLikeAWindowManager(const sf::RenderWindow& window);

@@ -1,0 +1,218 @@
+#include "DisplayFixture.h"
+#include "DisplayManager.h"
+#include "EventKeyboard.h"
+#include "EventMouse.h"
+#include "GameManager.h"
+#include "InputManager.h"
+#include "Object.h"
+#include "WorldManager.h"
+#include "XInput.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using zn::Key;
+using zn::KeyboardAction;
+using zn::MouseAction;
+using zn::MouseButton;
+
+struct KeyRecord {
+    Key key;
+    KeyboardAction action;
+    bool operator==(const KeyRecord& other) const { return key == other.key && action == other.action; }
+};
+
+struct MouseRecord {
+    MouseAction action;
+    MouseButton button;
+    zn::Vector position;
+};
+
+// Writes down every keyboard and mouse event it is given.
+class Recorder : public zn::Object {
+public:
+    int handleEvent(const zn::Event* event) override {
+        if (event->getType() == zn::KEYBOARD_EVENT) {
+            const auto* key = static_cast<const zn::EventKeyboard*>(event);
+            keys.push_back({key->getKey(), key->getAction()});
+            return 1;
+        }
+        if (event->getType() == zn::MOUSE_EVENT) {
+            const auto* mouse = static_cast<const zn::EventMouse*>(event);
+            mice.push_back({mouse->getAction(), mouse->getButton(), mouse->getPosition()});
+            return 1;
+        }
+        return 0;
+    }
+    std::vector<KeyRecord> keys;
+    std::vector<MouseRecord> mice;
+};
+
+std::ostream& operator<<(std::ostream& out, const KeyRecord& r) {
+    return out << "{key " << static_cast<int>(r.key) << ", action " << static_cast<int>(r.action) << "}";
+}
+
+class InputWindow : public DisplayFixture {
+protected:
+    void SetUp() override {
+        DisplayFixture::SetUp();
+        ASSERT_EQ(zn::InputManager::instance().start(), 0);
+        window().requestFocus();
+        movePointer(window(), 500, 300);
+        recorder = new Recorder;
+        recorder->subscribe(zn::KEYBOARD_EVENT);
+        recorder->subscribe(zn::MOUSE_EVENT);
+        settle();
+    }
+    void TearDown() override {
+        zn::InputManager::instance().stop();
+        zn::WorldManager::instance().stop();
+        DisplayFixture::TearDown();
+    }
+
+    sf::RenderWindow& window() { return *zn::DisplayManager::instance().getWindow(); }
+
+    // Polls frames until the window's queue is empty, so that what X sent before this call is gone.
+    void settle() {
+        for (int i = 0; i < 20; ++i) {
+            zn::InputManager::instance().pollInput();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        recorder->keys.clear();
+        recorder->mice.clear();
+    }
+
+    // Polls one frame after another until the recorder has heard anything (X delivers to the window's own
+    // connection asynchronously), at most a few seconds; returns what the last frame brought.
+    void pollUntilHeard() {
+        for (int attempt = 0; attempt < 400 && recorder->keys.empty() && recorder->mice.empty(); ++attempt) {
+            zn::InputManager::instance().pollInput();
+            if (recorder->keys.empty() && recorder->mice.empty()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
+    }
+
+    std::vector<KeyRecord> nextFrameKeys() {
+        recorder->keys.clear();
+        zn::InputManager::instance().pollInput();
+        return recorder->keys;
+    }
+
+    Recorder* recorder = nullptr;
+};
+
+TEST_F(InputWindow, KeyIsPressedAndHeldInItsFirstFrameHeldWhileDownAndReleased) {
+    pressKey("a");
+    pollUntilHeard();
+    EXPECT_EQ(recorder->keys, (std::vector<KeyRecord>{{Key::A, KeyboardAction::PRESSED}, {Key::A, KeyboardAction::HELD}}));
+    EXPECT_EQ(nextFrameKeys(), (std::vector<KeyRecord>{{Key::A, KeyboardAction::HELD}}));
+    EXPECT_EQ(nextFrameKeys(), (std::vector<KeyRecord>{{Key::A, KeyboardAction::HELD}}));
+
+    releaseKey("a");
+    recorder->keys.clear();
+    pollUntilHeard();
+    EXPECT_EQ(recorder->keys, (std::vector<KeyRecord>{{Key::A, KeyboardAction::RELEASED}}));
+    EXPECT_TRUE(nextFrameKeys().empty());
+}
+
+TEST_F(InputWindow, HeldKeysComeInPollingOrder) {
+    pressKey("Left");
+    pressKey("a");
+    pollUntilHeard();
+    const std::vector<KeyRecord> held = nextFrameKeys();
+    releaseKey("a");
+    releaseKey("Left");
+    EXPECT_EQ(held, (std::vector<KeyRecord>{{Key::A, KeyboardAction::HELD}, {Key::LEFT_ARROW, KeyboardAction::HELD}}));
+}
+
+TEST_F(InputWindow, KeysWithoutAnEngineKeySendNothing) {
+    pressKey("Alt_L");
+    pressKey("bracketleft");
+    // A key the engine knows, pressed last, shows when the window's events have all arrived.
+    pressKey("b");
+    pollUntilHeard();
+    releaseKey("b");
+    releaseKey("bracketleft");
+    releaseKey("Alt_L");
+    EXPECT_EQ(recorder->keys, (std::vector<KeyRecord>{{Key::B, KeyboardAction::PRESSED}, {Key::B, KeyboardAction::HELD}}));
+}
+
+TEST_F(InputWindow, NumberRowAndFunctionKeysMap) {
+    pressKey("1");
+    pollUntilHeard();
+    releaseKey("1");
+    EXPECT_EQ(recorder->keys.front(), (KeyRecord{Key::NUM_1, KeyboardAction::PRESSED}));
+    settle();
+    pressKey("F3");
+    pollUntilHeard();
+    releaseKey("F3");
+    EXPECT_EQ(recorder->keys.front(), (KeyRecord{Key::F3, KeyboardAction::PRESSED}));
+}
+
+TEST_F(InputWindow, PointerMovesAreReportedInFractionalCells) {
+    movePointer(window(), 70, 100);
+    pollUntilHeard();
+    ASSERT_FALSE(recorder->mice.empty());
+    const MouseRecord& moved = recorder->mice.back();
+    EXPECT_EQ(moved.action, MouseAction::MOVED);
+    EXPECT_EQ(moved.button, MouseButton::UNDEFINED);
+    EXPECT_FLOAT_EQ(moved.position.getX(), 5.46875f);
+    EXPECT_FLOAT_EQ(moved.position.getY(), 3.125f);
+}
+
+TEST_F(InputWindow, ClickSendsClickedThenHeldWhileTheButtonIsDown) {
+    movePointer(window(), 64, 96);
+    settle();
+    pressButton(2);
+    pollUntilHeard();
+    releaseButton(2);
+    ASSERT_EQ(recorder->mice.size(), 2u);
+    EXPECT_EQ(recorder->mice[0].action, MouseAction::CLICKED);
+    EXPECT_EQ(recorder->mice[0].button, MouseButton::MIDDLE);
+    EXPECT_EQ(recorder->mice[0].position, zn::Vector(5, 3));
+    EXPECT_EQ(recorder->mice[1].action, MouseAction::HELD);
+    EXPECT_EQ(recorder->mice[1].button, MouseButton::MIDDLE);
+    EXPECT_EQ(recorder->mice[1].position, zn::Vector(5, 3));
+}
+
+TEST_F(InputWindow, KeyboardOnlySubscriberGetsNoMouseEvents) {
+    Recorder* keysOnly = new Recorder;
+    keysOnly->subscribe(zn::KEYBOARD_EVENT);
+    movePointer(window(), 10, 10);
+    pollUntilHeard();
+    EXPECT_FALSE(recorder->mice.empty());
+    EXPECT_TRUE(keysOnly->mice.empty());
+}
+
+TEST_F(InputWindow, HoldingAKeyGivesOnePressAcrossManyFrames) {
+    pressKey("d");
+    pollUntilHeard();
+    // Longer than the X server's auto-repeat delay: repeats would arrive as further presses.
+    int presses = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        for (const KeyRecord& r : nextFrameKeys()) {
+            presses += r.action == KeyboardAction::PRESSED ? 1 : 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    releaseKey("d");
+    EXPECT_EQ(presses, 0);
+}
+
+TEST_F(InputWindow, ClosingTheWindowEndsTheGameLoop) {
+    ASSERT_FALSE(zn::GameManager::instance().stopRequested());
+    closeWindowLikeAWindowManager(window());
+    for (int attempt = 0; attempt < 400 && !zn::GameManager::instance().stopRequested(); ++attempt) {
+        zn::InputManager::instance().pollInput();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(zn::GameManager::instance().stopRequested());
+}
+
+} // namespace
