@@ -1,0 +1,83 @@
+// A full 80 x 24 screen of coloured characters, drawn and shown once per iteration: cell by cell (two draw
+// calls per cell) against the display manager's batched frame (one draw call). Needs an X server and the
+// staged font; run it from the run directory, e.g. under Xvfb with Mesa's software renderer.
+#include "DisplayManager.h"
+#include "LogManager.h"
+#include "ReferenceCellDrawer.h"
+#include "WorldManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const zn::Color COLOURS[] = {zn::Color::WHITE, zn::Color::RED,     zn::Color::GREEN, zn::Color::YELLOW,
+                             zn::Color::BLUE,  zn::Color::MAGENTA, zn::Color::CYAN};
+
+template <typename DrawCell> void drawFullScreen(DrawCell drawCell) {
+    int n = 0;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 80; ++x, ++n) {
+            drawCell(zn::Vector(static_cast<float>(x), static_cast<float>(y)), static_cast<char>('!' + n % 94),
+                     COLOURS[n % 7]);
+        }
+    }
+}
+
+bool startDisplay() {
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    if (display.getWindow() != nullptr) {
+        return display.isRunning();
+    }
+    if (chdir(ZENTHO_RUN_DIR) != 0) {
+        return false;
+    }
+    zn::WorldManager::instance().setView(zn::Box(zn::Vector(0, 0), 80, 24));
+    return display.start() == 0;
+}
+
+void BM_FullScreenCellByCell(benchmark::State& state) {
+    if (!startDisplay()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    sf::RenderWindow& window = *zn::DisplayManager::instance().getWindow();
+    ReferenceCellDrawer reference;
+    for (auto _ : state) {
+        drawFullScreen([&](const zn::Vector& p, char c, zn::Color k) { reference.drawCell(p, c, k); });
+        window.display();
+        window.clear(sf::Color::Black);
+    }
+    state.counters["draw_calls"] = 2 * 80 * 24;
+}
+
+void BM_FullScreenBatched(benchmark::State& state) {
+    if (!startDisplay()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    for (auto _ : state) {
+        drawFullScreen([&](const zn::Vector& p, char c, zn::Color k) { display.drawCell(p, c, k); });
+        display.present();
+    }
+    state.counters["draw_calls"] = 1;
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+    if (!startDisplay()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    for (auto _ : state) {
+        zn::DisplayManager::instance().present();
+    }
+}
+
+BENCHMARK(BM_FullScreenCellByCell)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenBatched)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
