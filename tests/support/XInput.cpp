@@ -42,15 +42,47 @@ void pressButton(int button) { sendButton(button, true); }
 
 void releaseButton(int button) { sendButton(button, false); }
 
-void closeWindowLikeAWindowManager(const sf::RenderWindow& window) {
+namespace {
+
+void sendDeleteRequest(Window window) {
     Display* display = connection();
     XEvent event{};
     event.xclient.type = ClientMessage;
-    event.xclient.window = static_cast<Window>(window.getSystemHandle());
+    event.xclient.window = window;
     event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
     XSync(display, False);
+}
+
+} // namespace
+
+void closeWindowLikeAWindowManager(const sf::RenderWindow& window) {
+    sendDeleteRequest(static_cast<Window>(window.getSystemHandle()));
+}
+
+bool closeWindowTitled(const std::string& title) {
+    Display* display = connection();
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) {
+        return false;
+    }
+    bool found = false;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
+            found = title == name;
+            XFree(name);
+        }
+        if (found) {
+            sendDeleteRequest(children[i]);
+        }
+    }
+    XFree(children);
+    return found;
 }

@@ -17,3 +17,5 @@ void pressButton(int button);
 void releaseButton(int button);
 // Asks the window to close the way a window manager does when its close button is clicked.
 void closeWindowLikeAWindowManager(const sf::RenderWindow& window);
+// Asks the top-level window with this title to close, as above; false if there is no such window.
+bool closeWindowTitled(const std::string& title);
