@@ -20,8 +20,8 @@ template <typename DrawCell> void drawFullScreen(DrawCell drawCell) {
     int n = 0;
     for (int y = 0; y < 24; ++y) {
         for (int x = 0; x < 80; ++x, ++n) {
-            drawCell(zn::Vector(static_cast<float>(x), static_cast<float>(y)), static_cast<char>('!' + n % 94),
-                     COLOURS[n % 7]);
+            drawCell(zn::Vector(static_cast<float>(x), static_cast<float>(y)),
+                     static_cast<char>('!' + n % 94), COLOURS[n % 7]);
         }
     }
 }

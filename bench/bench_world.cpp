@@ -30,7 +30,8 @@ void populateWorld(int n) {
     for (int i = 0; i < n; ++i) {
         Bouncer* object = new Bouncer;
         const float x = 240.0f * static_cast<float>(i % columns) / static_cast<float>(columns);
-        const float y = 72.0f * static_cast<float>(i / columns) / static_cast<float>((n + columns - 1) / columns);
+        const float y =
+            72.0f * static_cast<float>(i / columns) / static_cast<float>((n + columns - 1) / columns);
         object->setPosition(zn::Vector(x, y));
         object->setBox(zn::Box(zn::Vector(-0.5f, -0.5f), 1.0f, 1.0f));
         object->setSolidity(i % 2 == 0 ? zn::Solidity::SOLID : zn::Solidity::PASSABLE);

@@ -20,7 +20,9 @@ bool boxesOverlap(const Box& a, const Box& b) {
            intervalsOverlap(a.getCorner().getY(), a.getHeight(), b.getCorner().getY(), b.getHeight());
 }
 
-Box worldBoxOf(const Object* object) { return worldBoxOf(object, object->getPosition()); }
+Box worldBoxOf(const Object* object) {
+    return worldBoxOf(object, object->getPosition());
+}
 
 Box worldBoxOf(const Object* object, const Vector& where) {
     Box box = object->getBox();

@@ -12,7 +12,8 @@ class Box {
 public:
     // The box at (0, 0) with both extents 0.
     Box() = default;
-    Box(const Vector& corner, float width, float height) : m_corner(corner), m_width(width), m_height(height) {}
+    Box(const Vector& corner, float width, float height)
+        : m_corner(corner), m_width(width), m_height(height) {}
 
     Vector getCorner() const { return m_corner; }
     void setCorner(const Vector& corner) { m_corner = corner; }

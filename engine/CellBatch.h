@@ -32,7 +32,8 @@ public:
     std::size_t vertexCount() const { return m_vertices.size(); }
 
 private:
-    void addQuad(float left, float top, float right, float bottom, const sf::FloatRect& texture, sf::Color color);
+    void addQuad(float left, float top, float right, float bottom, const sf::FloatRect& texture,
+                 sf::Color color);
 
     std::vector<sf::Vertex> m_vertices;
 };

@@ -29,7 +29,9 @@ std::int64_t Clock::currentTime() {
     return readingAt(utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millisecond);
 }
 
-void Clock::restart() { m_mark = currentTime(); }
+void Clock::restart() {
+    m_mark = currentTime();
+}
 
 std::int64_t Clock::elapsed() const {
     const std::int64_t difference = currentTime() - m_mark;

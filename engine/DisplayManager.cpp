@@ -16,7 +16,9 @@ DisplayManager& DisplayManager::instance() {
     return manager;
 }
 
-DisplayManager::DisplayManager() { setType("DisplayManager"); }
+DisplayManager::DisplayManager() {
+    setType("DisplayManager");
+}
 
 DisplayManager::~DisplayManager() = default;
 
@@ -29,7 +31,8 @@ int DisplayManager::start() {
     if (displayServerReachable()) {
         const sf::VideoMode mode(static_cast<unsigned int>(m_widthInPixels),
                                  static_cast<unsigned int>(m_heightInPixels), 32);
-        m_window.reset(new (std::nothrow) sf::RenderWindow(mode, WINDOW_TITLE, sf::Style::Titlebar | sf::Style::Close));
+        m_window.reset(new (std::nothrow)
+                           sf::RenderWindow(mode, WINDOW_TITLE, sf::Style::Titlebar | sf::Style::Close));
     }
     if (!m_window || !m_window->isOpen()) {
         m_window.reset();
@@ -105,9 +108,9 @@ int DisplayManager::drawBox(const Box& box) {
         return -1;
     }
     const sf::Vector2f corner = pixelOf(box.getCorner());
-    m_frame.addOutline(sf::FloatRect(corner.x, corner.y, cellWidth() * box.getWidth(),
-                                     cellHeight() * box.getHeight()),
-                       sf::Color::Black);
+    m_frame.addOutline(
+        sf::FloatRect(corner.x, corner.y, cellWidth() * box.getWidth(), cellHeight() * box.getHeight()),
+        sf::Color::Black);
     return 0;
 }
 

@@ -18,13 +18,17 @@ GameManager& GameManager::instance() {
     return manager;
 }
 
-GameManager::GameManager() { setType("GameManager"); }
+GameManager::GameManager() {
+    setType("GameManager");
+}
 
-bool GameManager::acceptsEventType(const std::string& type) const { return type == STEP_EVENT; }
+bool GameManager::acceptsEventType(const std::string& type) const {
+    return type == STEP_EVENT;
+}
 
 int GameManager::start() {
-    Manager* const managers[] = {&LogManager::instance(), &WorldManager::instance(), &DisplayManager::instance(),
-                                 &InputManager::instance()};
+    Manager* const managers[] = {&LogManager::instance(), &WorldManager::instance(),
+                                 &DisplayManager::instance(), &InputManager::instance()};
     for (Manager* manager : managers) {
         if (manager->start() < 0) {
             return -1;

@@ -15,10 +15,14 @@ const sf::Mouse::Button POLLED_BUTTONS[] = {sf::Mouse::Left, sf::Mouse::Right, s
 
 MouseButton buttonFromSfml(sf::Mouse::Button button) {
     switch (button) {
-    case sf::Mouse::Left: return MouseButton::LEFT;
-    case sf::Mouse::Right: return MouseButton::RIGHT;
-    case sf::Mouse::Middle: return MouseButton::MIDDLE;
-    default: return MouseButton::UNDEFINED;
+    case sf::Mouse::Left:
+        return MouseButton::LEFT;
+    case sf::Mouse::Right:
+        return MouseButton::RIGHT;
+    case sf::Mouse::Middle:
+        return MouseButton::MIDDLE;
+    default:
+        return MouseButton::UNDEFINED;
     }
 }
 
@@ -33,7 +37,9 @@ InputManager& InputManager::instance() {
     return manager;
 }
 
-InputManager::InputManager() { setType("InputManager"); }
+InputManager::InputManager() {
+    setType("InputManager");
+}
 
 bool InputManager::acceptsEventType(const std::string& type) const {
     return type == KEYBOARD_EVENT || type == MOUSE_EVENT;
@@ -79,7 +85,8 @@ void InputManager::handleWindowEvent(const sf::Event& event) {
         sendKeyboard(event.key.code, KeyboardAction::RELEASED);
         break;
     case sf::Event::MouseMoved:
-        sendMouse(MouseAction::MOVED, MouseButton::UNDEFINED, cellsAtPixel(event.mouseMove.x, event.mouseMove.y));
+        sendMouse(MouseAction::MOVED, MouseButton::UNDEFINED,
+                  cellsAtPixel(event.mouseMove.x, event.mouseMove.y));
         break;
     case sf::Event::MouseButtonPressed:
         sendMouse(MouseAction::CLICKED, buttonFromSfml(event.mouseButton.button),

@@ -10,7 +10,8 @@ namespace zn {
 
 // Turns keyboard and mouse activity in the display's window into keyboard and mouse events for the objects
 // registered for "zn::keyboard" and "zn::mouse". Once per frame it drains the window's queue (presses,
-// releases, pointer moves, clicks), then sends a held event for every known key and mouse button that is down.
+// releases, pointer moves, clicks), then sends a held event for every known key and mouse button that is
+// down.
 class InputManager : public Manager {
 public:
     // The input manager, made on first use.

@@ -8,9 +8,9 @@ using Sf = sf::Keyboard;
 
 // The keys whose SFML codes do not run in step with the engine's, in polling order after the letters
 // and digits.
-const Sf::Key NAMED_POLLED_KEYS[] = {Sf::Backspace, Sf::Escape, Sf::LControl, Sf::LShift,   Sf::RControl,
-                                     Sf::RShift,    Sf::Comma,  Sf::Period,   Sf::Slash,    Sf::Tilde,
-                                     Sf::Space,     Sf::Enter,  Sf::Tab,      Sf::Add,      Sf::Subtract,
+const Sf::Key NAMED_POLLED_KEYS[] = {Sf::Backspace, Sf::Escape, Sf::LControl, Sf::LShift, Sf::RControl,
+                                     Sf::RShift,    Sf::Comma,  Sf::Period,   Sf::Slash,  Sf::Tilde,
+                                     Sf::Space,     Sf::Enter,  Sf::Tab,      Sf::Add,    Sf::Subtract,
                                      Sf::Left,      Sf::Right,  Sf::Up,       Sf::Down};
 
 const int LETTER_COUNT = 26;
@@ -18,7 +18,9 @@ const int DIGIT_COUNT = 10;
 const int NAMED_COUNT = sizeof(NAMED_POLLED_KEYS) / sizeof(NAMED_POLLED_KEYS[0]);
 const int FUNCTION_KEY_COUNT = 12;
 
-Key offsetKey(Key first, int offset) { return static_cast<Key>(static_cast<int>(first) + offset); }
+Key offsetKey(Key first, int offset) {
+    return static_cast<Key>(static_cast<int>(first) + offset);
+}
 
 } // namespace
 
@@ -36,27 +38,48 @@ Key keyFromSfml(sf::Keyboard::Key key) {
         return offsetKey(Key::F1, key - Sf::F1);
     }
     switch (key) {
-    case Sf::Space: return Key::SPACE;
-    case Sf::Enter: return Key::ENTER;
-    case Sf::Escape: return Key::ESCAPE;
-    case Sf::Tab: return Key::TAB;
-    case Sf::Backspace: return Key::BACKSPACE;
-    case Sf::Left: return Key::LEFT_ARROW;
-    case Sf::Right: return Key::RIGHT_ARROW;
-    case Sf::Up: return Key::UP_ARROW;
-    case Sf::Down: return Key::DOWN_ARROW;
-    case Sf::Pause: return Key::PAUSE;
-    case Sf::Subtract: return Key::MINUS;
-    case Sf::Add: return Key::PLUS;
-    case Sf::Tilde: return Key::TILDE;
-    case Sf::Period: return Key::PERIOD;
-    case Sf::Comma: return Key::COMMA;
-    case Sf::Slash: return Key::SLASH;
-    case Sf::LControl: return Key::LEFT_CONTROL;
-    case Sf::RControl: return Key::RIGHT_CONTROL;
-    case Sf::LShift: return Key::LEFT_SHIFT;
-    case Sf::RShift: return Key::RIGHT_SHIFT;
-    default: return Key::UNDEFINED;
+    case Sf::Space:
+        return Key::SPACE;
+    case Sf::Enter:
+        return Key::ENTER;
+    case Sf::Escape:
+        return Key::ESCAPE;
+    case Sf::Tab:
+        return Key::TAB;
+    case Sf::Backspace:
+        return Key::BACKSPACE;
+    case Sf::Left:
+        return Key::LEFT_ARROW;
+    case Sf::Right:
+        return Key::RIGHT_ARROW;
+    case Sf::Up:
+        return Key::UP_ARROW;
+    case Sf::Down:
+        return Key::DOWN_ARROW;
+    case Sf::Pause:
+        return Key::PAUSE;
+    case Sf::Subtract:
+        return Key::MINUS;
+    case Sf::Add:
+        return Key::PLUS;
+    case Sf::Tilde:
+        return Key::TILDE;
+    case Sf::Period:
+        return Key::PERIOD;
+    case Sf::Comma:
+        return Key::COMMA;
+    case Sf::Slash:
+        return Key::SLASH;
+    case Sf::LControl:
+        return Key::LEFT_CONTROL;
+    case Sf::RControl:
+        return Key::RIGHT_CONTROL;
+    case Sf::LShift:
+        return Key::LEFT_SHIFT;
+    case Sf::RShift:
+        return Key::RIGHT_SHIFT;
+    default:
+        return Key::UNDEFINED;
     }
 }
 

@@ -9,9 +9,13 @@ LogManager& LogManager::instance() {
     return manager;
 }
 
-LogManager::LogManager() { setType("LogManager"); }
+LogManager::LogManager() {
+    setType("LogManager");
+}
 
-LogManager::~LogManager() { closeFile(); }
+LogManager::~LogManager() {
+    closeFile();
+}
 
 int LogManager::start() {
     closeFile();

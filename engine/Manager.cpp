@@ -9,14 +9,18 @@ Manager::Manager() = default;
 
 Manager::~Manager() = default;
 
-bool Manager::acceptsEventType(const std::string&) const { return false; }
+bool Manager::acceptsEventType(const std::string&) const {
+    return false;
+}
 
 int Manager::start() {
     m_started = true;
     return 0;
 }
 
-void Manager::stop() { m_started = false; }
+void Manager::stop() {
+    m_started = false;
+}
 
 int Manager::findEventType(const std::string& type) const {
     for (int i = 0; i < m_eventCount; ++i) {

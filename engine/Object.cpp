@@ -27,7 +27,9 @@ Manager& managerFor(const std::string& type) {
 
 } // namespace
 
-Object::Object() : m_id(nextObjectId++) { WorldManager::instance().addObject(this); }
+Object::Object() : m_id(nextObjectId++) {
+    WorldManager::instance().addObject(this);
+}
 
 Object::~Object() {
     WorldManager& world = WorldManager::instance();
@@ -36,14 +38,18 @@ Object::~Object() {
     world.forgetFollowed(this);
 }
 
-int Object::handleEvent(const Event*) { return 0; }
+int Object::handleEvent(const Event*) {
+    return 0;
+}
 
 Vector Object::nextPosition() const {
     return Vector(m_position.getX() + m_direction.getX() * m_speed,
                   m_position.getY() + m_direction.getY() * m_speed);
 }
 
-int Object::draw() { return m_animation.draw(m_position); }
+int Object::draw() {
+    return m_animation.draw(m_position);
+}
 
 Vector Object::getVelocity() const {
     Vector velocity = m_direction;

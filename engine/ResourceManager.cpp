@@ -8,13 +8,37 @@ namespace zn {
 namespace {
 
 // The first of the `count` loaded entries with the label, or null.
-template <typename Entry> Entry* findLabel(std::optional<Entry>* entries, int count, const std::string& label) {
+template <typename Entry>
+Entry* findLabel(std::optional<Entry>* entries, int count, const std::string& label) {
     for (int i = 0; i < count; ++i) {
         if (entries[i]->getLabel() == label) {
             return &*entries[i];
         }
     }
     return nullptr;
+}
+
+// Fills the next free entry of a sound or music table with `open` and labels it; -1 with the table's own
+// message when it is full, or with "Unable to load file." when the file cannot be read.
+template <typename Entry, typename Open>
+int loadEntry(std::optional<Entry>* entries, int& count, int capacity, const char* fullMessage,
+              const std::string& label, Open open) {
+    LogManager& log = LogManager::instance();
+    if (count == capacity) {
+        log.write("%s", fullMessage);
+        return -1;
+    }
+    std::optional<Entry>& entry = entries[count];
+    if (!entry) {
+        entry.emplace();
+    }
+    if (!open(*entry)) {
+        log.write("Unable to load file.\n");
+        return -1;
+    }
+    entry->setLabel(label);
+    ++count;
+    return 0;
 }
 
 } // namespace
@@ -24,9 +48,13 @@ ResourceManager& ResourceManager::instance() {
     return manager;
 }
 
-ResourceManager::ResourceManager() { setType("ResourceManager"); }
+ResourceManager::ResourceManager() {
+    setType("ResourceManager");
+}
 
-ResourceManager::~ResourceManager() { destroySprites(); }
+ResourceManager::~ResourceManager() {
+    destroySprites();
+}
 
 int ResourceManager::start() {
     destroySprites();
@@ -76,43 +104,21 @@ Sprite* ResourceManager::getSprite(const std::string& label) const {
 }
 
 int ResourceManager::loadSound(const std::string& filename, const std::string& label) {
-    if (m_soundCount == SOUND_CAPACITY) {
-        LogManager::instance().write("Sound array full.\n");
-        return -1;
-    }
-    std::optional<Sound>& entry = m_sounds[m_soundCount];
-    if (!entry) {
-        entry.emplace();
-    }
-    if (!entry->loadFromFile(filename)) {
-        LogManager::instance().write("Unable to load file.\n");
-        return -1;
-    }
-    entry->setLabel(label);
-    ++m_soundCount;
-    return 0;
+    return loadEntry(m_sounds, m_soundCount, SOUND_CAPACITY, "Sound array full.\n", label,
+                     [&](Sound& sound) { return sound.loadFromFile(filename); });
 }
 
-Sound* ResourceManager::getSound(const std::string& label) { return findLabel(m_sounds, m_soundCount, label); }
+Sound* ResourceManager::getSound(const std::string& label) {
+    return findLabel(m_sounds, m_soundCount, label);
+}
 
 int ResourceManager::loadMusic(const std::string& filename, const std::string& label) {
-    if (m_musicCount == MUSIC_CAPACITY) {
-        LogManager::instance().write("Music array full.\n");
-        return -1;
-    }
-    std::optional<Music>& entry = m_music[m_musicCount];
-    if (!entry) {
-        entry.emplace();
-    }
-    if (!entry->openFromFile(filename)) {
-        LogManager::instance().write("Unable to load file.\n");
-        return -1;
-    }
-    entry->setLabel(label);
-    ++m_musicCount;
-    return 0;
+    return loadEntry(m_music, m_musicCount, MUSIC_CAPACITY, "Music array full.\n", label,
+                     [&](Music& music) { return music.openFromFile(filename); });
 }
 
-Music* ResourceManager::getMusic(const std::string& label) { return findLabel(m_music, m_musicCount, label); }
+Music* ResourceManager::getMusic(const std::string& label) {
+    return findLabel(m_music, m_musicCount, label);
+}
 
 } // namespace zn

@@ -2,7 +2,9 @@
 
 namespace zn {
 
-Sound::~Sound() { m_sound.resetBuffer(); }
+Sound::~Sound() {
+    m_sound.resetBuffer();
+}
 
 bool Sound::loadFromFile(const std::string& filename) {
     if (!m_buffer.loadFromFile(filename)) {

@@ -16,7 +16,9 @@ Sprite::Sprite(int capacity) : m_capacity(capacity), m_frames(nullptr) {
     }
 }
 
-Sprite::~Sprite() { delete[] m_frames; }
+Sprite::~Sprite() {
+    delete[] m_frames;
+}
 
 void Sprite::pushFrame(const Frame& frame) {
     if (m_frameCount < m_capacity) {

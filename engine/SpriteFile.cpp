@@ -177,8 +177,8 @@ Frame parseFrame(SectionLines& lines, int width, int height, int& lineNumber) {
         // A body that runs out of lines reads as a row of length 0.
         const std::size_t length = lines.empty() ? 0 : lines.front().size();
         if (lines.empty() || length != static_cast<std::size_t>(width)) {
-            log.write("Incorrect frame width at line %d: %d should be %d\n", lineNumber, static_cast<int>(length),
-                      width);
+            log.write("Incorrect frame width at line %d: %d should be %d\n", lineNumber,
+                      static_cast<int>(length), width);
             return Frame();
         }
         text += lines.front();

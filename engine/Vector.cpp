@@ -27,12 +27,20 @@ void Vector::scale(float s) {
     m_y *= s;
 }
 
-Vector Vector::operator+(const Vector& other) const { return Vector(m_x + other.m_x, m_y + other.m_y); }
+Vector Vector::operator+(const Vector& other) const {
+    return Vector(m_x + other.m_x, m_y + other.m_y);
+}
 
-Vector Vector::operator-(const Vector& other) const { return Vector(m_x - other.m_x, m_y - other.m_y); }
+Vector Vector::operator-(const Vector& other) const {
+    return Vector(m_x - other.m_x, m_y - other.m_y);
+}
 
-bool Vector::operator==(const Vector& other) const { return m_x == other.m_x && m_y == other.m_y; }
+bool Vector::operator==(const Vector& other) const {
+    return m_x == other.m_x && m_y == other.m_y;
+}
 
-bool Vector::operator!=(const Vector& other) const { return !(*this == other); }
+bool Vector::operator!=(const Vector& other) const {
+    return !(*this == other);
+}
 
 } // namespace zn

@@ -18,15 +18,24 @@ Vector locationOffset(ViewLocation location, float h, float v, bool border) {
     // Without a border the bottom row stays the view's last row, so the text is still seen.
     const float bottom = v - 1.0f;
     switch (location) {
-    case ViewLocation::TOP_LEFT: return Vector(left, top);
-    case ViewLocation::TOP_CENTER: return Vector(centre, top);
-    case ViewLocation::TOP_RIGHT: return Vector(right, top);
-    case ViewLocation::CENTER_LEFT: return Vector(left, middle);
-    case ViewLocation::CENTER_CENTER: return Vector(centre, middle);
-    case ViewLocation::CENTER_RIGHT: return Vector(right, middle);
-    case ViewLocation::BOTTOM_LEFT: return Vector(left, bottom);
-    case ViewLocation::BOTTOM_CENTER: return Vector(centre, bottom);
-    case ViewLocation::BOTTOM_RIGHT: return Vector(right, bottom);
+    case ViewLocation::TOP_LEFT:
+        return Vector(left, top);
+    case ViewLocation::TOP_CENTER:
+        return Vector(centre, top);
+    case ViewLocation::TOP_RIGHT:
+        return Vector(right, top);
+    case ViewLocation::CENTER_LEFT:
+        return Vector(left, middle);
+    case ViewLocation::CENTER_CENTER:
+        return Vector(centre, middle);
+    case ViewLocation::CENTER_RIGHT:
+        return Vector(right, middle);
+    case ViewLocation::BOTTOM_LEFT:
+        return Vector(left, bottom);
+    case ViewLocation::BOTTOM_CENTER:
+        return Vector(centre, bottom);
+    case ViewLocation::BOTTOM_RIGHT:
+        return Vector(right, bottom);
     }
     return Vector(0.0f, 0.0f);
 }

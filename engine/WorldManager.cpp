@@ -36,7 +36,9 @@ WorldManager& WorldManager::instance() {
     return manager;
 }
 
-WorldManager::WorldManager() { setType("WorldManager"); }
+WorldManager::WorldManager() {
+    setType("WorldManager");
+}
 
 bool WorldManager::acceptsEventType(const std::string& type) const {
     return type != STEP_EVENT && type != KEYBOARD_EVENT && type != MOUSE_EVENT;
@@ -56,9 +58,13 @@ void WorldManager::stop() {
     Manager::stop();
 }
 
-void WorldManager::addObject(Object* object) { m_objects.insert(object); }
+void WorldManager::addObject(Object* object) {
+    m_objects.insert(object);
+}
 
-int WorldManager::dropObject(Object* object) { return m_objects.remove(object); }
+int WorldManager::dropObject(Object* object) {
+    return m_objects.remove(object);
+}
 
 void WorldManager::queueDeletion(Object* object) {
     if (!m_deletions.contains(object)) {

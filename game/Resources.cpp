@@ -39,12 +39,9 @@ const Resource SPRITES[] = {
 };
 
 const Resource SOUNDS[] = {
-    {"arcbolt", "sounds/arcbolt.wav"},
-    {"pulsering", "sounds/pulsering.wav"},
-    {"flurrystar", "sounds/flurrystar.wav"},
-    {"dashstrike", "sounds/dashstrike.wav"},
-    {"burrow", "sounds/burrow.wav"},
-    {"bouldercage", "sounds/bouldercage.wav"},
+    {"arcbolt", "sounds/arcbolt.wav"},       {"pulsering", "sounds/pulsering.wav"},
+    {"flurrystar", "sounds/flurrystar.wav"}, {"dashstrike", "sounds/dashstrike.wav"},
+    {"burrow", "sounds/burrow.wav"},         {"bouldercage", "sounds/bouldercage.wav"},
     {"gameover", "sounds/gameover.wav"},
 };
 

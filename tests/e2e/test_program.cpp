@@ -78,7 +78,9 @@ private:
     pid_t m_pid = -1;
 };
 
-std::string loadingLine(const std::string& file) { return "ResourceManager: loading sprite file: sprites/" + file + "\n"; }
+std::string loadingLine(const std::string& file) {
+    return "ResourceManager: loading sprite file: sprites/" + file + "\n";
+}
 
 TEST_F(ProgramTest, StartsLoadsEverythingAndEndsWhenTheWindowIsClosed) {
     startProgram();

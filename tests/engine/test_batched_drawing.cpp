@@ -25,8 +25,8 @@ struct Drawer {
 // A full screen of mixed characters in every colour and NO_COLOR, with blanks, cells overlapping at
 // fractional positions, and boxes of odd and even widths drawn in between.
 void drawMixedScreen(const Drawer& draw) {
-    const Color colours[] = {Color::WHITE, Color::RED,   Color::NO_COLOR, Color::GREEN,  Color::YELLOW,
-                             Color::BLUE,  Color::NO_COLOR, Color::MAGENTA, Color::CYAN, Color::BLACK};
+    const Color colours[] = {Color::WHITE, Color::RED,      Color::NO_COLOR, Color::GREEN, Color::YELLOW,
+                             Color::BLUE,  Color::NO_COLOR, Color::MAGENTA,  Color::CYAN,  Color::BLACK};
     const int colourCount = sizeof(colours) / sizeof(colours[0]);
     int n = 0;
     for (int y = 0; y < 24; ++y) {

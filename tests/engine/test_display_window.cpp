@@ -22,7 +22,9 @@ protected:
     }
 };
 
-bool isBlack(sf::Color c) { return c.r == 0 && c.g == 0 && c.b == 0; }
+bool isBlack(sf::Color c) {
+    return c.r == 0 && c.g == 0 && c.b == 0;
+}
 
 // The pixels of a rectangle of the image that are not black.
 int litPixels(const sf::Image& image, int left, int top, int width, int height) {
@@ -68,10 +70,10 @@ TEST_F(DisplayWindow, GlyphLandsInItsCellOnly) {
 }
 
 TEST_F(DisplayWindow, EveryNamedColourDrawsInItsOwnColour) {
-    const Color colours[] = {Color::RED, Color::GREEN, Color::YELLOW, Color::BLUE,
-                             Color::MAGENTA, Color::CYAN, Color::WHITE};
-    const sf::Color expected[] = {sf::Color::Red, sf::Color::Green, sf::Color::Yellow, sf::Color::Blue,
-                                  sf::Color::Magenta, sf::Color::Cyan, sf::Color::White};
+    const Color colours[] = {Color::RED,     Color::GREEN, Color::YELLOW, Color::BLUE,
+                             Color::MAGENTA, Color::CYAN,  Color::WHITE};
+    const sf::Color expected[] = {sf::Color::Red,     sf::Color::Green, sf::Color::Yellow, sf::Color::Blue,
+                                  sf::Color::Magenta, sf::Color::Cyan,  sf::Color::White};
     for (int i = 0; i < 7; ++i) {
         display.drawCell(Vector(static_cast<float>(2 * i), 0), 'M', colours[i]);
     }

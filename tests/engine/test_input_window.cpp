@@ -110,7 +110,8 @@ protected:
 TEST_F(InputWindow, KeyIsPressedAndHeldInItsFirstFrameHeldWhileDownAndReleased) {
     pressKey("a");
     pollUntilHeard();
-    EXPECT_EQ(recorder->keys, (std::vector<KeyRecord>{{Key::A, KeyboardAction::PRESSED}, {Key::A, KeyboardAction::HELD}}));
+    EXPECT_EQ(recorder->keys,
+              (std::vector<KeyRecord>{{Key::A, KeyboardAction::PRESSED}, {Key::A, KeyboardAction::HELD}}));
     EXPECT_EQ(nextFrameKeys(), (std::vector<KeyRecord>{{Key::A, KeyboardAction::HELD}}));
     EXPECT_EQ(nextFrameKeys(), (std::vector<KeyRecord>{{Key::A, KeyboardAction::HELD}}));
 
@@ -128,7 +129,8 @@ TEST_F(InputWindow, HeldKeysComeInPollingOrder) {
     const std::vector<KeyRecord> held = nextFrameKeys();
     releaseKey("a");
     releaseKey("Left");
-    EXPECT_EQ(held, (std::vector<KeyRecord>{{Key::A, KeyboardAction::HELD}, {Key::LEFT_ARROW, KeyboardAction::HELD}}));
+    EXPECT_EQ(held, (std::vector<KeyRecord>{{Key::A, KeyboardAction::HELD},
+                                            {Key::LEFT_ARROW, KeyboardAction::HELD}}));
 }
 
 TEST_F(InputWindow, KeysWithoutAnEngineKeySendNothing) {
@@ -140,7 +142,8 @@ TEST_F(InputWindow, KeysWithoutAnEngineKeySendNothing) {
     releaseKey("b");
     releaseKey("bracketleft");
     releaseKey("Alt_L");
-    EXPECT_EQ(recorder->keys, (std::vector<KeyRecord>{{Key::B, KeyboardAction::PRESSED}, {Key::B, KeyboardAction::HELD}}));
+    EXPECT_EQ(recorder->keys,
+              (std::vector<KeyRecord>{{Key::B, KeyboardAction::PRESSED}, {Key::B, KeyboardAction::HELD}}));
 }
 
 TEST_F(InputWindow, NumberRowAndFunctionKeysMap) {

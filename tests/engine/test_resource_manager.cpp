@@ -36,7 +36,7 @@ TEST_F(ResourceManagerTest, SecondSpriteUnderATakenLabelIsRefusedWithoutOpeningI
     EXPECT_EQ(resources.loadSprite("missing.txt", "thing"), -1);
     EXPECT_EQ(resources.getSprite("thing"), first);
     EXPECT_EQ(readLogFile(), "ResourceManager: loading sprite file: a.txt\n"
-                         "ResourceManager: Sprite label thing already in use.\n");
+                             "ResourceManager: Sprite label thing already in use.\n");
 }
 
 TEST_F(ResourceManagerTest, FullSpriteTableRefusesBeforeLookingAtLabelOrFile) {

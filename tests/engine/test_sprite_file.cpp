@@ -24,8 +24,12 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -36,9 +40,9 @@ const char* const LABEL = "thing";
 const std::string LOADING = "ResourceManager: loading sprite file: f.txt\n";
 
 // Two frames of three by two characters; line n of the file is EXAMPLE[n - 1].
-const Lines EXAMPLE = {"<HEADER>", "frames 2", "height 2", "width 3",  "color cyan", "slowdown 4",
-                       "</HEADER>", "<BODY>",  "( )",      "-o-",     "end",        "(*)",
-                       "=o=",      "end",      "</BODY>",  "<FOOTER>", "version 1",  "</FOOTER>"};
+const Lines EXAMPLE = {"<HEADER>",  "frames 2", "height 2", "width 3",  "color cyan", "slowdown 4",
+                       "</HEADER>", "<BODY>",   "( )",      "-o-",      "end",        "(*)",
+                       "=o=",       "end",      "</BODY>",  "<FOOTER>", "version 1",  "</FOOTER>"};
 
 std::string join(const Lines& lines, const std::string& ending = "\n") {
     std::string text;
@@ -48,7 +52,9 @@ std::string join(const Lines& lines, const std::string& ending = "\n") {
     return text;
 }
 
-std::string withoutFinalLineFeed(const std::string& text) { return text.substr(0, text.size() - 1); }
+std::string withoutFinalLineFeed(const std::string& text) {
+    return text.substr(0, text.size() - 1);
+}
 
 // The example with line `number` (counted from 1) replaced.
 Lines withLine(int number, const std::string& text) {
@@ -78,7 +84,8 @@ Lines withHeader(const Lines& fields) {
 }
 
 // The example with its body's lines replaced.
-Lines withBody(const Lines& body, const std::string& frames = "frames 2", const std::string& height = "height 2") {
+Lines withBody(const Lines& body, const std::string& frames = "frames 2",
+               const std::string& height = "height 2") {
     Lines lines = {"<HEADER>", frames, height, "width 3", "color cyan", "slowdown 4", "</HEADER>", "<BODY>"};
     lines.insert(lines.end(), body.begin(), body.end());
     lines.insert(lines.end(), {"</BODY>", "<FOOTER>", "version 1", "</FOOTER>"});
@@ -120,7 +127,8 @@ const std::string FRAME_FAILED = "Failed to parse frame data for sprite thing\n"
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpriteFileFailure,
     ::testing::Values(
-        FailureCase{"EmptyFile", "", "Begin delimiter missing at line 1\nFailed to read HEADER section of file: f.txt\n"},
+        FailureCase{"EmptyFile", "",
+                    "Begin delimiter missing at line 1\nFailed to read HEADER section of file: f.txt\n"},
         FailureCase{"HeaderWithTrailingBlank", join(withLine(1, "<HEADER> ")),
                     "Begin delimiter missing at line 1\nFailed to read HEADER section of file: f.txt\n"},
         FailureCase{"HeaderInLowerCase", join(withLine(1, "<header>")),
@@ -142,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Could not find width field in file: f.txt\n"},
         FailureCase{"NoColor", join(withHeader({"frames 2", "height 2", "width 3", "slowdown 4"})),
                     "Could not find color field in file: f.txt\n"},
-        FailureCase{"ColorNameAlone", join(withLine(5, "color")), "Could not find color field in file: f.txt\n"},
+        FailureCase{"ColorNameAlone", join(withLine(5, "color")),
+                    "Could not find color field in file: f.txt\n"},
         FailureCase{"NoSlowdown", join(withHeader({"frames 2", "height 2", "width 3", "color cyan"})),
                     "Could not find slowdown field in file: f.txt\n"},
         FailureCase{"RowTooShort", join(withLine(12, "(*")),
@@ -158,9 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Could not find end frame token at line 14\n" + FRAME_FAILED},
         FailureCase{"FooterMissing", join(Lines(EXAMPLE.begin(), EXAMPLE.begin() + 15)),
                     "Begin delimiter missing at line 16\nFailed to read FOOTER section of file: f.txt\n"},
-        FailureCase{"NoVersion", join(withLine(17, "revision 1")), "Could not find version field in file: f.txt\n"},
+        FailureCase{"NoVersion", join(withLine(17, "revision 1")),
+                    "Could not find version field in file: f.txt\n"},
         FailureCase{"FooterLineNumbersCountIgnoredBodyLines",
-                    withoutFinalLineFeed(join(withBody({"( )", "-o-", "end", "(*)", "=o=", "end", "extra", "lines"}))),
+                    withoutFinalLineFeed(join(withBody({"( )", "-o-", "end", "(*)", "=o=", "end", "extra",
+                                                        "lines"}))),
                     "End delimiter missing at line 20\nFailed to read FOOTER section of file: f.txt\n"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
@@ -203,9 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LoadCase{"Example", join(EXAMPLE), 2, zn::Color::CYAN},
         LoadCase{"CrLfLineEnds", join(EXAMPLE, "\r\n"), 2, zn::Color::CYAN},
-        LoadCase{"HeaderInAnyOrderWithStrayLine",
-                 join(withHeader({"slowdown 4", "# a remark", "color cyan", "width 3", "height 2", "frames 2"})), 2,
-                 zn::Color::CYAN},
+        LoadCase{
+            "HeaderInAnyOrderWithStrayLine",
+            join(withHeader({"slowdown 4", "# a remark", "color cyan", "width 3", "height 2", "frames 2"})),
+            2, zn::Color::CYAN},
         LoadCase{"SeparatorCanBeAnyCharacter", join(withLine(2, "frames=2")), 2, zn::Color::CYAN},
         LoadCase{"ValueRightAfterNameIsTheSeparator", join(withLine(2, "frames2")), 0, zn::Color::CYAN},
         LoadCase{"ZeroFrames", join(withLine(2, "frames 0")), 0, zn::Color::CYAN},

@@ -18,4 +18,6 @@ void DisplayFixture::SetUp() {
     ASSERT_EQ(zn::DisplayManager::instance().start(), 0);
 }
 
-void DisplayFixture::TearDown() { zn::DisplayManager::instance().stop(); }
+void DisplayFixture::TearDown() {
+    zn::DisplayManager::instance().stop();
+}

@@ -16,7 +16,9 @@ sf::Vector2f pixelOf(const zn::Vector& position) {
 
 } // namespace
 
-ReferenceCellDrawer::ReferenceCellDrawer() { m_text.setFont(zn::DisplayManager::instance().getFont()); }
+ReferenceCellDrawer::ReferenceCellDrawer() {
+    m_text.setFont(zn::DisplayManager::instance().getFont());
+}
 
 void ReferenceCellDrawer::drawCell(const zn::Vector& position, char ch, zn::Color color) {
     const zn::DisplayManager& display = zn::DisplayManager::instance();
@@ -42,7 +44,8 @@ void ReferenceCellDrawer::drawCell(const zn::Vector& position, char ch, zn::Colo
 
 void ReferenceCellDrawer::drawBox(const zn::Box& box) {
     const zn::DisplayManager& display = zn::DisplayManager::instance();
-    m_outline.setSize(sf::Vector2f(display.cellWidth() * box.getWidth(), display.cellHeight() * box.getHeight()));
+    m_outline.setSize(
+        sf::Vector2f(display.cellWidth() * box.getWidth(), display.cellHeight() * box.getHeight()));
     m_outline.setOutlineThickness(1.0f);
     m_outline.setOutlineColor(sf::Color(0, 0, 0, 255));
     m_outline.setFillColor(sf::Color(0, 0, 0, 0));

@@ -27,9 +27,13 @@ void sendButton(int button, bool down) {
 
 } // namespace
 
-void pressKey(const std::string& keysym) { sendKey(keysym, true); }
+void pressKey(const std::string& keysym) {
+    sendKey(keysym, true);
+}
 
-void releaseKey(const std::string& keysym) { sendKey(keysym, false); }
+void releaseKey(const std::string& keysym) {
+    sendKey(keysym, false);
+}
 
 void movePointer(const sf::RenderWindow& window, int x, int y) {
     Display* display = connection();
@@ -38,9 +42,13 @@ void movePointer(const sf::RenderWindow& window, int x, int y) {
     XSync(display, False);
 }
 
-void pressButton(int button) { sendButton(button, true); }
+void pressButton(int button) {
+    sendButton(button, true);
+}
 
-void releaseButton(int button) { sendButton(button, false); }
+void releaseButton(int button) {
+    sendButton(button, false);
+}
 
 namespace {
 
