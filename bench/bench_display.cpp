@@ -1,5 +1,6 @@
 // A full 80 x 24 screen of coloured characters, drawn and shown once per iteration: cell by cell (two draw
-// calls per cell) against the display manager's batched frame (one draw call). Needs an X server and the
+// calls per cell) against the display manager's batched frames (at most two draw calls), for a screen that
+// stays the same and for one that changes every frame. Needs an X server and the
 // staged font; run it from the run directory, e.g. under Xvfb with Mesa's software renderer.
 #include "DisplayManager.h"
 #include "LogManager.h"
@@ -16,8 +17,9 @@ namespace {
 const zn::Color COLOURS[] = {zn::Color::WHITE, zn::Color::RED,     zn::Color::GREEN, zn::Color::YELLOW,
                              zn::Color::BLUE,  zn::Color::MAGENTA, zn::Color::CYAN};
 
-template <typename DrawCell> void drawFullScreen(DrawCell drawCell) {
-    int n = 0;
+// A full screen of characters; a different `shift` gives a different screen.
+template <typename DrawCell> void drawFullScreen(DrawCell drawCell, int shift = 0) {
+    int n = shift;
     for (int y = 0; y < 24; ++y) {
         for (int x = 0; x < 80; ++x, ++n) {
             drawCell(zn::Vector(static_cast<float>(x), static_cast<float>(y)),
@@ -53,6 +55,7 @@ void BM_FullScreenCellByCell(benchmark::State& state) {
     state.counters["draw_calls"] = 2 * 80 * 24;
 }
 
+// The same screen every frame, as on the title and guide pages: shown from the kept picture.
 void BM_FullScreenBatched(benchmark::State& state) {
     if (!startDisplay()) {
         state.SkipWithError("no display");
@@ -61,6 +64,21 @@ void BM_FullScreenBatched(benchmark::State& state) {
     zn::DisplayManager& display = zn::DisplayManager::instance();
     for (auto _ : state) {
         drawFullScreen([&](const zn::Vector& p, char c, zn::Color k) { display.drawCell(p, c, k); });
+        display.present();
+    }
+    state.counters["draw_calls"] = 1;
+}
+
+// A different screen every frame, as in play: every frame drawn from its cells.
+void BM_FullScreenBatchedChanging(benchmark::State& state) {
+    if (!startDisplay()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    int frame = 0;
+    for (auto _ : state) {
+        drawFullScreen([&](const zn::Vector& p, char c, zn::Color k) { display.drawCell(p, c, k); }, ++frame);
         display.present();
     }
     state.counters["draw_calls"] = 1;
@@ -78,6 +96,7 @@ void BM_EmptyFrame(benchmark::State& state) {
 
 BENCHMARK(BM_FullScreenCellByCell)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullScreenBatched)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenBatchedChanging)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

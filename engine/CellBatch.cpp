@@ -2,6 +2,8 @@
 
 #include <SFML/Graphics/RenderStates.hpp>
 
+#include <cstring>
+
 namespace zn {
 
 namespace {
@@ -62,6 +64,14 @@ void CellBatch::addOutline(const sf::FloatRect& rect, sf::Color color) {
     addSolidRect(sf::FloatRect(left - 1.0f, bottom, rect.width + 2.0f, 1.0f), color);
     addQuad(left - 1.0f, top, left, bottom, WHITE_TEXELS, color);
     addQuad(right, top, right + 1.0f, bottom, WHITE_TEXELS, color);
+}
+
+bool CellBatch::sameAs(const CellBatch& other) const {
+    // Vertices are plain floats and bytes, and equal geometry is built by the same arithmetic, so comparing
+    // the bytes is exact.
+    return m_vertices.size() == other.m_vertices.size() &&
+           std::memcmp(m_vertices.data(), other.m_vertices.data(), m_vertices.size() * sizeof(sf::Vertex)) ==
+               0;
 }
 
 void CellBatch::draw(sf::RenderTarget& target, const sf::Texture& fontTexture) const {

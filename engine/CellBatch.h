@@ -30,6 +30,10 @@ public:
     void clear() { m_vertices.clear(); }
     // The number of vertices added (six per quad).
     std::size_t vertexCount() const { return m_vertices.size(); }
+    // Whether both hold exactly the same geometry, vertex for vertex.
+    bool sameAs(const CellBatch& other) const;
+    // Exchanges the contents of the two batches.
+    void swap(CellBatch& other) { m_vertices.swap(other.m_vertices); }
 
 private:
     void addQuad(float left, float top, float right, float bottom, const sf::FloatRect& texture,

@@ -118,8 +118,7 @@ void DisplayManager::flush() {
     if (!m_window) {
         return;
     }
-    m_frame.draw(*m_window, m_font.getTexture(characterSize()));
-    m_frame.clear();
+    m_frameCache.show(m_frame, *m_window, m_font.getTexture(characterSize()));
 }
 
 void DisplayManager::present() {

@@ -3,6 +3,7 @@
 #include "Box.h"
 #include "CellBatch.h"
 #include "Color.h"
+#include "FrameCache.h"
 #include "Manager.h"
 #include "Vector.h"
 
@@ -19,7 +20,8 @@ const char* const WINDOW_TITLE = "Zentho";
 
 // Owns the game window and draws into it in character cells: a 1024 x 768 window showing 80 x 24 cells.
 // Positions given to the drawing operations are world positions in cells; the view's corner is drawn at
-// the window's top-left pixel. Cells drawn during a frame are gathered and drawn together by present().
+// the window's top-left pixel. Cells drawn during a frame are gathered and drawn together by present(),
+// and a frame identical to the one before is shown from its kept picture.
 class DisplayManager : public Manager {
 public:
     // The display manager, made on first use.
@@ -74,6 +76,7 @@ private:
     int m_heightInCells = 24;
     sf::Color m_textColor = sf::Color::White;
     CellBatch m_frame;
+    FrameCache m_frameCache;
 };
 
 } // namespace zn

@@ -46,6 +46,28 @@ void drawMixedScreen(const Drawer& draw) {
     draw.box(Box(Vector(40.33f, 15.5f), 8, 1));
 }
 
+// Checks that two pictures of the same frame match: the same pixels lit and every colour within one level.
+// The GPU rounds a glyph translated by its own transform and a glyph placed at the same spot slightly
+// differently, which can move a smoothed glyph edge by one colour level; coverage and colours match.
+void expectSamePicture(const sf::Image& expected, const sf::Image& actual) {
+    int largestDifference = 0;
+    int lit = 0;
+    int coverageDifferences = 0;
+    for (unsigned int y = 0; y < 768; ++y) {
+        for (unsigned int x = 0; x < 1024; ++x) {
+            const sf::Color e = expected.getPixel(x, y);
+            const sf::Color a = actual.getPixel(x, y);
+            largestDifference = std::max({largestDifference, std::abs(e.r - a.r), std::abs(e.g - a.g),
+                                          std::abs(e.b - a.b), std::abs(e.a - a.a)});
+            lit += (a == sf::Color::Black) ? 0 : 1;
+            coverageDifferences += (e == sf::Color::Black) != (a == sf::Color::Black) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(coverageDifferences, 0);
+    EXPECT_LE(largestDifference, 1);
+    EXPECT_GT(lit, 50000);
+}
+
 class BatchedDrawing : public DisplayFixture {};
 
 TEST_F(BatchedDrawing, IsPixelIdenticalToDrawingCellByCell) {
@@ -61,28 +83,17 @@ TEST_F(BatchedDrawing, IsPixelIdenticalToDrawingCellByCell) {
     drawMixedScreen(referenceDrawer);
     const sf::Image expected = captureWindow(window);
 
-    window.clear(sf::Color::Black);
-    drawMixedScreen({[&](const Vector& p, char c, Color k) { display.drawCell(p, c, k); },
-                     [&](const Box& b) { display.drawBox(b); }});
-    display.flush();
-    const sf::Image actual = captureWindow(window);
-
-    // The GPU rounds a glyph translated by its own transform and a glyph placed at the same spot slightly
-    // differently, which can move a smoothed glyph edge by one colour level; coverage and colours match.
-    int largestDifference = 0;
-    int lit = 0;
-    for (unsigned int y = 0; y < 768; ++y) {
-        for (unsigned int x = 0; x < 1024; ++x) {
-            const sf::Color e = expected.getPixel(x, y);
-            const sf::Color a = actual.getPixel(x, y);
-            largestDifference = std::max({largestDifference, std::abs(e.r - a.r), std::abs(e.g - a.g),
-                                          std::abs(e.b - a.b), std::abs(e.a - a.a)});
-            lit += (a == sf::Color::Black) ? 0 : 1;
-            EXPECT_EQ(e == sf::Color::Black, a == sf::Color::Black) << "pixel (" << x << ", " << y << ")";
-        }
+    // The first frame is drawn cell geometry; the same frame again is shown from its kept picture, first
+    // as the picture is made and then as it is reused.
+    const Drawer batched{[&](const Vector& p, char c, Color k) { display.drawCell(p, c, k); },
+                         [&](const Box& b) { display.drawBox(b); }};
+    for (const char* pass : {"new frame", "repeated frame", "repeated again"}) {
+        SCOPED_TRACE(pass);
+        window.clear(sf::Color::Black);
+        drawMixedScreen(batched);
+        display.flush();
+        expectSamePicture(expected, captureWindow(window));
     }
-    EXPECT_LE(largestDifference, 1);
-    EXPECT_GT(lit, 50000);
 }
 
 } // namespace
