@@ -5,6 +5,8 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
+#include <memory>
+
 namespace zn {
 
 // Shows frames of cells, keeping the picture of a frame that repeats: a screen that does not change from
@@ -22,7 +24,8 @@ private:
     bool keepPicture(const CellBatch& frame, const sf::Vector2u& size, const sf::Texture& glyphs);
 
     CellBatch m_previous;
-    sf::RenderTexture m_picture;
+    // Made on first use: a render texture needs a graphics context, and so a display, from its construction.
+    std::unique_ptr<sf::RenderTexture> m_picture;
     bool m_pictureOfPrevious = false;
 };
 

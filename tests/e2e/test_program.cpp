@@ -106,6 +106,13 @@ TEST_F(ProgramTest, MissingFontEndsWithMinusOneAndOneLogLine) {
     EXPECT_EQ(readLogFile(), "Error loading Game Manager.\n");
 }
 
+TEST_F(ProgramTest, NoDisplayServerEndsWithMinusOne) {
+    setenv("DISPLAY", ":4242", 1);
+    startProgram();
+    EXPECT_EQ(exitStatus(), 255);
+    EXPECT_EQ(readLogFile(), "Error loading Game Manager.\n");
+}
+
 TEST_F(ProgramTest, MissingSpriteFileIsLoggedAndTheProgramRunsOn) {
     fs::remove("sprites");
     fs::create_directory("sprites");

@@ -1,6 +1,10 @@
 #include "DisplayManager.h"
+#include "LogFile.h"
+#include "TempWorkDir.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -30,6 +34,15 @@ TEST(DisplayGeometry, DrawingWithoutAWindowFails) {
     EXPECT_EQ(display.drawBox(zn::Box(zn::Vector(0, 0), 3, 1)), -1);
     display.present();
     EXPECT_EQ(display.getWindow(), nullptr);
+}
+
+TEST(DisplayStart, WithoutADisplayServerFailsWithItsMessage) {
+    TempWorkDir dir;
+    startFreshLog();
+    setenv("DISPLAY", ":4242", 1);
+    EXPECT_EQ(zn::DisplayManager::instance().start(), -1);
+    EXPECT_EQ(readLogFile(), "Failed to create RenderWindow.\n");
+    EXPECT_EQ(zn::DisplayManager::instance().getWindow(), nullptr);
 }
 
 } // namespace
