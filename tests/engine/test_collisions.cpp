@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -97,6 +99,11 @@ struct SolidityCase {
     bool reported;
     bool moved;
 };
+
+// Shows the case by its name in test listings.
+void PrintTo(const SolidityCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BySolidity : public Collisions, public ::testing::WithParamInterface<SolidityCase> {};
 

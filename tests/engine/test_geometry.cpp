@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using zn::Box;
 using zn::Vector;
 
@@ -16,6 +18,11 @@ struct OverlapCase {
     Box b;
     bool overlap;
 };
+
+// Shows the case by its name in test listings.
+void PrintTo(const OverlapCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BoxesOverlap : public ::testing::TestWithParam<OverlapCase> {};
 

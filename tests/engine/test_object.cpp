@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using zn::Vector;
 
 namespace {
@@ -47,6 +49,11 @@ struct VelocityCase {
     float speed;
     Vector nextFromOneOne;
 };
+
+// Shows the case by its name in test listings.
+void PrintTo(const VelocityCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SetVelocity : public ObjectTest, public ::testing::WithParamInterface<VelocityCase> {};
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -112,6 +114,11 @@ struct FailureCase {
     std::string messages; // what the log holds after the "loading" line
 };
 
+// Shows the case by its name in test listings.
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SpriteFileFailure : public SpriteFileTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(SpriteFileFailure, WritesItsMessagesAndLoadsNothing) {
@@ -188,6 +195,11 @@ struct LoadCase {
     zn::Color color;
 };
 
+// Shows the case by its name in test listings.
+void PrintTo(const LoadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SpriteFileLoad : public SpriteFileTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(SpriteFileLoad, LoadsWithOnlyTheLoadingMessage) {
@@ -251,6 +263,11 @@ struct HugeCountCase {
     std::string height;
     std::string message;
 };
+
+// Shows the case by its name in test listings.
+void PrintTo(const HugeCountCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SpriteFileHugeCount : public SpriteFileTest, public ::testing::WithParamInterface<HugeCountCase> {};
 

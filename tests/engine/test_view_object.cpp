@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 using zn::Box;
@@ -46,6 +48,11 @@ struct TextCase {
     const char* text;
 };
 
+// Shows the case by its name in test listings.
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ComposeText : public ViewObjectTest, public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(ComposeText, PutsLabelValueAndBlanksTogether) {
@@ -74,6 +81,11 @@ struct PlaceCase {
     bool border;
     Vector offset;
 };
+
+// Shows the case by its name in test listings.
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Placement : public ViewObjectTest, public ::testing::WithParamInterface<PlaceCase> {};
 
@@ -133,6 +145,11 @@ struct ViewEventCase {
     int handled;
     int valueAfter;
 };
+
+// Shows the case by its name in test listings.
+void PrintTo(const ViewEventCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ViewEvents : public ViewObjectTest, public ::testing::WithParamInterface<ViewEventCase> {};
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 using zn::Box;
@@ -111,6 +113,11 @@ struct CentreCase {
     Vector position;
     Vector corner;
 };
+
+// Shows the case by its name in test listings.
+void PrintTo(const CentreCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class CentreViewOn : public World, public ::testing::WithParamInterface<CentreCase> {};
 
