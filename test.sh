@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libx11-dev fonts-dejavu-core \
-    libgtest-dev libbenchmark-dev xvfb xauth xdotool libxtst-dev x11-apps libgl1-mesa-dri
+    libgtest-dev libbenchmark-dev xvfb libxtst-dev libgl1-mesa-dri
 
 export ALSOFT_DRIVERS=null
 export LIBGL_ALWAYS_SOFTWARE=1
