@@ -8,36 +8,17 @@ namespace zn {
 
 namespace {
 
-// The offset of a location from the view's corner, for a view of extents (h, v).
+// The offset of a location from the view's corner, for a view of extents (h, v). Locations run row by row,
+// three to a row; any other value stands at the corner itself.
 Vector locationOffset(ViewLocation location, float h, float v, bool border) {
-    const float left = h / 6.0f;
-    const float centre = h * 3.0f / 6.0f;
-    const float right = h * 5.0f / 6.0f;
-    const float top = border ? 1.0f : 0.0f;
-    const float middle = v * 0.5f;
-    // Without a border the bottom row stays the view's last row, so the text is still seen.
-    const float bottom = v - 1.0f;
-    switch (location) {
-    case ViewLocation::TOP_LEFT:
-        return Vector(left, top);
-    case ViewLocation::TOP_CENTER:
-        return Vector(centre, top);
-    case ViewLocation::TOP_RIGHT:
-        return Vector(right, top);
-    case ViewLocation::CENTER_LEFT:
-        return Vector(left, middle);
-    case ViewLocation::CENTER_CENTER:
-        return Vector(centre, middle);
-    case ViewLocation::CENTER_RIGHT:
-        return Vector(right, middle);
-    case ViewLocation::BOTTOM_LEFT:
-        return Vector(left, bottom);
-    case ViewLocation::BOTTOM_CENTER:
-        return Vector(centre, bottom);
-    case ViewLocation::BOTTOM_RIGHT:
-        return Vector(right, bottom);
+    const int index = static_cast<int>(location);
+    if (index < 0 || index > static_cast<int>(ViewLocation::BOTTOM_RIGHT)) {
+        return Vector(0.0f, 0.0f);
     }
-    return Vector(0.0f, 0.0f);
+    const float columns[] = {h / 6.0f, h * 3.0f / 6.0f, h * 5.0f / 6.0f};
+    // Without a border the bottom row stays the view's last row, so the text is still seen.
+    const float rows[] = {border ? 1.0f : 0.0f, v * 0.5f, v - 1.0f};
+    return Vector(columns[index % 3], rows[index / 3]);
 }
 
 } // namespace
