@@ -1,6 +1,6 @@
 // A full 80 x 24 screen of coloured characters, drawn and shown once per iteration: cell by cell (two draw
-// calls per cell) against the display manager's batched frames (at most two draw calls), for a screen that
-// stays the same and for one that changes every frame. Needs an X server and the
+// calls per cell) against the display manager's batched frames (one draw call), for a screen that stays the
+// same and for one that changes every frame. Needs an X server and the
 // staged font; run it from the run directory, e.g. under Xvfb with Mesa's software renderer.
 #include "DisplayManager.h"
 #include "LogManager.h"
@@ -55,7 +55,8 @@ void BM_FullScreenCellByCell(benchmark::State& state) {
     state.counters["draw_calls"] = 2 * 80 * 24;
 }
 
-// The same screen every frame, as on the title and guide pages: shown from the kept picture.
+// The same screen every frame, as on the title and guide pages: gathered and compared every frame, drawn
+// only the first time.
 void BM_FullScreenBatched(benchmark::State& state) {
     if (!startDisplay()) {
         state.SkipWithError("no display");
@@ -66,7 +67,7 @@ void BM_FullScreenBatched(benchmark::State& state) {
         drawFullScreen([&](const zn::Vector& p, char c, zn::Color k) { display.drawCell(p, c, k); });
         display.present();
     }
-    state.counters["draw_calls"] = 1;
+    state.counters["draw_calls"] = 0;
 }
 
 // A different screen every frame, as in play: every frame drawn from its cells.

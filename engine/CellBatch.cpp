@@ -74,13 +74,13 @@ bool CellBatch::sameAs(const CellBatch& other) const {
                0;
 }
 
-void CellBatch::draw(sf::RenderTarget& target, const sf::Texture& fontTexture) const {
-    if (m_vertices.empty()) {
+void CellBatch::draw(sf::RenderTarget& target, const sf::Texture& fontTexture, std::size_t first) const {
+    if (first >= m_vertices.size()) {
         return;
     }
     sf::RenderStates states;
     states.texture = &fontTexture;
-    target.draw(m_vertices.data(), m_vertices.size(), sf::Triangles, states);
+    target.draw(m_vertices.data() + first, m_vertices.size() - first, sf::Triangles, states);
 }
 
 } // namespace zn

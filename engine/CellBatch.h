@@ -24,8 +24,9 @@ public:
     // Adds a 1-pixel outline just outside `rect`, as an SFML rectangle shape with outline thickness 1 draws.
     void addOutline(const sf::FloatRect& rect, sf::Color color);
 
-    // Draws everything added, in one draw call, with the font texture the glyphs came from.
-    void draw(sf::RenderTarget& target, const sf::Texture& fontTexture) const;
+    // Draws the quads added from vertex `first` on, in one draw call, with the font texture the glyphs came
+    // from.
+    void draw(sf::RenderTarget& target, const sf::Texture& fontTexture, std::size_t first = 0) const;
     // Forgets everything added; the memory is kept for the next frame.
     void clear() { m_vertices.clear(); }
     // The number of vertices added (six per quad).

@@ -43,6 +43,8 @@ int DisplayManager::start() {
     m_window->clear(sf::Color(0, 0, 0, 255));
     m_window->setMouseCursorVisible(false);
     m_window->setVerticalSyncEnabled(true);
+    m_exposures = std::make_unique<ExposureWatch>(m_window->getSystemHandle());
+    m_showingShown = false;
     if (!m_font.loadFromFile(FONT_FILE_NAME)) {
         LogManager::instance().write("Failed to load font %s.\n", FONT_FILE_NAME);
         return -1;
@@ -54,6 +56,8 @@ void DisplayManager::stop() {
     if (m_window) {
         m_window->close();
     }
+    m_exposures.reset();
+    m_showingShown = false;
 }
 
 float DisplayManager::cellWidth() const {
@@ -118,16 +122,30 @@ void DisplayManager::flush() {
     if (!m_window) {
         return;
     }
-    m_frameCache.show(m_frame, *m_window, m_font.getTexture(characterSize()));
+    m_frame.draw(*m_window, m_font.getTexture(characterSize()), m_drawnVertices);
+    m_drawnVertices = m_frame.vertexCount();
+}
+
+bool DisplayManager::windowShowsGatheredFrame() {
+    // A frame already flushed into the back buffer is shown whatever it holds, so that the buffer is cleared.
+    // The exposure check costs a round trip to the display server, so it is asked last.
+    return m_showingShown && m_drawnVertices == 0 && m_frame.sameAs(m_shown) &&
+           !m_exposures->exposedSinceLastCall();
 }
 
 void DisplayManager::present() {
     if (!m_window) {
         return;
     }
-    flush();
-    m_window->display();
-    m_window->clear(sf::Color(0, 0, 0, 255));
+    if (!windowShowsGatheredFrame()) {
+        flush();
+        m_window->display();
+        m_window->clear(sf::Color(0, 0, 0, 255));
+        m_shown.swap(m_frame);
+        m_showingShown = true;
+    }
+    m_frame.clear();
+    m_drawnVertices = 0;
 }
 
 } // namespace zn

@@ -3,7 +3,7 @@
 #include "Box.h"
 #include "CellBatch.h"
 #include "Color.h"
-#include "FrameCache.h"
+#include "ExposureWatch.h"
 #include "Manager.h"
 #include "Vector.h"
 
@@ -20,8 +20,9 @@ const char* const WINDOW_TITLE = "Zentho";
 
 // Owns the game window and draws into it in character cells: a 1024 x 768 window showing 80 x 24 cells.
 // Positions given to the drawing operations are world positions in cells; the view's corner is drawn at
-// the window's top-left pixel. Cells drawn during a frame are gathered and drawn together by present(),
-// and a frame identical to the one before is shown from its kept picture.
+// the window's top-left pixel. Cells drawn during a frame are gathered and drawn together by present().
+// A frame identical to the one the window shows is not drawn again, unless the window has since lost part
+// of its picture; the window is the display manager's alone, so nothing else changes what it shows.
 class DisplayManager : public Manager {
 public:
     // The display manager, made on first use.
@@ -39,11 +40,11 @@ public:
     int drawCell(const Vector& position, char ch, Color color);
     // Outlines the box, given in world cells, with a 1-pixel opaque black line; 0, or -1 without a window.
     int drawBox(const Box& box);
-    // Draws the cells gathered since the last present into the window without showing them (present does
-    // this first); lets a caller read the finished frame back. Nothing without a window.
+    // Draws the cells gathered since the last present, and not drawn yet, into the window without showing
+    // them (present does this first); lets a caller read the finished frame back. Nothing without a window.
     void flush();
-    // Shows what was drawn since the last call, then clears the window to opaque black. Nothing without a
-    // window.
+    // Shows what was drawn since the last call, then clears the window to opaque black. A frame that the
+    // window already shows is left as it is. Nothing without a window.
     void present();
 
     int widthInCells() const { return m_widthInCells; }
@@ -67,6 +68,8 @@ private:
     DisplayManager();
     // The window pixel of the top-left corner of the cell at a world position.
     sf::Vector2f pixelOf(const Vector& position) const;
+    // Whether the window still shows exactly the frame gathered now, so that presenting it can be skipped.
+    bool windowShowsGatheredFrame();
 
     sf::Font m_font;
     std::unique_ptr<sf::RenderWindow> m_window;
@@ -75,8 +78,13 @@ private:
     int m_widthInCells = 80;
     int m_heightInCells = 24;
     sf::Color m_textColor = sf::Color::White;
+    // The frame being gathered, and how many of its vertices flush() has drawn already.
     CellBatch m_frame;
-    FrameCache m_frameCache;
+    std::size_t m_drawnVertices = 0;
+    // The frame last shown, and whether the window still shows it.
+    CellBatch m_shown;
+    bool m_showingShown = false;
+    std::unique_ptr<ExposureWatch> m_exposures;
 };
 
 } // namespace zn

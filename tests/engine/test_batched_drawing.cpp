@@ -83,17 +83,26 @@ TEST_F(BatchedDrawing, IsPixelIdenticalToDrawingCellByCell) {
     drawMixedScreen(referenceDrawer);
     const sf::Image expected = captureWindow(window);
 
-    // The first frame is drawn cell geometry; the same frame again is shown from its kept picture, first
-    // as the picture is made and then as it is reused.
+    // Flushed at once, and in two parts as a caller reading back part of a frame would.
     const Drawer batched{[&](const Vector& p, char c, Color k) { display.drawCell(p, c, k); },
                          [&](const Box& b) { display.drawBox(b); }};
-    for (const char* pass : {"new frame", "repeated frame", "repeated again"}) {
-        SCOPED_TRACE(pass);
-        window.clear(sf::Color::Black);
-        drawMixedScreen(batched);
-        display.flush();
-        expectSamePicture(expected, captureWindow(window));
-    }
+    window.clear(sf::Color::Black);
+    drawMixedScreen(batched);
+    display.flush();
+    expectSamePicture(expected, captureWindow(window));
+    display.present();
+
+    int cellsDrawn = 0;
+    const Drawer flushingHalfway{[&](const Vector& p, char c, Color k) {
+                                     display.drawCell(p, c, k);
+                                     if (++cellsDrawn == 1000) {
+                                         display.flush();
+                                     }
+                                 },
+                                 [&](const Box& b) { display.drawBox(b); }};
+    drawMixedScreen(flushingHalfway);
+    display.flush();
+    expectSamePicture(expected, captureWindow(window));
 }
 
 } // namespace

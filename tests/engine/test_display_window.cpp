@@ -4,6 +4,7 @@
 #include "LogFile.h"
 #include "WindowCapture.h"
 #include "WorldManager.h"
+#include "XScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,67 @@ TEST_F(DisplayWindow, PresentShowsTheFrameAndClearsToOpaqueBlack) {
     const sf::Image image = captureWindow(window());
     EXPECT_EQ(litPixels(image, 0, 0, 1024, 768), 0);
     EXPECT_EQ(image.getPixel(500, 400), sf::Color(0, 0, 0, 255));
+}
+
+// Presenting a frame the window already shows draws nothing, unless the window was exposed meanwhile. Pixels
+// painted on the screen behind the program's back show which: a redrawn window covers them.
+class RepeatedFrame : public DisplayWindow {
+protected:
+    // A word in the top-left corner, far from the painted spot.
+    void drawWord() {
+        for (int x = 0; x < 5; ++x) {
+            display.drawCell(Vector(static_cast<float>(x), 0), "HELLO"[x], Color::YELLOW);
+        }
+    }
+    void showWordThenPaintOverIt() {
+        drawWord();
+        display.present();
+        ASSERT_EQ(screenPixel(window(), PAINTED_X, PAINTED_Y), sf::Color::Black);
+        ASSERT_NE(screenPixel(window(), WORD_X, WORD_Y), sf::Color::Black);
+        paintOnScreen(window(), 0, 0, 200, 100, PAINT);
+    }
+
+    // Inside the painted rectangle: black in the word's frame, clear of every glyph.
+    static constexpr int PAINTED_X = 150;
+    static constexpr int PAINTED_Y = 80;
+    // The middle of the "H" stroke.
+    static constexpr int WORD_X = 4;
+    static constexpr int WORD_Y = 15;
+    const sf::Color PAINT = sf::Color::Green;
+};
+
+TEST_F(RepeatedFrame, IsLeftOnScreenWithoutDrawing) {
+    showWordThenPaintOverIt();
+    drawWord();
+    display.present();
+    EXPECT_EQ(screenPixel(window(), PAINTED_X, PAINTED_Y), PAINT);
+
+    display.drawCell(Vector(0, 0), 'J', Color::YELLOW);
+    display.present();
+    EXPECT_EQ(screenPixel(window(), PAINTED_X, PAINTED_Y), sf::Color::Black) << "a changed frame is drawn";
+}
+
+TEST_F(RepeatedFrame, IsDrawnAgainAfterTheWindowWasExposed) {
+    showWordThenPaintOverIt();
+    coverAndUncover(window());
+    drawWord();
+    display.present();
+    EXPECT_EQ(screenPixel(window(), PAINTED_X, PAINTED_Y), sf::Color::Black);
+    EXPECT_NE(screenPixel(window(), WORD_X, WORD_Y), sf::Color::Black);
+
+    paintOnScreen(window(), 0, 0, 200, 100, PAINT);
+    drawWord();
+    display.present();
+    EXPECT_EQ(screenPixel(window(), PAINTED_X, PAINTED_Y), PAINT) << "one exposure, one redraw";
+}
+
+TEST_F(RepeatedFrame, FlushedIntoTheWindowIsStillShownAndCleared) {
+    showWordThenPaintOverIt();
+    drawWord();
+    display.flush();
+    display.present();
+    EXPECT_EQ(screenPixel(window(), PAINTED_X, PAINTED_Y), sf::Color::Black);
+    EXPECT_EQ(litPixels(captureWindow(window()), 0, 0, 1024, 768), 0);
 }
 
 TEST_F(DisplayWindow, StopClosesTheWindowAndDrawingNoLongerReachesIt) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+
+// What the X server itself shows in a window, read and changed from outside the program: unlike reading
+// the window's graphics buffer, this sees exactly what is on the screen.
+
+// The colour on screen at a pixel of the window.
+sf::Color screenPixel(const sf::RenderWindow& window, int x, int y);
+// Paints a rectangle of the window in a colour straight on the screen, behind the program's back, the way
+// stale or foreign pixels would appear; the window is not told.
+void paintOnScreen(const sf::RenderWindow& window, int left, int top, int width, int height, sf::Color color);
+// Shows another window over the window's top-left corner and takes it away again, which leaves that part
+// of the window exposed.
+void coverAndUncover(const sf::RenderWindow& window);
