@@ -2,6 +2,7 @@
 // calls per cell) against the display manager's batched frames (one draw call), for a screen that stays the
 // same and for one that changes every frame. Needs an X server and the
 // staged font; run it from the run directory, e.g. under Xvfb with Mesa's software renderer.
+#include "CellBatch.h"
 #include "DisplayManager.h"
 #include "LogManager.h"
 #include "ReferenceCellDrawer.h"
@@ -85,6 +86,26 @@ void BM_FullScreenBatchedChanging(benchmark::State& state) {
     state.counters["draw_calls"] = 1;
 }
 
+// The renderer's floor for any frame that is drawn: one quad over the whole window, textured and blended as
+// the cells' quads are. A full screen of cells covers the window with backgrounds and again with glyphs.
+void BM_WindowSizedQuad(benchmark::State& state) {
+    if (!startDisplay()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    sf::RenderWindow& window = *display.getWindow();
+    zn::CellBatch quad;
+    quad.addSolidRect(sf::FloatRect(0, 0, 1024, 768), sf::Color::Black);
+    const sf::Texture& glyphs = display.getFont().getTexture(display.characterSize());
+    for (auto _ : state) {
+        quad.draw(window, glyphs);
+        window.display();
+        window.clear(sf::Color::Black);
+    }
+    state.counters["draw_calls"] = 1;
+}
+
 void BM_EmptyFrame(benchmark::State& state) {
     if (!startDisplay()) {
         state.SkipWithError("no display");
@@ -98,6 +119,7 @@ void BM_EmptyFrame(benchmark::State& state) {
 BENCHMARK(BM_FullScreenCellByCell)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullScreenBatched)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullScreenBatchedChanging)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowSizedQuad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
