@@ -86,6 +86,24 @@ void BM_FullScreenBatchedChanging(benchmark::State& state) {
     state.counters["draw_calls"] = 1;
 }
 
+// A full screen of cells that all lie outside the window, changing every frame, as most of a world larger
+// than the window is.
+void BM_FullScreenOutsideTheWindow(benchmark::State& state) {
+    if (!startDisplay()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    const zn::Vector beyondTheRightEdge(100, 0);
+    int frame = 0;
+    for (auto _ : state) {
+        drawFullScreen(
+            [&](const zn::Vector& p, char c, zn::Color k) { display.drawCell(p + beyondTheRightEdge, c, k); },
+            ++frame);
+        display.present();
+    }
+}
+
 // The renderer's floor for any frame that is drawn: one quad over the whole window, textured and blended as
 // the cells' quads are. A full screen of cells covers the window with backgrounds and again with glyphs.
 void BM_WindowSizedQuad(benchmark::State& state) {
@@ -119,6 +137,7 @@ void BM_EmptyFrame(benchmark::State& state) {
 BENCHMARK(BM_FullScreenCellByCell)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullScreenBatched)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullScreenBatchedChanging)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenOutsideTheWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowSizedQuad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 

@@ -19,6 +19,14 @@ const float GLYPH_PADDING = 1.0f;
 
 void CellBatch::addQuad(float left, float top, float right, float bottom, const sf::FloatRect& texture,
                         sf::Color color) {
+    // A pixel is drawn when its centre lies inside the quad, so a quad that at most touches the area's edge
+    // draws nothing inside it.
+    const float areaRight = m_visibleArea.left + m_visibleArea.width;
+    const float areaBottom = m_visibleArea.top + m_visibleArea.height;
+    if (right <= m_visibleArea.left || left >= areaRight || bottom <= m_visibleArea.top ||
+        top >= areaBottom) {
+        return;
+    }
     const float u1 = texture.left;
     const float v1 = texture.top;
     const float u2 = texture.left + texture.width;

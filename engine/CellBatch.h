@@ -6,6 +6,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 
+#include <limits>
 #include <vector>
 
 namespace zn {
@@ -13,9 +14,12 @@ namespace zn {
 // The geometry of one frame of character cells, gathered so that the whole frame is drawn in one draw call.
 // Every quad is textured from the font's page texture: glyphs from their own rectangle, solid fills from
 // the opaque white square that SFML keeps at the texture's top-left corner. Quads are drawn in the order
-// they were added, so later cells cover earlier ones exactly as separate draws would.
+// they were added, so later cells cover earlier ones exactly as separate draws would. Quads wholly outside
+// the visible area are left out: they would not change a single pixel.
 class CellBatch {
 public:
+    // Sets the area, in target pixels, that quads must reach into to be kept; everywhere at first.
+    void setVisibleArea(const sf::FloatRect& area) { m_visibleArea = area; }
     // Adds a solid rectangle in `color`.
     void addSolidRect(const sf::FloatRect& rect, sf::Color color);
     // Adds the glyph placed as a one-character SFML text of `characterSize` at `origin` places it.
@@ -41,6 +45,9 @@ private:
                  sf::Color color);
 
     std::vector<sf::Vertex> m_vertices;
+    // Far beyond any target, yet finite so that the area's right and bottom edges can be summed.
+    static constexpr float FAR_AWAY = std::numeric_limits<float>::max() / 4;
+    sf::FloatRect m_visibleArea{-FAR_AWAY, -FAR_AWAY, 2 * FAR_AWAY, 2 * FAR_AWAY};
 };
 
 } // namespace zn

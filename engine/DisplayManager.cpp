@@ -43,6 +43,8 @@ int DisplayManager::start() {
     m_window->clear(sf::Color(0, 0, 0, 255));
     m_window->setMouseCursorVisible(false);
     m_window->setVerticalSyncEnabled(true);
+    m_frame.setVisibleArea(
+        sf::FloatRect(0.0f, 0.0f, static_cast<float>(m_widthInPixels), static_cast<float>(m_heightInPixels)));
     m_exposures = std::make_unique<ExposureWatch>(m_window->getSystemHandle());
     m_showingShown = false;
     if (!m_font.loadFromFile(FONT_FILE_NAME)) {

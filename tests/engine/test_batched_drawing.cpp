@@ -23,7 +23,8 @@ struct Drawer {
 };
 
 // A full screen of mixed characters in every colour and NO_COLOR, with blanks, cells overlapping at
-// fractional positions, and boxes of odd and even widths drawn in between.
+// fractional positions, cells and a box at the window's edges, and boxes of odd and even widths drawn in
+// between.
 void drawMixedScreen(const Drawer& draw) {
     const Color colours[] = {Color::WHITE, Color::RED,      Color::NO_COLOR, Color::GREEN, Color::YELLOW,
                              Color::BLUE,  Color::NO_COLOR, Color::MAGENTA,  Color::CYAN,  Color::BLACK};
@@ -42,6 +43,13 @@ void drawMixedScreen(const Drawer& draw) {
         const Vector where(1.3f + i * 1.95f, 0.5f + (i % 23) * 1.01f);
         draw.cell(where, static_cast<char>('A' + i % 26), colours[i % colourCount]);
     }
+    // Around the window's edges: some of these reach into it, others lie wholly outside.
+    for (const float x : {-1.5f, -0.95f, -0.55f, 80.0f, 80.3f}) {
+        for (const float y : {-1.2f, -0.6f, 12.0f, 24.2f, 24.6f}) {
+            draw.cell(Vector(x, y), 'M', Color::GREEN);
+        }
+    }
+    draw.box(Box(Vector(-3.0f, 20.0f), 3.2f, 2));
     draw.box(Box(Vector(10.5f, 7.25f), 11, 3));
     draw.box(Box(Vector(40.33f, 15.5f), 8, 1));
 }
