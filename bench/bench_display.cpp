@@ -1,7 +1,8 @@
 // A full 80 x 24 screen of coloured characters, drawn and shown once per iteration: cell by cell (two draw
 // calls per cell) against the display manager's batched frames (one draw call), for a screen that stays the
-// same and for one that changes every frame. Needs an X server and the
-// staged font; run it from the run directory, e.g. under Xvfb with Mesa's software renderer.
+// same and for one that changes every frame; with, for comparison, cells outside the window, one quad the
+// size of the window, and nothing at all. Needs an X server and the staged font (it changes into the run
+// directory itself), e.g. under Xvfb with Mesa's software renderer.
 #include "CellBatch.h"
 #include "DisplayManager.h"
 #include "LogManager.h"
@@ -124,6 +125,7 @@ void BM_WindowSizedQuad(benchmark::State& state) {
     state.counters["draw_calls"] = 1;
 }
 
+// Nothing drawn, frame after frame: the cost of the loop's present on an empty screen.
 void BM_EmptyFrame(benchmark::State& state) {
     if (!startDisplay()) {
         state.SkipWithError("no display");
