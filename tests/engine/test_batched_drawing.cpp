@@ -83,34 +83,40 @@ TEST_F(BatchedDrawing, IsPixelIdenticalToDrawingCellByCell) {
     sf::RenderWindow& window = *display.getWindow();
     zn::WorldManager::instance().setView(Box(Vector(0.25f, 0.5f), 80, 24));
 
-    ReferenceCellDrawer reference;
-    const Drawer referenceDrawer{[&](const Vector& p, char c, Color k) { reference.drawCell(p, c, k); },
-                                 [&](const Box& b) { reference.drawBox(b); }};
-    drawMixedScreen(referenceDrawer);
-    window.clear(sf::Color::Black);
-    drawMixedScreen(referenceDrawer);
-    const sf::Image expected = captureWindow(window);
-
-    // Flushed at once, and in two parts as a caller reading back part of a frame would.
     const Drawer batched{[&](const Vector& p, char c, Color k) { display.drawCell(p, c, k); },
                          [&](const Box& b) { display.drawBox(b); }};
-    window.clear(sf::Color::Black);
-    drawMixedScreen(batched);
-    display.flush();
-    expectSamePicture(expected, captureWindow(window));
-    display.present();
-
     int cellsDrawn = 0;
-    const Drawer flushingHalfway{[&](const Vector& p, char c, Color k) {
+    const Drawer flushingPartway{[&](const Vector& p, char c, Color k) {
                                      display.drawCell(p, c, k);
                                      if (++cellsDrawn == 1000) {
                                          display.flush();
                                      }
                                  },
                                  [&](const Box& b) { display.drawBox(b); }};
-    drawMixedScreen(flushingHalfway);
+
+    // First with a new font, whose glyph texture grows while the frame is gathered; then flushed in two
+    // parts, as a caller reading back part of a frame would.
+    const auto glyphTextureWidth = [&] {
+        return display.getFont().getTexture(display.characterSize()).getSize().x;
+    };
+    const unsigned int newFontWidth = glyphTextureWidth();
+    drawMixedScreen(batched);
+    ASSERT_GT(glyphTextureWidth(), newFontWidth);
     display.flush();
-    expectSamePicture(expected, captureWindow(window));
+    const sf::Image drawnWhileTheFontGrew = captureWindow(window);
+    display.present();
+    drawMixedScreen(flushingPartway);
+    display.flush();
+    const sf::Image flushedInTwoParts = captureWindow(window);
+
+    ReferenceCellDrawer reference;
+    window.clear(sf::Color::Black);
+    drawMixedScreen(Drawer{[&](const Vector& p, char c, Color k) { reference.drawCell(p, c, k); },
+                           [&](const Box& b) { reference.drawBox(b); }});
+    const sf::Image expected = captureWindow(window);
+
+    expectSamePicture(expected, drawnWhileTheFontGrew);
+    expectSamePicture(expected, flushedInTwoParts);
 }
 
 } // namespace
