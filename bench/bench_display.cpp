@@ -42,9 +42,17 @@ bool startDisplay() {
     return display.start() == 0;
 }
 
+// Starts the display once for all benchmarks; false, with the benchmark marked as skipped, if it cannot.
+bool displayReady(benchmark::State& state) {
+    if (startDisplay()) {
+        return true;
+    }
+    state.SkipWithError("no display");
+    return false;
+}
+
 void BM_FullScreenCellByCell(benchmark::State& state) {
-    if (!startDisplay()) {
-        state.SkipWithError("no display");
+    if (!displayReady(state)) {
         return;
     }
     sf::RenderWindow& window = *zn::DisplayManager::instance().getWindow();
@@ -60,8 +68,7 @@ void BM_FullScreenCellByCell(benchmark::State& state) {
 // The same screen every frame, as on the title and guide pages: gathered and compared every frame, drawn
 // only the first time.
 void BM_FullScreenBatched(benchmark::State& state) {
-    if (!startDisplay()) {
-        state.SkipWithError("no display");
+    if (!displayReady(state)) {
         return;
     }
     zn::DisplayManager& display = zn::DisplayManager::instance();
@@ -74,8 +81,7 @@ void BM_FullScreenBatched(benchmark::State& state) {
 
 // A different screen every frame, as in play: every frame drawn from its cells.
 void BM_FullScreenBatchedChanging(benchmark::State& state) {
-    if (!startDisplay()) {
-        state.SkipWithError("no display");
+    if (!displayReady(state)) {
         return;
     }
     zn::DisplayManager& display = zn::DisplayManager::instance();
@@ -90,8 +96,7 @@ void BM_FullScreenBatchedChanging(benchmark::State& state) {
 // A full screen of cells that all lie outside the window, changing every frame, as most of a world larger
 // than the window is.
 void BM_FullScreenOutsideTheWindow(benchmark::State& state) {
-    if (!startDisplay()) {
-        state.SkipWithError("no display");
+    if (!displayReady(state)) {
         return;
     }
     zn::DisplayManager& display = zn::DisplayManager::instance();
@@ -108,8 +113,7 @@ void BM_FullScreenOutsideTheWindow(benchmark::State& state) {
 // The renderer's floor for any frame that is drawn: one quad over the whole window, textured and blended as
 // the cells' quads are. A full screen of cells covers the window with backgrounds and again with glyphs.
 void BM_WindowSizedQuad(benchmark::State& state) {
-    if (!startDisplay()) {
-        state.SkipWithError("no display");
+    if (!displayReady(state)) {
         return;
     }
     zn::DisplayManager& display = zn::DisplayManager::instance();
@@ -127,8 +131,7 @@ void BM_WindowSizedQuad(benchmark::State& state) {
 
 // Nothing drawn, frame after frame: the cost of the loop's present on an empty screen.
 void BM_EmptyFrame(benchmark::State& state) {
-    if (!startDisplay()) {
-        state.SkipWithError("no display");
+    if (!displayReady(state)) {
         return;
     }
     for (auto _ : state) {
