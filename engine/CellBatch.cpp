@@ -77,9 +77,12 @@ void CellBatch::addOutline(const sf::FloatRect& rect, sf::Color color) {
 bool CellBatch::sameAs(const CellBatch& other) const {
     // Vertices are plain floats and bytes, and equal geometry is built by the same arithmetic, so comparing
     // the bytes is exact.
-    return m_vertices.size() == other.m_vertices.size() &&
-           std::memcmp(m_vertices.data(), other.m_vertices.data(), m_vertices.size() * sizeof(sf::Vertex)) ==
-               0;
+    // Two empty batches may hold no storage at all, and memcmp must not be given null even for no bytes.
+    if (m_vertices.size() != other.m_vertices.size()) {
+        return false;
+    }
+    return m_vertices.empty() || std::memcmp(m_vertices.data(), other.m_vertices.data(),
+                                             m_vertices.size() * sizeof(sf::Vertex)) == 0;
 }
 
 void CellBatch::draw(sf::RenderTarget& target, const sf::Texture& fontTexture, std::size_t first) const {

@@ -1,6 +1,6 @@
 #include "DisplayManager.h"
 
-#include "DisplayServer.h"
+#include "DisplayConnection.h"
 #include "LogManager.h"
 #include "WorldManager.h"
 
@@ -27,8 +27,10 @@ int DisplayManager::start() {
         return 0;
     }
     // SFML ends the process when there is no display server to talk to; check first so that a missing
-    // display is reported like any other window failure.
-    if (displayServerReachable()) {
+    // display is reported like any other window failure. The check's connection stays open until the window
+    // has its own.
+    const DisplayConnection probe;
+    if (probe.isOpen()) {
         const sf::VideoMode mode(static_cast<unsigned int>(m_widthInPixels),
                                  static_cast<unsigned int>(m_heightInPixels), 32);
         m_window.reset(new (std::nothrow)

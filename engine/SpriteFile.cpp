@@ -99,10 +99,11 @@ bool readHeader(std::istream& file, const std::string& filename, int& lineNumber
 
 // Parses the header's number of frames from the body. The frames are gathered before the sprite is made,
 // so that a count the body cannot back never sizes an allocation.
-bool readFrames(SectionLines& body, const Header& header, const std::string& label, int lineNumber,
+bool readFrames(const SectionLines& body, const Header& header, const std::string& label, int lineNumber,
                 std::vector<Frame>* frames) {
+    std::size_t next = 0;
     for (int i = 0; i < header.frames; ++i) {
-        Frame frame = parseFrame(body, header.width, header.height, lineNumber);
+        Frame frame = parseFrame(body, next, header.width, header.height, lineNumber);
         if (frame.getText().empty()) {
             LogManager::instance().write("Failed to parse frame data for sprite %s\n", label.c_str());
             return false;
@@ -170,26 +171,25 @@ std::string takeStringField(SectionLines& lines, const std::string& name) {
     return value;
 }
 
-Frame parseFrame(SectionLines& lines, int width, int height, int& lineNumber) {
+Frame parseFrame(const SectionLines& lines, std::size_t& next, int width, int height, int& lineNumber) {
     LogManager& log = LogManager::instance();
     std::string text;
     for (int row = 0; row < height; ++row) {
         // A body that runs out of lines reads as a row of length 0.
-        const std::size_t length = lines.empty() ? 0 : lines.front().size();
-        if (lines.empty() || length != static_cast<std::size_t>(width)) {
+        const std::size_t length = next < lines.size() ? lines[next].size() : 0;
+        if (next >= lines.size() || length != static_cast<std::size_t>(width)) {
             log.write("Incorrect frame width at line %d: %d should be %d\n", lineNumber,
                       static_cast<int>(length), width);
             return Frame();
         }
-        text += lines.front();
-        lines.erase(lines.begin());
+        text += lines[next++];
         ++lineNumber;
     }
-    if (lines.empty() || lines.front() != END_OF_FRAME) {
+    if (next >= lines.size() || lines[next] != END_OF_FRAME) {
         log.write("Could not find end frame token at line %d\n", lineNumber);
         return Frame();
     }
-    lines.erase(lines.begin());
+    ++next;
     ++lineNumber;
     if (height <= 0) {
         return Frame();

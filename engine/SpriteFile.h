@@ -34,8 +34,9 @@ int takeIntField(SectionLines& lines, const std::string& name);
 // removed. "" if no line begins with `name`.
 std::string takeStringField(SectionLines& lines, const std::string& name);
 
-// Takes one frame's rows and its "end" line from the front of `lines`, advancing `lineNumber`. An empty
-// frame, after writing why, when a row has the wrong width, a row or "end" is missing, or height <= 0.
-Frame parseFrame(SectionLines& lines, int width, int height, int& lineNumber);
+// Reads one frame's rows and its "end" line from `lines`, starting at index `next`, and advances `next` and
+// `lineNumber` past them. An empty frame, after writing why, when a row has the wrong width, a row or "end"
+// is missing, or height <= 0.
+Frame parseFrame(const SectionLines& lines, std::size_t& next, int width, int height, int& lineNumber);
 
 } // namespace zn

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -66,6 +68,16 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
     }
 
+    // Ends the program at once, whatever it is doing.
+    void killProgram() {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+    // Whether the program is still running.
+    bool running() const { return waitpid(m_pid, nullptr, WNOHANG) == 0; }
+
     // Waits for every resource to be loaded, then closes the window as its close button would.
     void closeOnceLoaded(const std::string& lastLogLine) {
         ASSERT_TRUE(eventually([&] { return readLogFile().find(lastLogLine) != std::string::npos; }));
@@ -76,6 +88,45 @@ protected:
 
 private:
     pid_t m_pid = -1;
+};
+
+// An X server that resets whenever its last client disconnects, as a bare server or a plain xvfb-run does.
+class ResettingXServer {
+public:
+    ResettingXServer() {
+        int numberPipe[2];
+        if (pipe(numberPipe) != 0) {
+            return;
+        }
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(numberPipe[0]);
+            const std::string fd = std::to_string(numberPipe[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(numberPipe[1]);
+        char number[16] = {};
+        const ssize_t length = read(numberPipe[0], number, sizeof(number) - 1);
+        close(numberPipe[0]);
+        if (length > 0) {
+            m_name = ":" + std::string(number, static_cast<std::size_t>(length) - 1);
+        }
+    }
+    ~ResettingXServer() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    // The display name, such as ":3"; empty if the server did not start.
+    const std::string& name() const { return m_name; }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_name;
 };
 
 std::string loadingLine(const std::string& file) {
@@ -127,6 +178,25 @@ TEST_F(ProgramTest, MissingSpriteFileIsLoggedAndTheProgramRunsOn) {
     EXPECT_NE(readLogFile().find(loadingLine("rock-spr.txt") +
                                  "ResourceManager: Failed to open file: sprites/rock-spr.txt\n"),
               std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// The program's start-up must not let the server reset between checking for it and making the window.
+TEST_F(ProgramTest, StartsEveryTimeOnAServerThatResetsWhenItsLastClientLeaves) {
+    const ResettingXServer server;
+    ASSERT_FALSE(server.name().empty());
+    setenv("DISPLAY", server.name().c_str(), 1);
+    for (int start = 0; start < 25; ++start) {
+        std::remove("zentho.log");
+        startProgram();
+        eventually(
+            [&] { return readLogFile().find("Game Manager Started.") != std::string::npos || !running(); });
+        ASSERT_NE(readLogFile().find("Game Manager Started.\n"), std::string::npos) << "start " << start;
+        killProgram();
+    }
 }
 
 } // namespace

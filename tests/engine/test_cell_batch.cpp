@@ -62,4 +62,14 @@ TEST(CellBatch, SameAsComparesTheGeometryVertexForVertex) {
     EXPECT_FALSE(batchWith(sf::Color::Red, 1).sameAs(zn::CellBatch()));
 }
 
+// Every frame of a program with nothing on screen compares two batches that never held a vertex.
+TEST(CellBatch, TwoBatchesThatNeverHeldAVertexAreTheSame) {
+    EXPECT_TRUE(zn::CellBatch().sameAs(zn::CellBatch()));
+    zn::CellBatch emptied;
+    emptied.addSolidRect(sf::FloatRect(0, 0, 10, 10), sf::Color::Red);
+    emptied.clear();
+    EXPECT_TRUE(emptied.sameAs(zn::CellBatch()));
+    EXPECT_TRUE(zn::CellBatch().sameAs(emptied));
+}
+
 } // namespace
