@@ -1,4 +1,5 @@
 #include "GameManager.h"
+#include "GameStart.h"
 #include "LogManager.h"
 #include "Resources.h"
 #include "WorldManager.h"
@@ -14,9 +15,11 @@ int main() {
     }
     log.write("Game Manager Started.\n");
     // The world is three screens wide and three high; the view keeps the window's size and scrolls over it.
+    // The arena is laid out from this boundary, so it is set before anything is made.
     zn::WorldManager::instance().setBoundary(zn::Box(zn::Vector(0.0f, 0.0f), 240.0f, 72.0f));
     log.setAutoFlush(true);
     loadResources();
+    new GameStart;
     game.run();
     game.stop();
     return 0;

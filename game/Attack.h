@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Object.h"
+
+// An attack that stands where it was made for a fixed number of steps and then removes itself. It hurts
+// nothing by itself: enemies recognise it by its type when they touch it. Passable, so it blocks nothing.
+class Attack : public zn::Object {
+public:
+    // Counts step events and marks itself for deletion on the one that reaches its lifetime; 1 for step
+    // events, 0 otherwise.
+    int handleEvent(const zn::Event* event) override;
+
+    int getLifetime() const { return m_lifetime; }
+    int getAge() const { return m_age; }
+
+protected:
+    // Lasts `lifetime` steps; registers for step events.
+    explicit Attack(int lifetime);
+
+private:
+    int m_lifetime;
+    int m_age = 0;
+};

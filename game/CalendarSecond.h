@@ -1,0 +1,19 @@
+#pragma once
+
+#include <ctime>
+
+// The game's random choices (obstacle places, enemy offsets and headings) come from the C library's
+// generator, seeded with the calendar time in whole seconds, so that choices made within one second repeat.
+// The second is read here alone, so that tests can fix it and get the same choices every run.
+
+// The current calendar time in whole seconds, or the fixed second while one is set.
+std::time_t calendarSecond();
+
+// Makes calendarSecond() answer `second` until clearFixedCalendarSecond() is called.
+void fixCalendarSecond(std::time_t second);
+
+// Makes calendarSecond() read the real clock again.
+void clearFixedCalendarSecond();
+
+// Seeds the C library's generator with calendarSecond().
+void seedFromCalendarSecond();

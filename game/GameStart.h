@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Key.h"
+#include "ViewObject.h"
+
+#include <string>
+
+namespace zn {
+class EventKeyboard;
+class Music;
+} // namespace zn
+
+class Player;
+
+// The game's menus: the title page, the instructions, the creature-select page and a guide page per
+// creature, one page at a time in the middle of the screen, moved between with single key presses. It plays
+// the menu music and remembers the chosen creature; P on the title page starts play with it (building the
+// arena) and Q there ends the program. Only one exists at a time.
+class GameStart : public zn::ViewObject {
+public:
+    // The pages.
+    enum State : int {
+        TITLE,
+        INSTRUCTIONS,
+        SELECT,
+        GUIDE_SPARKIT,
+        GUIDE_DASHEL,
+        GUIDE_MOLDEN,
+    };
+
+    // The title page, with the menu music looping and no creature chosen.
+    GameStart();
+
+    // Keyboard events go to the page logic (1); every other event is ignored (0).
+    int handleEvent(const zn::Event* event) override;
+    // Draws the current page's sprite centred on the object's position.
+    int draw() override;
+
+    // Builds the field for the chosen creature: the displays, the creature, the spawners, the obstacles and
+    // the walls; the view follows the creature and the title object leaves the world.
+    void startGame();
+
+    State getState() const { return m_state; }
+    // The chosen creature's label, "sparkit", "dashel" or "molden"; empty until one is chosen.
+    const std::string& getCharacter() const { return m_character; }
+
+private:
+    void handleKeyboard(const zn::EventKeyboard* keyboard);
+    void handleTitleKey(zn::Key key);
+    void handleSelectKey(zn::Key key);
+    // Shows the page with the sprite of that label at once and moves to the state.
+    void show(const std::string& spriteLabel, State state);
+    void showSelectPage();
+    void chooseCharacter(const std::string& character);
+    // The chosen creature, or null when none is chosen.
+    Player* createCreature() const;
+
+    zn::Music* m_music;
+    State m_state = TITLE;
+    std::string m_character;
+};

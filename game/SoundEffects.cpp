@@ -1,0 +1,10 @@
+#include "SoundEffects.h"
+
+#include "ResourceManager.h"
+
+void playSoundEffect(const std::string& label) {
+    zn::Sound* sound = zn::ResourceManager::instance().getSound(label);
+    if (sound != nullptr) {
+        sound->play(false);
+    }
+}
