@@ -21,6 +21,10 @@ public:
     void stop();
     // Pauses the track where it is.
     void pause();
+    // Whether the track is playing now (not paused or stopped).
+    bool isPlaying() const { return m_music.getStatus() == sf::SoundSource::Playing; }
+    // Whether the track starts again from the beginning when it ends.
+    bool isLooping() const { return m_music.getLoop(); }
     const std::string& getLabel() const { return m_label; }
     void setLabel(const std::string& label) { m_label = label; }
 

@@ -20,6 +20,8 @@ public:
     bool loadFromFile(const std::string& filename);
     // Plays the effect from its beginning (restarting it if it is playing), looping or not.
     void play(bool loop);
+    // Whether the effect is playing now.
+    bool isPlaying() const { return m_sound.getStatus() == sf::SoundSource::Playing; }
     const std::string& getLabel() const { return m_label; }
     void setLabel(const std::string& label) { m_label = label; }
 
