@@ -21,12 +21,13 @@ void GameFixture::SetUp() {
     for (const char* entry : {"sprites", "sounds"}) {
         fs::create_symlink(fs::path(ZENTHO_RUN_DIR) / entry, entry);
     }
-    startFreshLog();
     zn::WorldManager& world = zn::WorldManager::instance();
     world.start();
     world.setBoundary(zn::Box(zn::Vector(0.0f, 0.0f), 240.0f, 72.0f));
     world.setView(zn::Box(zn::Vector(0.0f, 0.0f), 80.0f, 24.0f));
     loadResources();
+    // The log starts afresh after loading, so that tests read back only what they caused.
+    startFreshLog();
     fixCalendarSecond(FIXED_SECOND);
 }
 

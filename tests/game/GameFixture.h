@@ -18,10 +18,11 @@ class Object;
 // and a fixed calendar second so that random choices repeat. Frames run as the game loop runs them: the step
 // event, then the frame's keyboard events, then the world's update. Stops the world afterwards.
 class GameFixture : public ::testing::Test {
-protected:
+public:
     // The calendar second the game's random choices are seeded with.
     static const long FIXED_SECOND = 1700000000;
 
+protected:
     void SetUp() override;
     void TearDown() override;
 
