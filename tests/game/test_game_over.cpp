@@ -1,0 +1,143 @@
+// The end of a game: the game-over screen, the final score, and the sweep back to the title page.
+#include "GameFixture.h"
+
+#include "EventCollision.h"
+#include "GameManager.h"
+#include "GameOver.h"
+#include "GameStart.h"
+#include "Player.h"
+#include "ResourceManager.h"
+#include "Snareball.h"
+#include "ViewObject.h"
+#include "WorldManager.h"
+
+#include <algorithm>
+
+namespace {
+
+using zn::Key;
+
+class GameOverTest : public GameFixture {
+protected:
+    // Starts play with Sparkit from the title page, made first unless the world has one.
+    void startPlay() {
+        if (objectsOfType("GameStart").empty()) {
+            new GameStart;
+        }
+        frame({Key::C});
+        frame({Key::NUM_1});
+        frame({Key::P});
+    }
+
+    // Hits the creature with Snareballs until its health is 0.
+    void killCreature() {
+        Player* creature = static_cast<Player*>(theOnly("Player"));
+        ASSERT_NE(creature, nullptr);
+        while (creature->getHealth() > 0) {
+            Snareball* ball = new Snareball(100, 36);
+            const zn::EventCollision collision(ball, creature, ball->getPosition());
+            creature->handleEvent(&collision);
+            zn::WorldManager::instance().queueDeletion(ball);
+        }
+    }
+
+    static std::vector<std::string> sortedTypes() {
+        std::vector<std::string> types = worldTypes();
+        std::sort(types.begin(), types.end());
+        return types;
+    }
+};
+
+TEST_F(GameOverTest, DeathClearsTheDisplaysAndFreezesTheScoreAtTheTopCentre) {
+    startPlay();
+    frames(100);
+    killCreature();
+    const int score = shownValue("Points");
+    EXPECT_EQ(objectsOfType("GameOver").size(), 1u);
+    EXPECT_TRUE(zn::ResourceManager::instance().getSound("gameover")->isPlaying());
+    frame();
+    EXPECT_TRUE(objectsOfType("ViewObject").empty()) << "health, cooldowns and status line";
+    EXPECT_TRUE(objectsOfType("Player").empty());
+    const zn::ViewObject* points = static_cast<const zn::ViewObject*>(theOnly("Points"));
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->getLocation(), zn::ViewLocation::TOP_CENTER);
+    const zn::ViewObject* screen = static_cast<const zn::ViewObject*>(theOnly("GameOver"));
+    EXPECT_EQ(spriteOf(screen), "gameover");
+    EXPECT_EQ(screen->getLocation(), zn::ViewLocation::CENTER_CENTER);
+
+    frames(90);
+    EXPECT_EQ(points->getValue(), score) << "no more time points";
+    EXPECT_FALSE(objectsOfType("Spawner").empty()) << "the field goes on until P";
+}
+
+TEST_F(GameOverTest, OnlyPLeavesTheGameOverScreen) {
+    startPlay();
+    killCreature();
+    frame();
+    for (Key key : {Key::Q, Key::C, Key::B, Key::E, Key::SPACE, Key::NUM_1}) {
+        frame({key});
+    }
+    EXPECT_EQ(objectsOfType("GameOver").size(), 1u);
+    EXPECT_FALSE(zn::GameManager::instance().stopRequested());
+    holdDown(Key::P);
+    frame();
+    EXPECT_TRUE(objectsOfType("GameOver").empty());
+    EXPECT_EQ(objectsOfType("GameStart").size(), 1u);
+}
+
+TEST_F(GameOverTest, OneFullCycleLeavesOnlyANewTitlePage) {
+    startPlay();
+    EXPECT_EQ(worldTypes().size(), 25u);
+    killCreature();
+    frame();
+    frames(60);
+    // Whatever the spawners released meanwhile stays until the sweep.
+    frame({Key::P});
+    EXPECT_EQ(worldTypes(), std::vector<std::string>{"GameStart"});
+    const GameStart* title = static_cast<const GameStart*>(theOnly("GameStart"));
+    EXPECT_EQ(title->getState(), GameStart::TITLE);
+    EXPECT_EQ(title->getCharacter(), "") << "a new game starts with no creature chosen";
+    EXPECT_TRUE(zn::ResourceManager::instance().getMusic("menu")->isPlaying());
+
+    frame({Key::P});
+    EXPECT_EQ(worldTypes(), std::vector<std::string>{"GameStart"}) << "P alone does nothing";
+}
+
+TEST_F(GameOverTest, AttacksOutliveTheSweepAndEndByThemselves) {
+    startPlay();
+    holdDown(Key::D);
+    frame();
+    frame({Key::Q, Key::E});
+    killCreature();
+    frame({Key::P});
+    std::vector<std::string> left = sortedTypes();
+    EXPECT_EQ(left, (std::vector<std::string>{"Arcbolt", "Arcbolt", "GameStart", "PulseRing"}));
+    frames(45);
+    EXPECT_EQ(worldTypes(), std::vector<std::string>{"GameStart"});
+}
+
+TEST_F(GameOverTest, SecondGameHoldsExactlyOneSetOfEverything) {
+    startPlay();
+    frames(50);
+    killCreature();
+    frame({Key::P});
+    ASSERT_EQ(objectsOfType("GameStart").size(), 1u);
+    startPlay();
+    std::vector<std::string> expected = {"ViewObject", "Player",   "ViewObject", "ViewObject", "ViewObject",
+                                         "Points",     "Spawner",  "Spawner",    "Spawner",    "Spawner",
+                                         "Spawner",    "Spawner",  "Spawner",    "Spawner",    "Obstacle",
+                                         "Obstacle",   "Obstacle", "Obstacle",   "Obstacle",   "Obstacle",
+                                         "Obstacle",   "Wall",     "Wall",       "Wall",       "Wall"};
+    EXPECT_EQ(worldTypes(), expected);
+}
+
+TEST_F(GameOverTest, EndingTheProgramOnTheGameOverScreenLeavesNothingBehind) {
+    startPlay();
+    killCreature();
+    frame();
+    zn::GameManager::instance().stop();
+    EXPECT_EQ(zn::WorldManager::instance().objects().size(), 0);
+    EXPECT_FALSE(zn::ResourceManager::instance().getMusic("menu")->isPlaying());
+}
+
+} // namespace
