@@ -1,11 +1,7 @@
 // The rules every creature shares, played with Sparkit: movement, the dodge, cooldowns and their displays,
 // damage, the stun and death.
-#include "GameFixture.h"
+#include "CreatureFixture.h"
 
-#include "CooldownDisplay.h"
-#include "EventCollision.h"
-#include "HealthDisplay.h"
-#include "Points.h"
 #include "ResourceManager.h"
 #include "Snareball.h"
 #include "Sparkit.h"
@@ -19,26 +15,11 @@ namespace {
 
 using zn::Key;
 
-// Sparkit with the displays play gives it, but no enemies and no walls.
-class SparkitTest : public GameFixture {
+class SparkitTest : public CreatureFixture<Sparkit> {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        new HealthDisplay;
-        sparkit = new Sparkit;
-        new CooldownDisplay(sparkit->getAttack1Name(), zn::ViewLocation::BOTTOM_LEFT);
-        new CooldownDisplay(sparkit->getAttack2Name(), zn::ViewLocation::BOTTOM_RIGHT);
-        new Points;
-    }
-
-    float x() const { return sparkit->getPosition().getX(); }
-    float y() const { return sparkit->getPosition().getY(); }
-
-    // The enemy touches the creature, as when the world moves the enemy into it.
-    void touchedBy(zn::Object* enemy) {
-        const zn::EventCollision collision(enemy, sparkit, enemy->getPosition());
-        enemy->handleEvent(&collision);
-        sparkit->handleEvent(&collision);
+        CreatureFixture::SetUp();
+        sparkit = creature;
     }
 
     Sparkit* sparkit = nullptr;
@@ -171,12 +152,7 @@ struct ArcboltCase {
 class ArcboltPlaces : public SparkitTest, public ::testing::WithParamInterface<ArcboltCase> {};
 
 TEST_P(ArcboltPlaces, FacingDecidesWhereTheTwoBoltsStand) {
-    // One held frame turns the creature (and moves it 1 cell), friction stops it, then Q.
-    holdDown(GetParam().key);
-    frame();
-    letGo(GetParam().key);
-    frames(4);
-    sparkit->setPosition(zn::Vector(120.0f, 36.0f));
+    face(GetParam().key);
     frame({Key::Q});
     const std::vector<zn::Object*> bolts = objectsOfType("Arcbolt");
     ASSERT_EQ(bolts.size(), 2u);
