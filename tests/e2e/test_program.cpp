@@ -107,11 +107,15 @@ public:
             _exit(127);
         }
         close(numberPipe[1]);
-        char number[16] = {};
-        const ssize_t length = read(numberPipe[0], number, sizeof(number) - 1);
+        // The server writes its display number and a line feed once it accepts connections, perhaps in parts.
+        std::string number;
+        char next = 0;
+        while (read(numberPipe[0], &next, 1) == 1 && next != '\n') {
+            number += next;
+        }
         close(numberPipe[0]);
-        if (length > 0) {
-            m_name = ":" + std::string(number, static_cast<std::size_t>(length) - 1);
+        if (next == '\n' && !number.empty()) {
+            m_name = ":" + number;
         }
     }
     ~ResettingXServer() {
