@@ -55,7 +55,7 @@ void GameManager::run() {
     std::int64_t adjustment = 0;
     while (!m_stopRequested) {
         clock.restart();
-        runOneStep();
+        runFrame();
         const std::int64_t loopTime = clock.elapsed();
         std::int64_t sleepTime = static_cast<std::int64_t>(m_frameTime) * 1000 - adjustment - loopTime;
         if (sleepTime < 0) {
@@ -68,7 +68,7 @@ void GameManager::run() {
     }
 }
 
-void GameManager::runOneStep() {
+void GameManager::runFrame() {
     const EventStep step(m_stepCount++);
     dispatch(&step);
     InputManager::instance().pollInput();

@@ -25,6 +25,9 @@ public:
 
     // Runs the game loop until the stop flag is set.
     void run();
+    // Runs one iteration of the loop without its sleep: the step event, input, the world's update, the
+    // drawing pass and the present.
+    void runFrame();
     // Asks the loop to end after the current iteration.
     void requestStop() { m_stopRequested = true; }
     bool stopRequested() const { return m_stopRequested; }
@@ -35,7 +38,6 @@ public:
 
 private:
     GameManager();
-    void runOneStep();
     void drawVisibleObjects();
 
     bool m_stopRequested = false;
