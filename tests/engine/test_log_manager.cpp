@@ -27,9 +27,11 @@ TEST_F(LogManagerTest, WritesExactlyTheFormattedText) {
 
 TEST_F(LogManagerTest, EmptyFormatWritesNothing) {
     startFreshLog();
-    // Through a variable: the compiler warns about an empty literal format.
-    const char* empty = "";
-    EXPECT_EQ(LogManager::instance().write(empty), 0);
+    // The empty format is the very case under test; anywhere else the compiler rightly refuses it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-zero-length"
+    EXPECT_EQ(LogManager::instance().write(""), 0);
+#pragma GCC diagnostic pop
     EXPECT_EQ(readLogFile(), "");
 }
 
