@@ -205,6 +205,10 @@ Sprite* readSpriteFile(const std::string& filename, const std::string& label) {
         log.write("ResourceManager: Failed to open file: %s\n", filename.c_str());
         return nullptr;
     }
+    return readSprite(file, filename, label);
+}
+
+Sprite* readSprite(std::istream& file, const std::string& filename, const std::string& label) {
     int lineNumber = 1;
     Header header;
     if (!readHeader(file, filename, lineNumber, &header)) {

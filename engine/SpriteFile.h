@@ -18,6 +18,11 @@ using SectionLines = std::vector<std::string>;
 // found, and the file is then loaded not at all. Returns the new sprite, labelled, or null on failure.
 Sprite* readSpriteFile(const std::string& filename, const std::string& label);
 
+// Reads a sprite from `file`, already open, as readSpriteFile does once it has opened the file, with the
+// same messages; `filename` only names the file in them. Returns the new sprite, labelled, or null on
+// failure.
+Sprite* readSprite(std::istream& file, const std::string& filename, const std::string& label);
+
 // The next line without its line feed and one carriage return before it; "" at the end of the file, and
 // for a last line that has no line feed.
 std::string readLine(std::istream& file);

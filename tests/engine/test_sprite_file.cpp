@@ -1,6 +1,7 @@
 #include "LogFile.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
+#include "SpriteFile.h"
 #include "TempWorkDir.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <ostream>
 
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -181,6 +184,22 @@ INSTANTIATE_TEST_SUITE_P(
                                                         "lines"}))),
                     "End delimiter missing at line 20\nFailed to read FOOTER section of file: f.txt\n"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// Reading from a stream is the reader without opening the file: the messages about the file are left to
+// whoever opened it, and the name given only appears in the section and field messages.
+TEST_F(SpriteFileTest, StreamReadsAsTheFileDoesWithoutTheOpeningMessages) {
+    std::istringstream example(join(EXAMPLE, "\r\n"));
+    const std::unique_ptr<zn::Sprite> sprite(zn::readSprite(example, FILE_NAME, LABEL));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getLabel(), LABEL);
+    EXPECT_EQ(sprite->getFrameCount(), 2);
+    EXPECT_EQ(sprite->getFrame(1).getText(), "(*)=o=");
+    EXPECT_EQ(readLogFile(), "");
+
+    std::istringstream noVersion(join(withLine(17, "revision 1")));
+    EXPECT_EQ(zn::readSprite(noVersion, "named.txt", LABEL), nullptr);
+    EXPECT_EQ(readLogFile(), "Could not find version field in file: named.txt\n");
+}
 
 TEST_F(SpriteFileTest, MissingFileIsReported) {
     EXPECT_EQ(zn::ResourceManager::instance().loadSprite("absent.txt", LABEL), -1);
