@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything (Debug, with tests and benchmarks) and runs every test.
+# Sets up what is missing, builds everything (Debug, with tests and benchmarks) and runs every test, then
+# builds the tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs them all once more.
 # Tests that need a window run in an X server of their own (Xvfb) with Mesa's software renderer, and
 # sound goes to OpenAL Soft's null output, so neither a GPU nor a sound card is needed.
 set -euo pipefail
@@ -11,7 +12,17 @@ scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libx11-dev fon
 export ALSOFT_DRIVERS=null
 export LIBGL_ALWAYS_SOFTWARE=1
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZENTHO_BUILD_TESTS=ON -DZENTHO_BUILD_BENCHMARKS=ON
-cmake --build build-test -j "$(nproc)"
-cd build-test
-ctest --output-on-failure -j "$(nproc)"
+# Configures a Debug build with tests in the directory, with the extra CMake options, builds it and runs
+# every test in it.
+build_and_test() {
+    local directory=$1
+    shift
+    cmake -S . -B "$directory" -DCMAKE_BUILD_TYPE=Debug -DZENTHO_BUILD_TESTS=ON "$@"
+    cmake --build "$directory" -j "$(nproc)"
+    (cd "$directory" && ctest --output-on-failure -j "$(nproc)")
+}
+
+build_and_test build-test -DZENTHO_BUILD_BENCHMARKS=ON
+# Any memory fault, leak or undefined behaviour fails the test it happens in. The benchmarks are left out:
+# they only cost build time here.
+build_and_test build-asan -DZENTHO_BUILD_BENCHMARKS=OFF -DZENTHO_SANITIZE=ON
