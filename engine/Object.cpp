@@ -8,6 +8,8 @@
 #include "ResourceManager.h"
 #include "WorldManager.h"
 
+#include <algorithm>
+
 namespace zn {
 
 namespace {
@@ -76,36 +78,28 @@ int Object::setSprite(const std::string& label) {
 }
 
 int Object::subscribe(const std::string& type) {
-    if (m_interestCount == INTEREST_CAPACITY) {
+    if (m_interests.size() == static_cast<std::size_t>(INTEREST_CAPACITY)) {
         return -1;
     }
     if (managerFor(type).subscribe(this, type) != 0) {
         return -1;
     }
-    m_interests[m_interestCount++] = type;
+    m_interests.push_back(type);
     return 0;
 }
 
 int Object::unsubscribe(const std::string& type) {
-    for (int i = 0; i < m_interestCount; ++i) {
-        if (m_interests[i] != type) {
-            continue;
-        }
-        if (managerFor(type).unsubscribe(this, type) != 0) {
-            return -1;
-        }
-        for (int later = i; later + 1 < m_interestCount; ++later) {
-            m_interests[later] = m_interests[later + 1];
-        }
-        --m_interestCount;
-        return 0;
+    const auto held = std::find(m_interests.begin(), m_interests.end(), type);
+    if (held == m_interests.end() || managerFor(type).unsubscribe(this, type) != 0) {
+        return -1;
     }
-    return -1;
+    m_interests.erase(held);
+    return 0;
 }
 
 void Object::withdrawAllInterests() {
-    int position = 0;
-    while (position < m_interestCount) {
+    std::size_t position = 0;
+    while (position < m_interests.size()) {
         // A successful withdrawal moves the later names down into this position.
         const std::string type = m_interests[position];
         if (unsubscribe(type) != 0) {

@@ -5,6 +5,7 @@
 #include "Vector.h"
 
 #include <string>
+#include <vector>
 
 namespace zn {
 
@@ -91,8 +92,8 @@ private:
     Solidity m_solidity = Solidity::SOLID;
     Animation m_animation;
     Box m_box;
-    int m_interestCount = 0;
-    std::string m_interests[INTEREST_CAPACITY];
+    // Grows with the registrations, up to INTEREST_CAPACITY; most objects hold only a few.
+    std::vector<std::string> m_interests;
 };
 
 } // namespace zn

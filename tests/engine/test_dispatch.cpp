@@ -208,6 +208,20 @@ TEST_F(Dispatch, ObjectWithAFullInterestTableRefusesWithoutAskingAManager) {
     EXPECT_EQ(dispatchToWorld("rock_destroy"), zn::INTEREST_CAPACITY);
 }
 
+TEST_F(Dispatch, WithdrawingFromAFullInterestTableMakesRoomForExactlyOne) {
+    Listener* a = listener("A");
+    for (int i = 0; i < zn::INTEREST_CAPACITY; ++i) {
+        ASSERT_EQ(a->subscribe("type" + std::to_string(i % 7)), 0);
+    }
+
+    EXPECT_EQ(a->unsubscribe("type3"), 0);
+    EXPECT_EQ(a->subscribe("fresh"), 0);
+    EXPECT_EQ(a->subscribe("fresher"), -1);
+    EXPECT_EQ(dispatchToWorld("fresh"), 1);
+    // One of the fourteen "type3" registrations went; the others stay.
+    EXPECT_EQ(dispatchToWorld("type3"), zn::INTEREST_CAPACITY / 7 - 1);
+}
+
 TEST_F(Dispatch, FullListIgnoresARegistrationThatBothSidesReportAsDone) {
     zn::WorldManager& world = zn::WorldManager::instance();
     zn::Object* filler = new zn::Object;
