@@ -28,8 +28,19 @@ private:
     float m_height = 0.0f;
 };
 
-// Whether the two boxes share at least one point; touching edges and corners count.
-bool boxesOverlap(const Box& a, const Box& b);
+// Whether the closed intervals [aStart, aStart + aLength] and [bStart, bStart + bLength] meet.
+inline bool intervalsOverlap(float aStart, float aLength, float bStart, float bLength) {
+    const float aEnd = aStart + aLength;
+    const float bEnd = bStart + bLength;
+    return (bStart <= aStart && aStart <= bEnd) || (aStart <= bStart && bStart <= aEnd);
+}
+
+// Whether the two boxes share at least one point; touching edges and corners count. Inline, because
+// collision queries ask it for every nearby object.
+inline bool boxesOverlap(const Box& a, const Box& b) {
+    return intervalsOverlap(a.getCorner().getX(), a.getWidth(), b.getCorner().getX(), b.getWidth()) &&
+           intervalsOverlap(a.getCorner().getY(), a.getHeight(), b.getCorner().getY(), b.getHeight());
+}
 
 // The object's box placed in the world at the object's position.
 Box worldBoxOf(const Object* object);

@@ -40,6 +40,16 @@ Object::~Object() {
     world.forgetFollowed(this);
 }
 
+void Object::setPosition(const Vector& position) {
+    m_position = position;
+    WorldManager::instance().placementChanged(this);
+}
+
+void Object::setBox(const Box& box) {
+    m_box = box;
+    WorldManager::instance().placementChanged(this);
+}
+
 int Object::handleEvent(const Event*) {
     return 0;
 }
@@ -73,7 +83,7 @@ int Object::setSprite(const std::string& label) {
         return -1;
     }
     m_animation.setSprite(sprite);
-    m_box = m_animation.getBox();
+    setBox(m_animation.getBox());
     return 0;
 }
 

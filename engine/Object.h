@@ -35,8 +35,9 @@ public:
     // Leaves the world, withdraws every event registration and stops the view following this object.
     virtual ~Object();
 
-    // Stores the position; no collision or boundary test (the world's tryMove does those).
-    virtual void setPosition(const Vector& position) { m_position = position; }
+    // Stores the position (and lets the world refile the object for collision queries); no collision or
+    // boundary test (the world's tryMove does those).
+    virtual void setPosition(const Vector& position);
     // Receives an event; returns 1 when handled, 0 otherwise. The base handles nothing.
     virtual int handleEvent(const Event* event);
     // Where the object would be after one step: position + direction * speed.
@@ -66,7 +67,7 @@ public:
     void setSolidity(Solidity solidity) { m_solidity = solidity; }
     // The rectangle relative to the position, used for collisions and visibility.
     Box getBox() const { return m_box; }
-    void setBox(const Box& box) { m_box = box; }
+    void setBox(const Box& box);
     const Animation& getAnimation() const { return m_animation; }
     void setAnimation(const Animation& animation) { m_animation = animation; }
 
@@ -81,6 +82,8 @@ public:
     int unsubscribe(const std::string& type);
 
 private:
+    friend class CollisionGrid;
+
     void withdrawAllInterests();
 
     int m_id;
@@ -94,6 +97,8 @@ private:
     Box m_box;
     // Grows with the registrations, up to INTEREST_CAPACITY; most objects hold only a few.
     std::vector<std::string> m_interests;
+    // Where the world's collision grid keeps this object, or -1; the grid's own bookkeeping.
+    int m_gridEntry = -1;
 };
 
 } // namespace zn

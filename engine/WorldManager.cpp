@@ -11,10 +11,16 @@ namespace zn {
 
 namespace {
 
-const char* const VIEW_OBJECT_TYPE = "ViewObject";
+// A string, not a C string, so that comparing with most type names stops at their lengths.
+const std::string VIEW_OBJECT_TYPE = "ViewObject";
 
 bool takesPartInCollisions(const Object* object) {
     return object->getSolidity() == Solidity::SOLID || object->getSolidity() == Solidity::PASSABLE;
+}
+
+// Whether `other`, if its box meets the mover's, is among the mover's collisions.
+bool canCollideWith(const Object* mover, const Object* other) {
+    return other != mover && takesPartInCollisions(other);
 }
 
 // Keeps a view corner coordinate inside [0, boundExtent - viewExtent]; the lower clamp wins when the view
@@ -59,11 +65,17 @@ void WorldManager::stop() {
 }
 
 void WorldManager::addObject(Object* object) {
-    m_objects.insert(object);
+    if (m_objects.insert(object) == 0) {
+        m_grid.add(object);
+    }
 }
 
 int WorldManager::dropObject(Object* object) {
-    return m_objects.remove(object);
+    if (m_objects.remove(object) != 0) {
+        return -1;
+    }
+    m_grid.remove(object);
+    return 0;
 }
 
 void WorldManager::queueDeletion(Object* object) {
@@ -100,15 +112,29 @@ void WorldManager::moveObjects(bool viewObjects) {
 }
 
 ObjectList WorldManager::findCollisions(const Object* object, const Vector& where) const {
-    ObjectList collisions;
     const Box moverBox = worldBoxOf(object, where);
+    if (m_usingGrid && m_grid.findOverlapping(moverBox, object, &m_overlapping)) {
+        return collisionsAmongOverlapping(object);
+    }
+    return scanForCollisions(object, moverBox);
+}
+
+ObjectList WorldManager::scanForCollisions(const Object* object, const Box& moverBox) const {
+    ObjectList collisions;
     const int count = m_objects.size();
     for (int i = 0; i < count; ++i) {
         Object* other = m_objects.at(i);
-        if (other == object || !takesPartInCollisions(other)) {
-            continue;
+        if (canCollideWith(object, other) && boxesOverlap(moverBox, worldBoxOf(other))) {
+            collisions.insert(other);
         }
-        if (boxesOverlap(moverBox, worldBoxOf(other))) {
+    }
+    return collisions;
+}
+
+ObjectList WorldManager::collisionsAmongOverlapping(const Object* object) const {
+    ObjectList collisions;
+    for (Object* other : m_overlapping) {
+        if (canCollideWith(object, other)) {
             collisions.insert(other);
         }
     }
@@ -117,9 +143,11 @@ ObjectList WorldManager::findCollisions(const Object* object, const Vector& wher
 
 void WorldManager::reportCollisions(Object* mover, const Vector& where, bool* refused) {
     const ObjectList collisions = findCollisions(mover, where);
+    // One event serves every collision of the move; only its second object changes.
+    EventCollision collision(mover, nullptr, where);
     for (int i = 0; i < collisions.size(); ++i) {
         Object* other = collisions.at(i);
-        const EventCollision collision(mover, other, where);
+        collision.setSecond(other);
         mover->handleEvent(&collision);
         other->handleEvent(&collision);
         // Read after both handlers ran: they may have changed either solidity.

@@ -1,15 +1,20 @@
 #pragma once
 
 #include "Box.h"
+#include "CollisionGrid.h"
 #include "Manager.h"
 #include "ObjectList.h"
+
+#include <vector>
 
 namespace zn {
 
 // Owns the game world: every object, the queue of objects to delete, the world's boundary and the view
 // (the part of the world shown in the window), which can follow one object. Once per frame its update
 // deletes the queued objects and moves every object that has a velocity, testing each move for collisions.
-// Objects register with it for view events and the game's own event types.
+// Objects register with it for view events and the game's own event types. Collision queries look only at
+// the objects near the mover, through a grid of cells that every object's position and box changes keep up
+// to date (see CollisionGrid).
 class WorldManager : public Manager {
 public:
     // The world manager, made on first use.
@@ -39,6 +44,12 @@ public:
     // The objects that `object` would overlap if it stood at `where`, in world order. Only SOLID and
     // PASSABLE objects are considered.
     ObjectList findCollisions(const Object* object, const Vector& where) const;
+    // Whether findCollisions looks only near the mover, through the collision grid (the default), or tests
+    // every object in the world; both give the same result.
+    void useCollisionGrid(bool on) { m_usingGrid = on; }
+    bool usesCollisionGrid() const { return m_usingGrid; }
+    // Files the object in the collision grid again; Object calls it whenever its position or box changes.
+    void placementChanged(const Object* object) { m_grid.refile(object); }
     // Moves the object to `where`, reporting collisions to both objects; -1 when a SOLID object is in the
     // way. An object that leaves the world entirely is told with an out event.
     int tryMove(Object* object, const Vector& where);
@@ -62,12 +73,18 @@ private:
     void deleteQueuedObjects();
     void moveObjects(bool viewObjects);
     void reportCollisions(Object* mover, const Vector& where, bool* refused);
+    ObjectList scanForCollisions(const Object* object, const Box& moverBox) const;
+    ObjectList collisionsAmongOverlapping(const Object* object) const;
 
     ObjectList m_objects;
     ObjectList m_deletions;
     Object* m_followed = nullptr;
     Box m_boundary;
     Box m_view;
+    CollisionGrid m_grid;
+    bool m_usingGrid = true;
+    // What the grid found for the latest query, kept so that queries do not allocate.
+    mutable std::vector<Object*> m_overlapping;
 };
 
 } // namespace zn

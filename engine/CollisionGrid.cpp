@@ -1,0 +1,197 @@
+#include "CollisionGrid.h"
+
+#include "Object.h"
+
+#include <algorithm>
+
+namespace zn {
+
+namespace {
+
+// The number of cells per world unit along each axis; a power of two, so that scaling by it is exact.
+const float CELLS_PER_UNIT = 0.5f;
+// Buckets in the hash table of cells, as a power of two; well above the most objects a world holds.
+const int BUCKET_BITS = 14;
+// A box that spans more cells than this is kept on the wide list, and a query box this large is not served.
+const std::int64_t MOST_CELLS_PER_BOX = 64;
+// Cell coordinates are kept within this distance of 0, so that they fit an int whatever the coordinate.
+const float FARTHEST_CELL = 1 << 24;
+
+// The column (or row) of the cell that holds a coordinate. Truncating and clamping both keep the order of
+// coordinates, so intervals that meet still share a column, and clamping turns far and infinite
+// coordinates into the outermost cells; a NaN may go anywhere, since an interval that starts at NaN meets
+// nothing. Truncation makes the cells on either side of 0 one, twice as wide, which harms nothing.
+int cellOf(float coordinate) {
+    const float scaled = coordinate * CELLS_PER_UNIT;
+    if (!(scaled > -FARTHEST_CELL)) {
+        return static_cast<int>(-FARTHEST_CELL);
+    }
+    return static_cast<int>(std::min(scaled, FARTHEST_CELL));
+}
+
+// The first and last cells that the interval from `start` to `start + length` reaches. The overlap test
+// of boxes matches only points from the start to the end and takes an end before the start, or a NaN end,
+// as the start alone; the end is summed exactly as that test sums it.
+std::pair<int, int> cellsOfInterval(float start, float length) {
+    const float end = start + length;
+    const int first = cellOf(start);
+    return {first, end >= start ? cellOf(end) : first};
+}
+
+// The bucket of a cell: the top bits of the cell's coordinates multiplied by 2^64 divided by the golden
+// ratio, which scatters neighbouring cells over the whole table.
+std::size_t bucketOf(int column, int row) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32) |
+                              static_cast<std::uint32_t>(row);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - BUCKET_BITS));
+}
+
+} // namespace
+
+std::int64_t CollisionGrid::CellSpan::cellCount() const {
+    return (static_cast<std::int64_t>(lastColumn) - firstColumn + 1) *
+           (static_cast<std::int64_t>(lastRow) - firstRow + 1);
+}
+
+bool CollisionGrid::CellSpan::operator==(const CellSpan& other) const {
+    return firstColumn == other.firstColumn && firstRow == other.firstRow && lastColumn == other.lastColumn &&
+           lastRow == other.lastRow;
+}
+
+CollisionGrid::CollisionGrid() : m_buckets(std::size_t{1} << BUCKET_BITS) {}
+
+CollisionGrid::CellSpan CollisionGrid::spanOf(const Box& box) {
+    const auto columns = cellsOfInterval(box.getCorner().getX(), box.getWidth());
+    const auto rows = cellsOfInterval(box.getCorner().getY(), box.getHeight());
+    return CellSpan{columns.first, rows.first, columns.second, rows.second};
+}
+
+bool CollisionGrid::isWide(const CellSpan& span) {
+    return span.cellCount() > MOST_CELLS_PER_BOX;
+}
+
+template <typename Action> void CollisionGrid::forEachListOf(const CellSpan& span, Action action) {
+    if (isWide(span)) {
+        action(m_wide);
+        return;
+    }
+    for (int row = span.firstRow; row <= span.lastRow; ++row) {
+        for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
+            action(m_buckets[bucketOf(column, row)]);
+        }
+    }
+}
+
+void CollisionGrid::file(int entry, const Box& box) {
+    m_entries[entry].span = spanOf(box);
+    forEachListOf(m_entries[entry].span, [entry, &box](std::vector<Filed>& list) {
+        list.push_back({box, entry});
+    });
+}
+
+std::vector<CollisionGrid::Filed>::iterator CollisionGrid::filedIn(std::vector<Filed>& list, int entry) {
+    return std::find_if(list.begin(), list.end(),
+                        [entry](const Filed& filed) { return filed.entry == entry; });
+}
+
+void CollisionGrid::unfile(int entry) {
+    // Order within a list means nothing, so the last element fills the gap.
+    forEachListOf(m_entries[entry].span, [entry](std::vector<Filed>& list) {
+        *filedIn(list, entry) = list.back();
+        list.pop_back();
+    });
+}
+
+void CollisionGrid::add(Object* object) {
+    if (object->m_gridEntry >= 0) {
+        m_entries[object->m_gridEntry].laterOrders.push_back(m_nextOrder++);
+        return;
+    }
+    if (m_freeEntries.empty()) {
+        object->m_gridEntry = static_cast<int>(m_entries.size());
+        m_entries.emplace_back();
+    } else {
+        object->m_gridEntry = m_freeEntries.back();
+        m_freeEntries.pop_back();
+    }
+    Entry& added = m_entries[object->m_gridEntry];
+    added.object = object;
+    added.order = m_nextOrder++;
+    file(object->m_gridEntry, worldBoxOf(object));
+}
+
+void CollisionGrid::remove(Object* object) {
+    const int entry = object->m_gridEntry;
+    if (entry < 0) {
+        return;
+    }
+    Entry& removed = m_entries[entry];
+    if (!removed.laterOrders.empty()) {
+        removed.order = removed.laterOrders.front();
+        removed.laterOrders.erase(removed.laterOrders.begin());
+        return;
+    }
+    unfile(entry);
+    removed.object = nullptr;
+    m_freeEntries.push_back(entry);
+    object->m_gridEntry = -1;
+}
+
+void CollisionGrid::refile(const Object* object) {
+    const int entry = object->m_gridEntry;
+    if (entry < 0) {
+        return;
+    }
+    const Box box = worldBoxOf(object);
+    if (spanOf(box) == m_entries[entry].span) {
+        forEachListOf(m_entries[entry].span,
+                      [entry, &box](std::vector<Filed>& list) { filedIn(list, entry)->box = box; });
+        return;
+    }
+    unfile(entry);
+    file(entry, box);
+}
+
+void CollisionGrid::take(int entry) const {
+    const Entry& taken = m_entries[entry];
+    if (taken.lastVisit == m_lastQuery) {
+        return;
+    }
+    taken.lastVisit = m_lastQuery;
+    m_found.emplace_back(taken.order, taken.object);
+    for (std::uint64_t order : taken.laterOrders) {
+        m_found.emplace_back(order, taken.object);
+    }
+}
+
+bool CollisionGrid::findOverlapping(const Box& box, const Object* except, std::vector<Object*>* found) const {
+    const CellSpan span = spanOf(box);
+    if (isWide(span)) {
+        return false;
+    }
+    ++m_lastQuery;
+    m_found.clear();
+    const int skipped = except->m_gridEntry;
+    const auto takeOverlapping = [this, &box, skipped](const std::vector<Filed>& list) {
+        for (const Filed& filed : list) {
+            if (filed.entry != skipped && boxesOverlap(box, filed.box)) {
+                take(filed.entry);
+            }
+        }
+    };
+    for (int row = span.firstRow; row <= span.lastRow; ++row) {
+        for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
+            takeOverlapping(m_buckets[bucketOf(column, row)]);
+        }
+    }
+    takeOverlapping(m_wide);
+    // Order numbers are unique, so this sorts by them alone.
+    std::sort(m_found.begin(), m_found.end());
+    found->clear();
+    for (const auto& order : m_found) {
+        found->push_back(order.second);
+    }
+    return true;
+}
+
+} // namespace zn

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Box.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zn {
+
+class Object;
+
+// An index of the world's objects by where their boxes lie, so that a collision query looks only at the
+// objects near the mover instead of at every object in the world.
+//
+// The plane is cut into square cells, and each object is filed under every cell its box reaches. Cells are
+// found through a fixed table of buckets by hashing their coordinates, so the index covers the whole plane,
+// however far objects wander. An object whose box spans many cells is kept on a list of its own that every
+// query looks through. Every entry of the world's list carries an order number, and numbers grow with each
+// insertion, so sorting candidates by their numbers puts them in the order of the world's list.
+//
+// The index must be told of every change to the world's list and to an object's position or box.
+class CollisionGrid {
+public:
+    CollisionGrid();
+
+    // Files an object that has just been appended to the world's list.
+    void add(Object* object);
+    // Forgets the first of the object's entries in the world's list, which has just been removed from it.
+    void remove(Object* object);
+    // Files the object again after its position or box changed; an object not in the index is ignored.
+    void refile(const Object* object);
+
+    // Fills `found` with every object but `except` whose box meets `box` (boxesOverlap), once for each of
+    // its entries in the world's list and in the list's order. Returns false, and leaves `found` as it was,
+    // when `box` spans too many cells for the index to help.
+    bool findOverlapping(const Box& box, const Object* except, std::vector<Object*>* found) const;
+
+private:
+    // The block of cells that a box reaches, both ends included.
+    struct CellSpan {
+        int firstColumn;
+        int firstRow;
+        int lastColumn;
+        int lastRow;
+
+        std::int64_t cellCount() const;
+        bool operator==(const CellSpan& other) const;
+    };
+
+    // An object's box in the world, as filed under one cell or on the wide list; kept next to its
+    // neighbours so that a query tests boxes without visiting the objects.
+    struct Filed {
+        Box box;
+        int entry;
+    };
+
+    // One object in the index.
+    struct Entry {
+        Object* object = nullptr;
+        // The order number of the object's first entry in the world's list, and those of any later ones.
+        std::uint64_t order = 0;
+        std::vector<std::uint64_t> laterOrders;
+        // Where the object is filed.
+        CellSpan span{};
+        // The number of the last query that took this entry, so that a query takes it only once.
+        mutable std::uint64_t lastVisit = 0;
+    };
+
+    static CellSpan spanOf(const Box& box);
+    static bool isWide(const CellSpan& span);
+    // Calls `action` with every list the span is filed in: the buckets of its cells, or the wide list.
+    template <typename Action> void forEachListOf(const CellSpan& span, Action action);
+    static std::vector<Filed>::iterator filedIn(std::vector<Filed>& list, int entry);
+    void file(int entry, const Box& box);
+    void unfile(int entry);
+    void take(int entry) const;
+
+    std::vector<Entry> m_entries;
+    std::vector<int> m_freeEntries;
+    std::vector<std::vector<Filed>> m_buckets;
+    std::vector<Filed> m_wide;
+    std::uint64_t m_nextOrder = 0;
+    // The number of the latest query, and the order numbers and objects it has found; kept so that queries
+    // do not allocate.
+    mutable std::uint64_t m_lastQuery = 0;
+    mutable std::vector<std::pair<std::uint64_t, Object*>> m_found;
+};
+
+} // namespace zn
