@@ -10,8 +10,10 @@ namespace {
 
 // The number of cells per world unit along each axis; a power of two, so that scaling by it is exact.
 const float CELLS_PER_UNIT = 0.5f;
-// Buckets in the hash table of cells, as a power of two; well above the most objects a world holds.
-const int BUCKET_BITS = 14;
+// The table of buckets, in cells: powers of two, and at the default world size of 240 x 72 units enough
+// for every cell inside the boundary to have a bucket of its own.
+const unsigned int TABLE_COLUMNS = 256;
+const unsigned int TABLE_ROWS = 64;
 // A box that spans more cells than this is kept on the wide list, and a query box this large is not served.
 const std::int64_t MOST_CELLS_PER_BOX = 64;
 // Cell coordinates are kept within this distance of 0, so that they fit an int whatever the coordinate.
@@ -38,12 +40,12 @@ std::pair<int, int> cellsOfInterval(float start, float length) {
     return {first, end >= start ? cellOf(end) : first};
 }
 
-// The bucket of a cell: the top bits of the cell's coordinates multiplied by 2^64 divided by the golden
-// ratio, which scatters neighbouring cells over the whole table.
+// The bucket of a cell. Cells tile the table in rows, so that the buckets of neighbouring cells lie side by
+// side in memory.
 std::size_t bucketOf(int column, int row) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32) |
-                              static_cast<std::uint32_t>(row);
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - BUCKET_BITS));
+    const std::size_t tableRow = static_cast<unsigned int>(row) & (TABLE_ROWS - 1);
+    const std::size_t tableColumn = static_cast<unsigned int>(column) & (TABLE_COLUMNS - 1);
+    return tableRow * TABLE_COLUMNS + tableColumn;
 }
 
 } // namespace
@@ -58,7 +60,7 @@ bool CollisionGrid::CellSpan::operator==(const CellSpan& other) const {
            lastRow == other.lastRow;
 }
 
-CollisionGrid::CollisionGrid() : m_buckets(std::size_t{1} << BUCKET_BITS) {}
+CollisionGrid::CollisionGrid() : m_buckets(TABLE_COLUMNS * TABLE_ROWS) {}
 
 CollisionGrid::CellSpan CollisionGrid::spanOf(const Box& box) {
     const auto columns = cellsOfInterval(box.getCorner().getX(), box.getWidth());
@@ -82,22 +84,15 @@ template <typename Action> void CollisionGrid::forEachListOf(const CellSpan& spa
     }
 }
 
-void CollisionGrid::file(int entry, const Box& box) {
-    m_entries[entry].span = spanOf(box);
-    forEachListOf(m_entries[entry].span, [entry, &box](std::vector<Filed>& list) {
-        list.push_back({box, entry});
-    });
-}
-
-std::vector<CollisionGrid::Filed>::iterator CollisionGrid::filedIn(std::vector<Filed>& list, int entry) {
-    return std::find_if(list.begin(), list.end(),
-                        [entry](const Filed& filed) { return filed.entry == entry; });
+void CollisionGrid::file(int entry) {
+    m_entries[entry].span = spanOf(m_boxes[entry]);
+    forEachListOf(m_entries[entry].span, [entry](std::vector<int>& list) { list.push_back(entry); });
 }
 
 void CollisionGrid::unfile(int entry) {
     // Order within a list means nothing, so the last element fills the gap.
-    forEachListOf(m_entries[entry].span, [entry](std::vector<Filed>& list) {
-        *filedIn(list, entry) = list.back();
+    forEachListOf(m_entries[entry].span, [entry](std::vector<int>& list) {
+        *std::find(list.begin(), list.end(), entry) = list.back();
         list.pop_back();
     });
 }
@@ -110,14 +105,16 @@ void CollisionGrid::add(Object* object) {
     if (m_freeEntries.empty()) {
         object->m_gridEntry = static_cast<int>(m_entries.size());
         m_entries.emplace_back();
+        m_boxes.emplace_back();
     } else {
         object->m_gridEntry = m_freeEntries.back();
         m_freeEntries.pop_back();
     }
-    Entry& added = m_entries[object->m_gridEntry];
-    added.object = object;
-    added.order = m_nextOrder++;
-    file(object->m_gridEntry, worldBoxOf(object));
+    const int entry = object->m_gridEntry;
+    m_entries[entry].object = object;
+    m_entries[entry].order = m_nextOrder++;
+    m_boxes[entry] = worldBoxOf(object);
+    file(entry);
 }
 
 void CollisionGrid::remove(Object* object) {
@@ -142,14 +139,13 @@ void CollisionGrid::refile(const Object* object) {
     if (entry < 0) {
         return;
     }
-    const Box box = worldBoxOf(object);
-    if (spanOf(box) == m_entries[entry].span) {
-        forEachListOf(m_entries[entry].span,
-                      [entry, &box](std::vector<Filed>& list) { filedIn(list, entry)->box = box; });
+    m_boxes[entry] = worldBoxOf(object);
+    // Most moves stay within the same cells, and then the new box is all there is to keep.
+    if (spanOf(m_boxes[entry]) == m_entries[entry].span) {
         return;
     }
     unfile(entry);
-    file(entry, box);
+    file(entry);
 }
 
 void CollisionGrid::take(int entry) const {
@@ -172,10 +168,10 @@ bool CollisionGrid::findOverlapping(const Box& box, const Object* except, std::v
     ++m_lastQuery;
     m_found.clear();
     const int skipped = except->m_gridEntry;
-    const auto takeOverlapping = [this, &box, skipped](const std::vector<Filed>& list) {
-        for (const Filed& filed : list) {
-            if (filed.entry != skipped && boxesOverlap(box, filed.box)) {
-                take(filed.entry);
+    const auto takeOverlapping = [this, &box, skipped](const std::vector<int>& list) {
+        for (int entry : list) {
+            if (entry != skipped && boxesOverlap(box, m_boxes[entry])) {
+                take(entry);
             }
         }
     };

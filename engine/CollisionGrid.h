@@ -12,11 +12,12 @@ class Object;
 // An index of the world's objects by where their boxes lie, so that a collision query looks only at the
 // objects near the mover instead of at every object in the world.
 //
-// The plane is cut into square cells, and each object is filed under every cell its box reaches. Cells are
-// found through a fixed table of buckets by hashing their coordinates, so the index covers the whole plane,
-// however far objects wander. An object whose box spans many cells is kept on a list of its own that every
-// query looks through. Every entry of the world's list carries an order number, and numbers grow with each
-// insertion, so sorting candidates by their numbers puts them in the order of the world's list.
+// The plane is cut into square cells, and each object is filed under every cell its box reaches. The cells
+// tile a fixed table of buckets, repeating every table's width and height, so the index covers the whole
+// plane however far objects wander; cells that share a bucket only cost a few extra box tests. An object
+// whose box spans many cells is kept on a list of its own that every query looks through. Every entry of
+// the world's list carries an order number, and numbers grow with each insertion, so sorting what a query
+// finds by these numbers puts it in the order of the world's list.
 //
 // The index must be told of every change to the world's list and to an object's position or box.
 class CollisionGrid {
@@ -47,13 +48,6 @@ private:
         bool operator==(const CellSpan& other) const;
     };
 
-    // An object's box in the world, as filed under one cell or on the wide list; kept next to its
-    // neighbours so that a query tests boxes without visiting the objects.
-    struct Filed {
-        Box box;
-        int entry;
-    };
-
     // One object in the index.
     struct Entry {
         Object* object = nullptr;
@@ -70,15 +64,17 @@ private:
     static bool isWide(const CellSpan& span);
     // Calls `action` with every list the span is filed in: the buckets of its cells, or the wide list.
     template <typename Action> void forEachListOf(const CellSpan& span, Action action);
-    static std::vector<Filed>::iterator filedIn(std::vector<Filed>& list, int entry);
-    void file(int entry, const Box& box);
+    void file(int entry);
     void unfile(int entry);
     void take(int entry) const;
 
     std::vector<Entry> m_entries;
+    // The box in the world of each entry's object, apart from the rest so that queries read them packed.
+    std::vector<Box> m_boxes;
     std::vector<int> m_freeEntries;
-    std::vector<std::vector<Filed>> m_buckets;
-    std::vector<Filed> m_wide;
+    // The entries filed under each bucket's cells, and those of the wide boxes.
+    std::vector<std::vector<int>> m_buckets;
+    std::vector<int> m_wide;
     std::uint64_t m_nextOrder = 0;
     // The number of the latest query, and the order numbers and objects it has found; kept so that queries
     // do not allocate.
