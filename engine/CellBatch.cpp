@@ -2,6 +2,8 @@
 
 #include <SFML/Graphics/RenderStates.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace zn {
@@ -15,16 +17,43 @@ const sf::FloatRect WHITE_TEXELS(1.0f, 1.0f, 0.0f, 0.0f);
 // SFML pads every glyph quad by one pixel on each side, in position and in texture coordinates.
 const float GLYPH_PADDING = 1.0f;
 
+// Painted quads are found by the square tiles of the target they reach into; the tiles cover 2048 x 2048
+// pixels from the origin, and quads beyond are filed under the outermost tiles.
+const float TILE_SIZE = 64.0f;
+const int TILES_ACROSS = 32;
+
+// The column (or row) of the tile that holds a pixel coordinate.
+int tileOf(float coordinate) {
+    const float tile = std::floor(coordinate / TILE_SIZE);
+    if (!(tile > 0.0f)) {
+        return 0;
+    }
+    return static_cast<int>(std::min(tile, static_cast<float>(TILES_ACROSS - 1)));
+}
+
+bool isBlack(sf::Color color) {
+    return color.r == 0 && color.g == 0 && color.b == 0;
+}
+
 } // namespace
 
-void CellBatch::addQuad(float left, float top, float right, float bottom, const sf::FloatRect& texture,
-                        sf::Color color) {
+CellBatch::CellBatch() : m_paintedByTile(TILES_ACROSS * TILES_ACROSS) {}
+
+CellBatch::Tiles CellBatch::tilesOf(const Edges& edges) {
+    return Tiles{tileOf(edges.left), tileOf(edges.top), tileOf(edges.right), tileOf(edges.bottom)};
+}
+
+std::vector<int>& CellBatch::tile(int column, int row) {
+    return m_paintedByTile[static_cast<std::size_t>(row * TILES_ACROSS + column)];
+}
+
+void CellBatch::addQuad(const Edges& edges, const sf::FloatRect& texture, sf::Color color) {
     // A pixel is drawn when its centre lies inside the quad, so a quad that at most touches the area's edge
     // draws nothing inside it.
     const float areaRight = m_visibleArea.left + m_visibleArea.width;
     const float areaBottom = m_visibleArea.top + m_visibleArea.height;
-    if (right <= m_visibleArea.left || left >= areaRight || bottom <= m_visibleArea.top ||
-        top >= areaBottom) {
+    if (edges.right <= m_visibleArea.left || edges.left >= areaRight || edges.bottom <= m_visibleArea.top ||
+        edges.top >= areaBottom) {
         return;
     }
     const float u1 = texture.left;
@@ -32,16 +61,52 @@ void CellBatch::addQuad(float left, float top, float right, float bottom, const 
     const float u2 = texture.left + texture.width;
     const float v2 = texture.top + texture.height;
     // The same two triangles, in the same order, as SFML's text geometry.
-    m_vertices.emplace_back(sf::Vector2f(left, top), color, sf::Vector2f(u1, v1));
-    m_vertices.emplace_back(sf::Vector2f(right, top), color, sf::Vector2f(u2, v1));
-    m_vertices.emplace_back(sf::Vector2f(left, bottom), color, sf::Vector2f(u1, v2));
-    m_vertices.emplace_back(sf::Vector2f(left, bottom), color, sf::Vector2f(u1, v2));
-    m_vertices.emplace_back(sf::Vector2f(right, top), color, sf::Vector2f(u2, v1));
-    m_vertices.emplace_back(sf::Vector2f(right, bottom), color, sf::Vector2f(u2, v2));
+    m_vertices.emplace_back(sf::Vector2f(edges.left, edges.top), color, sf::Vector2f(u1, v1));
+    m_vertices.emplace_back(sf::Vector2f(edges.right, edges.top), color, sf::Vector2f(u2, v1));
+    m_vertices.emplace_back(sf::Vector2f(edges.left, edges.bottom), color, sf::Vector2f(u1, v2));
+    m_vertices.emplace_back(sf::Vector2f(edges.left, edges.bottom), color, sf::Vector2f(u1, v2));
+    m_vertices.emplace_back(sf::Vector2f(edges.right, edges.top), color, sf::Vector2f(u2, v1));
+    m_vertices.emplace_back(sf::Vector2f(edges.right, edges.bottom), color, sf::Vector2f(u2, v2));
+    if (!isBlack(color)) {
+        notePainted(edges);
+    }
+}
+
+void CellBatch::notePainted(const Edges& edges) {
+    const int painted = static_cast<int>(m_painted.size());
+    m_painted.push_back(edges);
+    const Tiles tiles = tilesOf(edges);
+    for (int row = tiles.firstRow; row <= tiles.lastRow; ++row) {
+        for (int column = tiles.firstColumn; column <= tiles.lastColumn; ++column) {
+            tile(column, row).push_back(painted);
+        }
+    }
 }
 
 void CellBatch::addSolidRect(const sf::FloatRect& rect, sf::Color color) {
-    addQuad(rect.left, rect.top, rect.left + rect.width, rect.top + rect.height, WHITE_TEXELS, color);
+    addQuad(Edges{rect.left, rect.top, rect.left + rect.width, rect.top + rect.height}, WHITE_TEXELS, color);
+}
+
+void CellBatch::addBackground(const sf::FloatRect& rect) {
+    const Edges background{rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
+    const Tiles tiles = tilesOf(background);
+    for (int row = tiles.firstRow; row <= tiles.lastRow; ++row) {
+        for (int column = tiles.firstColumn; column <= tiles.lastColumn; ++column) {
+            for (int painted : tile(column, row)) {
+                const Edges& under = m_painted[static_cast<std::size_t>(painted)];
+                // Edges taken from the two quads, not computed, so that the overlap covers exactly the
+                // pixels both would.
+                const Edges overlap{
+                    std::max(background.left, under.left), std::max(background.top, under.top),
+                    std::min(background.right, under.right), std::min(background.bottom, under.bottom)};
+                // A quad found in several tiles is clipped once: in the tile of the overlap's corner.
+                const bool firstTile = tileOf(overlap.left) == column && tileOf(overlap.top) == row;
+                if (firstTile && overlap.left < overlap.right && overlap.top < overlap.bottom) {
+                    addQuad(overlap, WHITE_TEXELS, sf::Color::Black);
+                }
+            }
+        }
+    }
 }
 
 void CellBatch::addGlyph(const sf::Vector2f& origin, unsigned int characterSize, const sf::Glyph& glyph,
@@ -59,7 +124,7 @@ void CellBatch::addGlyph(const sf::Vector2f& origin, unsigned int characterSize,
     const float v1 = static_cast<float>(rect.top) - GLYPH_PADDING;
     const float u2 = static_cast<float>(rect.left + rect.width) + GLYPH_PADDING;
     const float v2 = static_cast<float>(rect.top + rect.height) + GLYPH_PADDING;
-    addQuad(origin.x + localLeft, origin.y + localTop, origin.x + localRight, origin.y + localBottom,
+    addQuad(Edges{origin.x + localLeft, origin.y + localTop, origin.x + localRight, origin.y + localBottom},
             sf::FloatRect(u1, v1, u2 - u1, v2 - v1), color);
 }
 
@@ -70,8 +135,22 @@ void CellBatch::addOutline(const sf::FloatRect& rect, sf::Color color) {
     const float bottom = rect.top + rect.height;
     addSolidRect(sf::FloatRect(left - 1.0f, top - 1.0f, rect.width + 2.0f, 1.0f), color);
     addSolidRect(sf::FloatRect(left - 1.0f, bottom, rect.width + 2.0f, 1.0f), color);
-    addQuad(left - 1.0f, top, left, bottom, WHITE_TEXELS, color);
-    addQuad(right, top, right + 1.0f, bottom, WHITE_TEXELS, color);
+    addQuad(Edges{left - 1.0f, top, left, bottom}, WHITE_TEXELS, color);
+    addQuad(Edges{right, top, right + 1.0f, bottom}, WHITE_TEXELS, color);
+}
+
+void CellBatch::clear() {
+    m_vertices.clear();
+    m_painted.clear();
+    for (std::vector<int>& quads : m_paintedByTile) {
+        quads.clear();
+    }
+}
+
+void CellBatch::swap(CellBatch& other) {
+    m_vertices.swap(other.m_vertices);
+    m_painted.swap(other.m_painted);
+    m_paintedByTile.swap(other.m_paintedByTile);
 }
 
 bool CellBatch::sameAs(const CellBatch& other) const {

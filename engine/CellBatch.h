@@ -15,13 +15,19 @@ namespace zn {
 // Every quad is textured from the font's page texture: glyphs from their own rectangle, solid fills from
 // the opaque white square that SFML keeps at the texture's top-left corner. Quads are drawn in the order
 // they were added, so later cells cover earlier ones exactly as separate draws would. Quads wholly outside
-// the visible area are left out: they would not change a single pixel.
+// the visible area are left out: they would not change a single pixel. Neither would the parts of a black
+// background that cover only black, on a frame drawn over black; those are left out too.
 class CellBatch {
 public:
+    CellBatch();
+
     // Sets the area, in target pixels, that quads must reach into to be kept; everywhere at first.
     void setVisibleArea(const sf::FloatRect& area) { m_visibleArea = area; }
     // Adds a solid rectangle in `color`.
     void addSolidRect(const sf::FloatRect& rect, sf::Color color);
+    // Adds an opaque black rectangle to a frame drawn over black. It can change only the pixels of the quads
+    // in other colours added before it, so only its overlaps with those are kept, one quad each.
+    void addBackground(const sf::FloatRect& rect);
     // Adds the glyph placed as a one-character SFML text of `characterSize` at `origin` places it.
     void addGlyph(const sf::Vector2f& origin, unsigned int characterSize, const sf::Glyph& glyph,
                   sf::Color color);
@@ -32,19 +38,41 @@ public:
     // from.
     void draw(sf::RenderTarget& target, const sf::Texture& fontTexture, std::size_t first = 0) const;
     // Forgets everything added; the memory is kept for the next frame.
-    void clear() { m_vertices.clear(); }
+    void clear();
     // The number of vertices added (six per quad).
     std::size_t vertexCount() const { return m_vertices.size(); }
     // Whether both hold exactly the same geometry, vertex for vertex.
     bool sameAs(const CellBatch& other) const;
     // Exchanges the contents of the two batches.
-    void swap(CellBatch& other) { m_vertices.swap(other.m_vertices); }
+    void swap(CellBatch& other);
 
 private:
-    void addQuad(float left, float top, float right, float bottom, const sf::FloatRect& texture,
-                 sf::Color color);
+    // A quad's extent in target pixels, by its edges.
+    struct Edges {
+        float left;
+        float top;
+        float right;
+        float bottom;
+    };
+
+    void addQuad(const Edges& edges, const sf::FloatRect& texture, sf::Color color);
+    void notePainted(const Edges& edges);
+    // The tiles that a quad reaches, first and last of each, both included.
+    struct Tiles {
+        int firstColumn;
+        int firstRow;
+        int lastColumn;
+        int lastRow;
+    };
+
+    static Tiles tilesOf(const Edges& edges);
+    std::vector<int>& tile(int column, int row);
 
     std::vector<sf::Vertex> m_vertices;
+    // The quads added in colours other than black, the only ones that can leave a pixel other than black,
+    // and for each tile of the target the ones that reach into it.
+    std::vector<Edges> m_painted;
+    std::vector<std::vector<int>> m_paintedByTile;
     // Far beyond any target, yet finite so that the area's right and bottom edges can be summed.
     static constexpr float FAR_AWAY = std::numeric_limits<float>::max() / 4;
     sf::FloatRect m_visibleArea{-FAR_AWAY, -FAR_AWAY, 2 * FAR_AWAY, 2 * FAR_AWAY};

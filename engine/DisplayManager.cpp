@@ -97,8 +97,8 @@ int DisplayManager::drawCell(const Vector& position, char ch, Color color) {
     }
     const float width = cellWidth();
     const float height = cellHeight();
-    m_frame.addSolidRect(sf::FloatRect(pixel.x - width / 10.0f, pixel.y + height / 10.0f, width, height),
-                         sf::Color::Black);
+    // The window is cleared to black before every frame.
+    m_frame.addBackground(sf::FloatRect(pixel.x - width / 10.0f, pixel.y + height / 10.0f, width, height));
     if (isNamedColor(color)) {
         m_textColor = drawingColorOf(color);
     }

@@ -54,10 +54,41 @@ void drawMixedScreen(const Drawer& draw) {
     draw.box(Box(Vector(40.33f, 15.5f), 8, 1));
 }
 
+// Cells piled on one another from every direction: chains of cells, each a fraction of a cell from the one
+// before, so that every cell's background falls on the glyphs before it from the left, the right, above,
+// below and each corner; then two blocks of cells half a cell apart, the second drawn over the first, one
+// of them backwards. Colours include black and NO_COLOR.
+void drawOverlappingScreen(const Drawer& draw) {
+    const Color colours[] = {Color::YELLOW, Color::CYAN,     Color::BLACK,
+                             Color::WHITE,  Color::NO_COLOR, Color::RED};
+    int n = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const Vector start(8.0f + 26.0f * static_cast<float>(dx + 1),
+                               4.0f + 7.0f * static_cast<float>(dy + 1));
+            for (int step = 0; step < 12; ++step, ++n) {
+                const Vector at(start.getX() + 0.37f * static_cast<float>(dx * step),
+                                start.getY() + 0.29f * static_cast<float>(dy * step));
+                draw.cell(at, static_cast<char>('#' + n % 60), colours[n % 6]);
+            }
+        }
+    }
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 12; ++x, ++n) {
+            draw.cell(Vector(60.0f + x, 19.0f + y), static_cast<char>('A' + n % 26), colours[n % 6]);
+        }
+    }
+    for (int y = 3; y >= 0; --y) {
+        for (int x = 11; x >= 0; --x, ++n) {
+            draw.cell(Vector(60.5f + x, 19.5f + y), static_cast<char>('a' + n % 26), colours[n % 6]);
+        }
+    }
+}
+
 // Checks that two pictures of the same frame match: the same pixels lit and every colour within one level.
 // The GPU rounds a glyph translated by its own transform and a glyph placed at the same spot slightly
 // differently, which can move a smoothed glyph edge by one colour level; coverage and colours match.
-void expectSamePicture(const sf::Image& expected, const sf::Image& actual) {
+void expectSamePicture(const sf::Image& expected, const sf::Image& actual, int minimumLit = 50000) {
     int largestDifference = 0;
     int lit = 0;
     int coverageDifferences = 0;
@@ -73,18 +104,34 @@ void expectSamePicture(const sf::Image& expected, const sf::Image& actual) {
     }
     EXPECT_EQ(coverageDifferences, 0);
     EXPECT_LE(largestDifference, 1);
-    EXPECT_GT(lit, 50000);
+    EXPECT_GT(lit, minimumLit);
 }
 
-class BatchedDrawing : public DisplayFixture {};
+class BatchedDrawing : public DisplayFixture {
+protected:
+    // Draws through the display manager's batch.
+    Drawer batched() {
+        return Drawer{[this](const Vector& p, char c, Color k) { display.drawCell(p, c, k); },
+                      [this](const Box& b) { display.drawBox(b); }};
+    }
+
+    // The picture of a screen drawn cell by cell into a window cleared to black.
+    sf::Image drawnCellByCell(void (*drawScreen)(const Drawer&)) {
+        ReferenceCellDrawer reference;
+        window().clear(sf::Color::Black);
+        drawScreen(Drawer{[&](const Vector& p, char c, Color k) { reference.drawCell(p, c, k); },
+                          [&](const Box& b) { reference.drawBox(b); }});
+        return captureWindow(window());
+    }
+
+    // The window, once the fixture has started the display.
+    sf::RenderWindow& window() { return *display.getWindow(); }
+
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+};
 
 TEST_F(BatchedDrawing, IsPixelIdenticalToDrawingCellByCell) {
-    zn::DisplayManager& display = zn::DisplayManager::instance();
-    sf::RenderWindow& window = *display.getWindow();
     zn::WorldManager::instance().setView(Box(Vector(0.25f, 0.5f), 80, 24));
-
-    const Drawer batched{[&](const Vector& p, char c, Color k) { display.drawCell(p, c, k); },
-                         [&](const Box& b) { display.drawBox(b); }};
     int cellsDrawn = 0;
     const Drawer flushingPartway{[&](const Vector& p, char c, Color k) {
                                      display.drawCell(p, c, k);
@@ -100,23 +147,27 @@ TEST_F(BatchedDrawing, IsPixelIdenticalToDrawingCellByCell) {
         return display.getFont().getTexture(display.characterSize()).getSize().x;
     };
     const unsigned int newFontWidth = glyphTextureWidth();
-    drawMixedScreen(batched);
+    drawMixedScreen(batched());
     ASSERT_GT(glyphTextureWidth(), newFontWidth);
     display.flush();
-    const sf::Image drawnWhileTheFontGrew = captureWindow(window);
+    const sf::Image drawnWhileTheFontGrew = captureWindow(window());
     display.present();
     drawMixedScreen(flushingPartway);
     display.flush();
-    const sf::Image flushedInTwoParts = captureWindow(window);
+    const sf::Image flushedInTwoParts = captureWindow(window());
 
-    ReferenceCellDrawer reference;
-    window.clear(sf::Color::Black);
-    drawMixedScreen(Drawer{[&](const Vector& p, char c, Color k) { reference.drawCell(p, c, k); },
-                           [&](const Box& b) { reference.drawBox(b); }});
-    const sf::Image expected = captureWindow(window);
-
+    const sf::Image expected = drawnCellByCell(drawMixedScreen);
     expectSamePicture(expected, drawnWhileTheFontGrew);
     expectSamePicture(expected, flushedInTwoParts);
+}
+
+TEST_F(BatchedDrawing, IsPixelIdenticalWhereCellsCoverEachOtherFromEveryDirection) {
+    zn::WorldManager::instance().setView(Box(Vector(0.4f, 0.3f), 80, 24));
+    drawOverlappingScreen(batched());
+    display.flush();
+    const sf::Image batchedPicture = captureWindow(window());
+
+    expectSamePicture(drawnCellByCell(drawOverlappingScreen), batchedPicture, 10000);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 struct QuadCase {
@@ -48,6 +51,69 @@ TEST(CellBatch, OutlineKeepsOnlyItsVisibleSides) {
     batch.addOutline(sf::FloatRect(-10, 10, 30, 20), sf::Color::Black);
     // The box straddles the left edge: its left side lies beyond it, the other three sides reach in.
     EXPECT_EQ(batch.vertexCount(), 3 * 6u);
+}
+
+struct BackgroundCase {
+    const char* name;
+    std::vector<std::pair<sf::FloatRect, sf::Color>> before;
+    sf::FloatRect background;
+    // The black quads the background must come down to.
+    std::vector<sf::FloatRect> kept;
+};
+
+// A black background on a frame drawn over black can change only what quads in other colours drew before
+// it: it must come down to exactly its overlaps with those, each once, and nothing else.
+TEST(CellBatch, BackgroundKeepsOnlyItsOverlapsWithEarlierColouredQuads) {
+    const sf::Color red = sf::Color::Red;
+    const sf::Color black = sf::Color::Black;
+    const BackgroundCase cases[] = {
+        {"over nothing", {}, {10, 10, 13, 32}, {}},
+        {"over a black quad", {{{5, 5, 20, 20}, black}}, {10, 10, 13, 32}, {}},
+        {"over the right of a red quad", {{{0, 12, 14, 20}, red}}, {10, 10, 13, 32}, {{10, 12, 4, 20}}},
+        {"inside a red quad", {{{0, 0, 100, 100}, red}}, {10, 10, 13, 32}, {{10, 10, 13, 32}}},
+        {"beside a red quad", {{{30, 10, 5, 5}, red}}, {10, 10, 13, 32}, {}},
+        {"touching a red quad", {{{23, 10, 5, 5}, red}}, {10, 10, 13, 32}, {}},
+        {"over two red quads",
+         {{{0, 12, 14, 5}, red}, {{5, 5, 5, 5}, black}, {{20, 30, 10, 30}, red}},
+         {10, 10, 13, 32},
+         {{10, 12, 4, 5}, {20, 30, 3, 12}}},
+        {"over a red quad across many tiles",
+         {{{-100, 50, 400, 200}, red}},
+         {120, 60, 70, 130},
+         {{120, 60, 70, 130}}},
+        {"far from the origin",
+         {{{5000, -3000, 20, 20}, red}},
+         {5010, -2990, 20, 20},
+         {{5010, -2990, 10, 10}}},
+    };
+    for (const BackgroundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        zn::CellBatch actual;
+        zn::CellBatch expected;
+        for (const auto& quad : c.before) {
+            actual.addSolidRect(quad.first, quad.second);
+            expected.addSolidRect(quad.first, quad.second);
+        }
+        actual.addBackground(c.background);
+        for (const sf::FloatRect& kept : c.kept) {
+            expected.addSolidRect(kept, black);
+        }
+        EXPECT_TRUE(actual.sameAs(expected));
+    }
+}
+
+// Quads that were left out, or belong to an earlier frame, drew nothing that a background could cover.
+TEST(CellBatch, BackgroundIgnoresQuadsNotInTheFrame) {
+    zn::CellBatch batch;
+    batch.setVisibleArea(sf::FloatRect(0, 0, 100, 50));
+    batch.addSolidRect(sf::FloatRect(-20, 10, 15, 10), sf::Color::Red);
+    batch.addBackground(sf::FloatRect(-30, 0, 60, 40));
+    EXPECT_EQ(batch.vertexCount(), 0u);
+
+    batch.addSolidRect(sf::FloatRect(10, 10, 10, 10), sf::Color::Red);
+    batch.clear();
+    batch.addBackground(sf::FloatRect(-30, 0, 60, 40));
+    EXPECT_EQ(batch.vertexCount(), 0u);
 }
 
 TEST(CellBatch, SameAsComparesTheGeometryVertexForVertex) {

@@ -115,19 +115,49 @@ void expectPixels(const sf::Image& image, std::initializer_list<PixelCase> cases
     }
 }
 
+// A glyph drawn across one edge of the background of the cell at (90, 29), and the lines of pixels just
+// inside and just outside that edge.
+struct EdgeCase {
+    const char* edge;
+    Vector glyphAt;
+    sf::IntRect inside;
+    sf::IntRect outside;
+};
+
 TEST_F(DisplayWindow, CellBackgroundIsATenthOfACellLeftAndDownRelativeToTheView) {
     zn::WorldManager::instance().setView(zn::Box(Vector(80, 24), 80, 24));
-    window().clear(sf::Color::White);
-    display.drawCell(Vector(90, 29), ' ', Color::WHITE);
-    // The cell's corner is pixel (128, 160); its background covers (126.72, 163.2) to (139.52, 195.2).
-    expectPixels(frame(), {{126, 170, false},
-                           {127, 170, true},
-                           {139, 170, true},
-                           {140, 170, false},
-                           {130, 162, false},
-                           {130, 163, true},
-                           {130, 194, true},
-                           {130, 195, false}});
+    // The cell's corner is pixel (128, 160); its background covers (126.72, 163.2) to (139.52, 195.2), so
+    // the pixels whose centres lie inside: columns 127 to 139, rows 163 to 194.
+    const auto insideTheBackground = [](int x, int y) {
+        return x >= 127 && x <= 139 && y >= 163 && y <= 194;
+    };
+    const EdgeCase cases[] = {
+        {"left", Vector(89.5f, 29), {127, 163, 1, 32}, {126, 163, 1, 32}},
+        {"right", Vector(90.8f, 29), {139, 163, 1, 32}, {140, 163, 1, 32}},
+        {"top", Vector(90, 28.69f), {127, 163, 13, 1}, {127, 162, 13, 1}},
+        {"bottom", Vector(90, 29.6f), {127, 194, 13, 1}, {127, 195, 13, 1}},
+    };
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.edge);
+        // A frame starts black, and a background changes only what the frame drew before it.
+        display.drawCell(c.glyphAt, 'M', Color::WHITE);
+        const sf::Image before = frame();
+        display.drawCell(Vector(90, 29), ' ', Color::WHITE);
+        const sf::Image after = frame();
+        display.present();
+
+        // The glyph lights both sides of the edge, so an edge a pixel out of place would show.
+        EXPECT_GT(litPixels(before, c.inside.left, c.inside.top, c.inside.width, c.inside.height), 1);
+        EXPECT_GT(litPixels(before, c.outside.left, c.outside.top, c.outside.width, c.outside.height), 1);
+        for (int y = 150; y < 210; ++y) {
+            for (int x = 115; x < 155; ++x) {
+                SCOPED_TRACE(::testing::Message() << "pixel (" << x << ", " << y << ")");
+                const sf::Color expected =
+                    insideTheBackground(x, y) ? sf::Color::Black : before.getPixel(x, y);
+                ASSERT_EQ(after.getPixel(x, y), expected);
+            }
+        }
+    }
 }
 
 TEST_F(DisplayWindow, BoxIsAOnePixelBlackOutlineAroundItsCells) {
