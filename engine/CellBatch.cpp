@@ -56,31 +56,78 @@ void CellBatch::addQuad(const Edges& edges, const sf::FloatRect& texture, sf::Co
         edges.top >= areaBottom) {
         return;
     }
+    const std::size_t firstVertex = m_vertices.size();
+    m_vertices.resize(firstVertex + 6);
+    placeQuad(firstVertex, edges, texture, color);
+    if (!isBlack(color)) {
+        notePainted(edges, firstVertex);
+    }
+}
+
+void CellBatch::placeQuad(std::size_t firstVertex, const Edges& edges, const sf::FloatRect& texture,
+                          sf::Color color) {
     const float u1 = texture.left;
     const float v1 = texture.top;
     const float u2 = texture.left + texture.width;
     const float v2 = texture.top + texture.height;
+    sf::Vertex* vertex = &m_vertices[firstVertex];
     // The same two triangles, in the same order, as SFML's text geometry.
-    m_vertices.emplace_back(sf::Vector2f(edges.left, edges.top), color, sf::Vector2f(u1, v1));
-    m_vertices.emplace_back(sf::Vector2f(edges.right, edges.top), color, sf::Vector2f(u2, v1));
-    m_vertices.emplace_back(sf::Vector2f(edges.left, edges.bottom), color, sf::Vector2f(u1, v2));
-    m_vertices.emplace_back(sf::Vector2f(edges.left, edges.bottom), color, sf::Vector2f(u1, v2));
-    m_vertices.emplace_back(sf::Vector2f(edges.right, edges.top), color, sf::Vector2f(u2, v1));
-    m_vertices.emplace_back(sf::Vector2f(edges.right, edges.bottom), color, sf::Vector2f(u2, v2));
-    if (!isBlack(color)) {
-        notePainted(edges);
-    }
+    vertex[0] = sf::Vertex(sf::Vector2f(edges.left, edges.top), color, sf::Vector2f(u1, v1));
+    vertex[1] = sf::Vertex(sf::Vector2f(edges.right, edges.top), color, sf::Vector2f(u2, v1));
+    vertex[2] = sf::Vertex(sf::Vector2f(edges.left, edges.bottom), color, sf::Vector2f(u1, v2));
+    vertex[3] = sf::Vertex(sf::Vector2f(edges.left, edges.bottom), color, sf::Vector2f(u1, v2));
+    vertex[4] = sf::Vertex(sf::Vector2f(edges.right, edges.top), color, sf::Vector2f(u2, v1));
+    vertex[5] = sf::Vertex(sf::Vector2f(edges.right, edges.bottom), color, sf::Vector2f(u2, v2));
 }
 
-void CellBatch::notePainted(const Edges& edges) {
+void CellBatch::notePainted(const Edges& edges, std::size_t firstVertex) {
     const int painted = static_cast<int>(m_painted.size());
-    m_painted.push_back(edges);
+    m_painted.push_back(Painted{edges, firstVertex});
     const Tiles tiles = tilesOf(edges);
     for (int row = tiles.firstRow; row <= tiles.lastRow; ++row) {
         for (int column = tiles.firstColumn; column <= tiles.lastColumn; ++column) {
             tile(column, row).push_back(painted);
         }
     }
+}
+
+// Every pixel the cut takes from the quad lies under the background, which would turn it black anyway.
+// Quads added in between over those pixels are either coloured ones, which the same background cuts or
+// covers in turn, or black ones, which leave black as it is.
+bool CellBatch::cutBack(Painted& painted, const Edges& covered) {
+    if (painted.firstVertex < m_drawnVertices) {
+        return false;
+    }
+    const Edges& was = painted.edges;
+    const bool wholeHeight = covered.top == was.top && covered.bottom == was.bottom;
+    const bool wholeWidth = covered.left == was.left && covered.right == was.right;
+    Edges kept = was;
+    if (wholeHeight && covered.right == was.right) {
+        kept.right = covered.left;
+    } else if (wholeHeight && covered.left == was.left) {
+        kept.left = covered.right;
+    } else if (wholeWidth && covered.bottom == was.bottom) {
+        kept.bottom = covered.top;
+    } else if (wholeWidth && covered.top == was.top) {
+        kept.top = covered.bottom;
+    } else {
+        return false;
+    }
+    // The texture keeps its place under the pixels that stay: the new edges take the texture coordinates
+    // found there along the old quad.
+    const sf::Vertex* vertex = &m_vertices[painted.firstVertex];
+    const sf::Vector2f from = vertex[0].texCoords;
+    const sf::Vector2f to = vertex[5].texCoords;
+    const auto along = [](float edge, float start, float end, float textureStart, float textureEnd) {
+        return textureStart + (edge - start) * (textureEnd - textureStart) / (end - start);
+    };
+    const float u1 = along(kept.left, was.left, was.right, from.x, to.x);
+    const float u2 = along(kept.right, was.left, was.right, from.x, to.x);
+    const float v1 = along(kept.top, was.top, was.bottom, from.y, to.y);
+    const float v2 = along(kept.bottom, was.top, was.bottom, from.y, to.y);
+    placeQuad(painted.firstVertex, kept, sf::FloatRect(u1, v1, u2 - u1, v2 - v1), vertex[0].color);
+    painted.edges = kept;
+    return true;
 }
 
 void CellBatch::addSolidRect(const sf::FloatRect& rect, sf::Color color) {
@@ -93,15 +140,17 @@ void CellBatch::addBackground(const sf::FloatRect& rect) {
     for (int row = tiles.firstRow; row <= tiles.lastRow; ++row) {
         for (int column = tiles.firstColumn; column <= tiles.lastColumn; ++column) {
             for (int painted : tile(column, row)) {
-                const Edges& under = m_painted[static_cast<std::size_t>(painted)];
+                Painted& under = m_painted[static_cast<std::size_t>(painted)];
                 // Edges taken from the two quads, not computed, so that the overlap covers exactly the
                 // pixels both would.
-                const Edges overlap{
-                    std::max(background.left, under.left), std::max(background.top, under.top),
-                    std::min(background.right, under.right), std::min(background.bottom, under.bottom)};
+                const Edges overlap{std::max(background.left, under.edges.left),
+                                    std::max(background.top, under.edges.top),
+                                    std::min(background.right, under.edges.right),
+                                    std::min(background.bottom, under.edges.bottom)};
                 // A quad found in several tiles is clipped once: in the tile of the overlap's corner.
                 const bool firstTile = tileOf(overlap.left) == column && tileOf(overlap.top) == row;
-                if (firstTile && overlap.left < overlap.right && overlap.top < overlap.bottom) {
+                if (firstTile && overlap.left < overlap.right && overlap.top < overlap.bottom &&
+                    !cutBack(under, overlap)) {
                     addQuad(overlap, WHITE_TEXELS, sf::Color::Black);
                 }
             }
@@ -141,6 +190,7 @@ void CellBatch::addOutline(const sf::FloatRect& rect, sf::Color color) {
 
 void CellBatch::clear() {
     m_vertices.clear();
+    m_drawnVertices = 0;
     m_painted.clear();
     for (std::vector<int>& quads : m_paintedByTile) {
         quads.clear();
@@ -149,6 +199,7 @@ void CellBatch::clear() {
 
 void CellBatch::swap(CellBatch& other) {
     m_vertices.swap(other.m_vertices);
+    std::swap(m_drawnVertices, other.m_drawnVertices);
     m_painted.swap(other.m_painted);
     m_paintedByTile.swap(other.m_paintedByTile);
 }
@@ -164,7 +215,16 @@ bool CellBatch::sameAs(const CellBatch& other) const {
                                              m_vertices.size() * sizeof(sf::Vertex)) == 0;
 }
 
-void CellBatch::draw(sf::RenderTarget& target, const sf::Texture& fontTexture, std::size_t first) const {
+void CellBatch::draw(sf::RenderTarget& target, const sf::Texture& fontTexture) const {
+    drawFrom(target, fontTexture, 0);
+}
+
+void CellBatch::drawNew(sf::RenderTarget& target, const sf::Texture& fontTexture) {
+    drawFrom(target, fontTexture, m_drawnVertices);
+    m_drawnVertices = m_vertices.size();
+}
+
+void CellBatch::drawFrom(sf::RenderTarget& target, const sf::Texture& fontTexture, std::size_t first) const {
     if (first >= m_vertices.size()) {
         return;
     }

@@ -16,7 +16,8 @@ namespace zn {
 // the opaque white square that SFML keeps at the texture's top-left corner. Quads are drawn in the order
 // they were added, so later cells cover earlier ones exactly as separate draws would. Quads wholly outside
 // the visible area are left out: they would not change a single pixel. Neither would the parts of a black
-// background that cover only black, on a frame drawn over black; those are left out too.
+// background that cover only black, on a frame drawn over black; those are left out too, and where it
+// covers a whole side of a quad not yet drawn, that quad is cut back instead.
 class CellBatch {
 public:
     CellBatch();
@@ -26,7 +27,8 @@ public:
     // Adds a solid rectangle in `color`.
     void addSolidRect(const sf::FloatRect& rect, sf::Color color);
     // Adds an opaque black rectangle to a frame drawn over black. It can change only the pixels of the quads
-    // in other colours added before it, so only its overlaps with those are kept, one quad each.
+    // in other colours added before it: a quad not drawn yet whose whole side it covers is cut back to what
+    // stays uncovered, and its overlaps with the others are added as black quads, one each.
     void addBackground(const sf::FloatRect& rect);
     // Adds the glyph placed as a one-character SFML text of `characterSize` at `origin` places it.
     void addGlyph(const sf::Vector2f& origin, unsigned int characterSize, const sf::Glyph& glyph,
@@ -34,9 +36,13 @@ public:
     // Adds a 1-pixel outline just outside `rect`, as an SFML rectangle shape with outline thickness 1 draws.
     void addOutline(const sf::FloatRect& rect, sf::Color color);
 
-    // Draws the quads added from vertex `first` on, in one draw call, with the font texture the glyphs came
-    // from.
-    void draw(sf::RenderTarget& target, const sf::Texture& fontTexture, std::size_t first = 0) const;
+    // Draws every quad in one draw call, with the font texture the glyphs came from.
+    void draw(sf::RenderTarget& target, const sf::Texture& fontTexture) const;
+    // Draws the quads added since the last call (or since clear), in one draw call; they are final from then
+    // on, so later backgrounds add black quads over them rather than cut them back.
+    void drawNew(sf::RenderTarget& target, const sf::Texture& fontTexture);
+    // Whether drawNew has drawn any quad since clear.
+    bool hasDrawnAny() const { return m_drawnVertices > 0; }
     // Forgets everything added; the memory is kept for the next frame.
     void clear();
     // The number of vertices added (six per quad).
@@ -55,8 +61,18 @@ private:
         float bottom;
     };
 
+    // A quad in a colour other than black: where it is, and where its six vertices start.
+    struct Painted {
+        Edges edges;
+        std::size_t firstVertex;
+    };
+
     void addQuad(const Edges& edges, const sf::FloatRect& texture, sf::Color color);
-    void notePainted(const Edges& edges);
+    void placeQuad(std::size_t firstVertex, const Edges& edges, const sf::FloatRect& texture,
+                   sf::Color color);
+    void notePainted(const Edges& edges, std::size_t firstVertex);
+    bool cutBack(Painted& painted, const Edges& covered);
+    void drawFrom(sf::RenderTarget& target, const sf::Texture& fontTexture, std::size_t first) const;
     // The tiles that a quad reaches, first and last of each, both included.
     struct Tiles {
         int firstColumn;
@@ -69,9 +85,11 @@ private:
     std::vector<int>& tile(int column, int row);
 
     std::vector<sf::Vertex> m_vertices;
+    // How many of the vertices drawNew has drawn.
+    std::size_t m_drawnVertices = 0;
     // The quads added in colours other than black, the only ones that can leave a pixel other than black,
     // and for each tile of the target the ones that reach into it.
-    std::vector<Edges> m_painted;
+    std::vector<Painted> m_painted;
     std::vector<std::vector<int>> m_paintedByTile;
     // Far beyond any target, yet finite so that the area's right and bottom edges can be summed.
     static constexpr float FAR_AWAY = std::numeric_limits<float>::max() / 4;

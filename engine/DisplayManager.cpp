@@ -126,14 +126,13 @@ void DisplayManager::flush() {
     if (!m_window) {
         return;
     }
-    m_frame.draw(*m_window, m_font.getTexture(characterSize()), m_drawnVertices);
-    m_drawnVertices = m_frame.vertexCount();
+    m_frame.drawNew(*m_window, m_font.getTexture(characterSize()));
 }
 
 bool DisplayManager::windowShowsGatheredFrame() {
     // A frame already flushed into the back buffer is shown whatever it holds, so that the buffer is cleared.
     // The exposure check costs a round trip to the display server, so it is asked last.
-    return m_showingShown && m_drawnVertices == 0 && m_frame.sameAs(m_shown) &&
+    return m_showingShown && !m_frame.hasDrawnAny() && m_frame.sameAs(m_shown) &&
            !m_exposures->exposedSinceLastCall();
 }
 
@@ -149,7 +148,6 @@ void DisplayManager::present() {
         m_showingShown = true;
     }
     m_frame.clear();
-    m_drawnVertices = 0;
 }
 
 } // namespace zn

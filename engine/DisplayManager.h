@@ -78,9 +78,8 @@ private:
     int m_widthInCells = 80;
     int m_heightInCells = 24;
     sf::Color m_textColor = sf::Color::White;
-    // The frame being gathered, and how many of its vertices flush() has drawn already.
+    // The frame being gathered; flush() may have drawn part of it already.
     CellBatch m_frame;
-    std::size_t m_drawnVertices = 0;
     // The frame last shown, and whether the window still shows it.
     CellBatch m_shown;
     bool m_showingShown = false;

@@ -56,50 +56,75 @@ TEST(CellBatch, OutlineKeepsOnlyItsVisibleSides) {
 struct BackgroundCase {
     const char* name;
     std::vector<std::pair<sf::FloatRect, sf::Color>> before;
+    // The background covers pixels 10 to 23 across and 10 to 42 down.
     sf::FloatRect background;
-    // The black quads the background must come down to.
-    std::vector<sf::FloatRect> kept;
+    // The quads before it as the background leaves them, and the black quads it adds.
+    std::vector<std::pair<sf::FloatRect, sf::Color>> after;
 };
 
 // A black background on a frame drawn over black can change only what quads in other colours drew before
-// it: it must come down to exactly its overlaps with those, each once, and nothing else.
-TEST(CellBatch, BackgroundKeepsOnlyItsOverlapsWithEarlierColouredQuads) {
+// it. A quad whose whole side it covers is cut back to the part left uncovered; over any other quad it
+// comes down to their overlap, added once; everything else of it is left out.
+TEST(CellBatch, BackgroundCutsBackOrCoversOnlyEarlierColouredQuads) {
     const sf::Color red = sf::Color::Red;
     const sf::Color black = sf::Color::Black;
+    const sf::FloatRect cell(10, 10, 13, 32);
     const BackgroundCase cases[] = {
-        {"over nothing", {}, {10, 10, 13, 32}, {}},
-        {"over a black quad", {{{5, 5, 20, 20}, black}}, {10, 10, 13, 32}, {}},
-        {"over the right of a red quad", {{{0, 12, 14, 20}, red}}, {10, 10, 13, 32}, {{10, 12, 4, 20}}},
-        {"inside a red quad", {{{0, 0, 100, 100}, red}}, {10, 10, 13, 32}, {{10, 10, 13, 32}}},
-        {"beside a red quad", {{{30, 10, 5, 5}, red}}, {10, 10, 13, 32}, {}},
-        {"touching a red quad", {{{23, 10, 5, 5}, red}}, {10, 10, 13, 32}, {}},
-        {"over two red quads",
-         {{{0, 12, 14, 5}, red}, {{5, 5, 5, 5}, black}, {{20, 30, 10, 30}, red}},
-         {10, 10, 13, 32},
-         {{10, 12, 4, 5}, {20, 30, 3, 12}}},
-        {"over a red quad across many tiles",
+        {"over nothing", {}, cell, {}},
+        {"over a black quad", {{{5, 5, 20, 20}, black}}, cell, {{{5, 5, 20, 20}, black}}},
+        {"beside a red quad", {{{30, 10, 5, 5}, red}}, cell, {{{30, 10, 5, 5}, red}}},
+        {"touching a red quad", {{{23, 10, 5, 5}, red}}, cell, {{{23, 10, 5, 5}, red}}},
+        {"over its right side", {{{0, 12, 14, 20}, red}}, cell, {{{0, 12, 10, 20}, red}}},
+        {"over its left side", {{{20, 12, 10, 20}, red}}, cell, {{{23, 12, 7, 20}, red}}},
+        {"over its bottom", {{{12, 0, 5, 15}, red}}, cell, {{{12, 0, 5, 10}, red}}},
+        {"over its top", {{{12, 40, 5, 10}, red}}, cell, {{{12, 42, 5, 8}, red}}},
+        {"over all of it", {{{12, 12, 5, 5}, red}}, cell, {{{12, 12, 0, 5}, red}}},
+        {"inside it", {{{0, 0, 100, 100}, red}}, cell, {{{0, 0, 100, 100}, red}, {cell, black}}},
+        {"over its corner", {{{0, 0, 14, 14}, red}}, cell, {{{0, 0, 14, 14}, red}, {{10, 10, 4, 4}, black}}},
+        {"over two of them",
+         {{{0, 0, 14, 14}, red}, {{5, 5, 5, 5}, black}, {{20, 30, 10, 5}, red}},
+         cell,
+         {{{0, 0, 14, 14}, red}, {{5, 5, 5, 5}, black}, {{23, 30, 7, 5}, red}, {{10, 10, 4, 4}, black}}},
+        {"inside one across many tiles",
          {{{-100, 50, 400, 200}, red}},
          {120, 60, 70, 130},
-         {{120, 60, 70, 130}}},
+         {{{-100, 50, 400, 200}, red}, {{120, 60, 70, 130}, black}}},
         {"far from the origin",
          {{{5000, -3000, 20, 20}, red}},
          {5010, -2990, 20, 20},
-         {{5010, -2990, 10, 10}}},
+         {{{5000, -3000, 20, 20}, red}, {{5010, -2990, 10, 10}, black}}},
     };
     for (const BackgroundCase& c : cases) {
         SCOPED_TRACE(c.name);
         zn::CellBatch actual;
-        zn::CellBatch expected;
         for (const auto& quad : c.before) {
             actual.addSolidRect(quad.first, quad.second);
-            expected.addSolidRect(quad.first, quad.second);
         }
         actual.addBackground(c.background);
-        for (const sf::FloatRect& kept : c.kept) {
-            expected.addSolidRect(kept, black);
+        zn::CellBatch expected;
+        for (const auto& quad : c.after) {
+            expected.addSolidRect(quad.first, quad.second);
         }
         EXPECT_TRUE(actual.sameAs(expected));
     }
+}
+
+// A glyph cut back keeps its texture where it was under the pixels that stay.
+TEST(CellBatch, GlyphCutBackKeepsItsTextureInPlace) {
+    sf::Glyph glyph;
+    glyph.bounds = sf::FloatRect(2, -18, 10, 18);
+    glyph.textureRect = sf::IntRect(40, 8, 10, 18);
+    zn::CellBatch actual;
+    actual.addGlyph(sf::Vector2f(0, 0), 24, glyph, sf::Color::Yellow);
+    actual.addBackground(sf::FloatRect(10, 0, 20, 40));
+
+    // The glyph's quad ran from 1 to 13 across; now it stops at 10, three texels short of its old end.
+    sf::Glyph narrower = glyph;
+    narrower.bounds.width = 7;
+    narrower.textureRect.width = 7;
+    zn::CellBatch expected;
+    expected.addGlyph(sf::Vector2f(0, 0), 24, narrower, sf::Color::Yellow);
+    EXPECT_TRUE(actual.sameAs(expected));
 }
 
 // Quads that were left out, or belong to an earlier frame, drew nothing that a background could cover.
