@@ -139,22 +139,42 @@ void CellBatch::addBackground(const sf::FloatRect& rect) {
     const Tiles tiles = tilesOf(background);
     for (int row = tiles.firstRow; row <= tiles.lastRow; ++row) {
         for (int column = tiles.firstColumn; column <= tiles.lastColumn; ++column) {
-            for (int painted : tile(column, row)) {
-                Painted& under = m_painted[static_cast<std::size_t>(painted)];
-                // Edges taken from the two quads, not computed, so that the overlap covers exactly the
-                // pixels both would.
-                const Edges overlap{std::max(background.left, under.edges.left),
-                                    std::max(background.top, under.edges.top),
-                                    std::min(background.right, under.edges.right),
-                                    std::min(background.bottom, under.edges.bottom)};
-                // A quad found in several tiles is clipped once: in the tile of the overlap's corner.
-                const bool firstTile = tileOf(overlap.left) == column && tileOf(overlap.top) == row;
-                if (firstTile && overlap.left < overlap.right && overlap.top < overlap.bottom &&
-                    !cutBack(under, overlap)) {
-                    addQuad(overlap, WHITE_TEXELS, sf::Color::Black);
-                }
-            }
+            coverTile(column, row, background);
         }
+    }
+}
+
+void CellBatch::coverTile(int column, int row, const Edges& background) {
+    std::vector<int>& quads = tile(column, row);
+    std::size_t stillShowing = 0;
+    for (int painted : quads) {
+        Painted& under = m_painted[static_cast<std::size_t>(painted)];
+        // Edges taken from the two quads, not computed, so that the overlap covers exactly the pixels both
+        // would.
+        const Edges overlap{
+            std::max(background.left, under.edges.left), std::max(background.top, under.edges.top),
+            std::min(background.right, under.edges.right), std::min(background.bottom, under.edges.bottom)};
+        // A quad found in several tiles is covered once: in the tile of the overlap's corner.
+        if (overlap.hasArea() && tileOf(overlap.left) == column && tileOf(overlap.top) == row) {
+            cover(under, overlap);
+        }
+        // A quad covered wholly can never again leave a pixel other than black, so it leaves the tile.
+        if (under.edges.hasArea()) {
+            quads[stillShowing++] = painted;
+        }
+    }
+    quads.resize(stillShowing);
+}
+
+void CellBatch::cover(Painted& painted, const Edges& covered) {
+    if (cutBack(painted, covered)) {
+        return;
+    }
+    addQuad(covered, WHITE_TEXELS, sf::Color::Black);
+    const Edges& was = painted.edges;
+    if (covered.left == was.left && covered.top == was.top && covered.right == was.right &&
+        covered.bottom == was.bottom) {
+        painted.edges.right = painted.edges.left;
     }
 }
 

@@ -59,6 +59,9 @@ private:
         float top;
         float right;
         float bottom;
+
+        // Whether the quad covers the centre of any pixel at all.
+        bool hasArea() const { return left < right && top < bottom; }
     };
 
     // A quad in a colour other than black: where it is, and where its six vertices start.
@@ -71,6 +74,11 @@ private:
     void placeQuad(std::size_t firstVertex, const Edges& edges, const sf::FloatRect& texture,
                    sf::Color color);
     void notePainted(const Edges& edges, std::size_t firstVertex);
+    // Cuts back or covers the coloured quads of one tile under a background.
+    void coverTile(int column, int row, const Edges& background);
+    // Cuts the quad back by the part of it that a background covers or, if it cannot, covers that part
+    // with black.
+    void cover(Painted& painted, const Edges& covered);
     bool cutBack(Painted& painted, const Edges& covered);
     void drawFrom(sf::RenderTarget& target, const sf::Texture& fontTexture, std::size_t first) const;
     // The tiles that a quad reaches, first and last of each, both included.
