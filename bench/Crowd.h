@@ -3,9 +3,12 @@
 // A crowd of small moving objects that keep running into each other, for the world's benchmarks.
 namespace crowd {
 
-// Creates n objects on a grid over a 240 x 72 world, half solid and half passable, each 1 x 1 cell, moving
-// in one of eight directions; each bounces back from everything it meets, so collisions go on for as long
-// as the world is updated.
-void populate(int n);
+// Creates n objects on a grid over a world of the given size (240 x 72 at first), half solid and half
+// passable, each 1 x 1 cell, moving in one of eight directions; each bounces back from everything it meets,
+// so collisions go on for as long as the world is updated.
+void populate(int n, float width = 240.0f, float height = 72.0f);
+
+// The collision events the crowd's objects have received since the last populate.
+long collisionEvents();
 
 } // namespace crowd

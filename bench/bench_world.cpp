@@ -1,47 +1,63 @@
 // World updates of N moving objects that keep running into each other, with collisions found through the
 // world's collision grid and, for comparison, by testing every object. Every iteration starts a fresh crowd
 // and times its first UPDATES updates, so both ways and every run measure the same updates; `per_update`
-// is the CPU time of one of them.
+// is the CPU time of one of them, and `collisions` the collision events of one update.
+//
+// In the 240 x 72 world, five times the objects are five times as crowded, and collide far more often than
+// five times as much. The spread-out runs give each 1,000 objects a 240 x 72 area of their own, to show
+// how the cost grows with the number of objects alone.
 #include "Crowd.h"
 #include "WorldManager.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 namespace {
 
 // One second of play.
 const int UPDATES = 30;
 
-void runUpdates(benchmark::State& state, bool throughGrid) {
+void runUpdates(benchmark::State& state, bool throughGrid, float scale) {
     zn::WorldManager& world = zn::WorldManager::instance();
-    world.setBoundary(zn::Box(zn::Vector(0, 0), 240, 72));
+    world.setBoundary(zn::Box(zn::Vector(0, 0), 240 * scale, 72 * scale));
     world.setView(zn::Box(zn::Vector(0, 0), 80, 24));
     world.useCollisionGrid(throughGrid);
     const int objects = static_cast<int>(state.range(0));
+    long collisionEvents = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        crowd::populate(objects);
+        crowd::populate(objects, 240 * scale, 72 * scale);
         state.ResumeTiming();
         for (int i = 0; i < UPDATES; ++i) {
             world.update();
         }
         state.PauseTiming();
+        collisionEvents += crowd::collisionEvents();
         world.stop();
         state.ResumeTiming();
     }
     state.counters["per_update"] = benchmark::Counter(UPDATES, benchmark::Counter::kIsIterationInvariantRate |
                                                                    benchmark::Counter::kInvert);
+    // Each collision is one event to each of the two objects.
+    state.counters["collisions"] =
+        static_cast<double>(collisionEvents) / 2.0 / static_cast<double>(state.iterations() * UPDATES);
 }
 
 void BM_WorldUpdateThroughGrid(benchmark::State& state) {
-    runUpdates(state, true);
+    runUpdates(state, true, 1.0f);
 }
 
 void BM_WorldUpdateTestingEveryObject(benchmark::State& state) {
-    runUpdates(state, false);
+    runUpdates(state, false, 1.0f);
+}
+
+void BM_WorldUpdateThroughGridSpreadOut(benchmark::State& state) {
+    runUpdates(state, true, std::sqrt(static_cast<float>(state.range(0)) / 1000.0f));
 }
 
 BENCHMARK(BM_WorldUpdateThroughGrid)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorldUpdateTestingEveryObject)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldUpdateThroughGridSpreadOut)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
