@@ -16,13 +16,17 @@ const float SPEED_DIVISOR = 5.0f;
 // How far, at most, an off-centre aim lands from the view's centre.
 const int MOST_AIM_OFFSET = 10;
 
-// The types of the objects that destroy an enemy they touch, each for one point.
-const char* const DESTROYERS[] = {"Player", "BoulderCage", "Arcbolt", "PulseRing", "FlurryStar"};
+// The types of the objects that destroy an enemy they touch, each for one point. Kept as strings so that
+// comparing with a type of another length costs no more than comparing the lengths.
+const std::string DESTROYERS[] = {"Player", "BoulderCage", "Arcbolt", "PulseRing", "FlurryStar"};
+const std::string WALL = "Wall";
+const std::string OBSTACLE = "Obstacle";
 
-// Whether either object of the collision has the type. The enemy's own type matches none that is asked
-// about, so in effect this asks about the other object.
-bool eitherIs(const zn::EventCollision* collision, const char* type) {
-    return collision->getFirst()->getType() == type || collision->getSecond()->getType() == type;
+// The type of the collision's object that is not `self`. The enemy's own type is none of those its rules ask
+// about, so asking about the other object alone is asking whether either object has the type.
+const std::string& otherType(const zn::Object* self, const zn::EventCollision* collision) {
+    const zn::Object* other = collision->getFirst() == self ? collision->getSecond() : collision->getFirst();
+    return other->getType();
 }
 
 } // namespace
@@ -89,12 +93,14 @@ void Enemy::aim() {
 }
 
 bool Enemy::touchesBarrier(const zn::EventCollision* collision) const {
-    return (eitherIs(collision, "Wall") && m_entered == 1) || eitherIs(collision, "Obstacle");
+    const std::string& type = otherType(this, collision);
+    return (type == WALL && m_entered == 1) || type == OBSTACLE;
 }
 
 bool Enemy::touchesDestroyer(const zn::EventCollision* collision) const {
-    for (const char* destroyer : DESTROYERS) {
-        if (eitherIs(collision, destroyer)) {
+    const std::string& type = otherType(this, collision);
+    for (const std::string& destroyer : DESTROYERS) {
+        if (type == destroyer) {
             return true;
         }
     }
