@@ -1,94 +1,149 @@
-// The real program, started from a run directory of its own in a real X server.
+// The shipped program as a process: what it loads and logs, how it ends, and how it copes with damaged
+// data files, a missing font or no display; and the run command's check for a display.
+#include "Eventually.h"
 #include "LogFile.h"
-#include "TempWorkDir.h"
-#include "XInput.h"
+#include "PlayedProgram.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
+#include <fstream>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path RUN_DIR = ZENTHO_RUN_DIR;
+const fs::path STAGED = ZENTHO_RUN_DIR;
 
-// A run directory in a fresh temporary directory, linked to the staged data, in which the program is started.
-class ProgramTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        for (const char* entry : {"sprites", "sounds", "zn-font.ttf"}) {
-            fs::create_symlink(RUN_DIR / entry, entry);
-        }
+using ProgramTest = PlayedProgram;
+
+std::string loadingLine(const std::string& file) {
+    return "ResourceManager: loading sprite file: " + file + "\n";
+}
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+TEST_F(ProgramTest, LoadsEverySpriteAndEndsWithQOnTheTitlePage) {
+    startAtTheTitlePage();
+    press("q");
+    EXPECT_EQ(program.exitStatus(), 0);
+
+    const std::string log = readLogFile();
+    EXPECT_EQ(log.rfind("Game Manager Started.\n", 0), 0u) << log;
+    int sprites = 0;
+    for (const fs::directory_entry& file : fs::directory_iterator(STAGED / "sprites")) {
+        ++sprites;
+        EXPECT_NE(log.find(loadingLine("sprites/" + file.path().filename().string())), std::string::npos)
+            << file.path();
     }
-    void TearDown() override {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
+    EXPECT_EQ(sprites, 26);
+    EXPECT_TRUE(holdsNoFailure(log));
+}
 
-    void startProgram() {
-        m_pid = fork();
-        if (m_pid == 0) {
-            const std::string program = (RUN_DIR / "zentho").string();
-            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        ASSERT_GT(m_pid, 0);
-    }
+TEST_F(ProgramTest, MissingFontEndsWithMinusOneAndOneLogLine) {
+    program.removeFile("zn-font.ttf");
+    ASSERT_TRUE(program.start());
+    EXPECT_EQ(program.exitStatus(), 255);
+    EXPECT_EQ(readLogFile(), "Error loading Game Manager.\n");
+}
 
-    // Waits, a few seconds at most, until the condition holds.
-    static bool eventually(const std::function<bool()>& condition) {
-        for (int attempt = 0; attempt < 1000; ++attempt) {
-            if (condition()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return condition();
-    }
+TEST_F(ProgramTest, NoDisplayServerEndsWithMinusOne) {
+    setenv("DISPLAY", ":4242", 1);
+    ASSERT_TRUE(program.start());
+    EXPECT_EQ(program.exitStatus(), 255);
+    EXPECT_EQ(readLogFile(), "Error loading Game Manager.\n");
+}
 
-    // The program's exit status, once it has ended by itself; -1000 if it has not within a few seconds.
-    int exitStatus() {
-        int status = 0;
-        const bool ended = eventually([&] { return waitpid(m_pid, &status, WNOHANG) == m_pid; });
-        if (!ended) {
-            return -1000;
-        }
-        m_pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
-    }
-
-    // Ends the program at once, whatever it is doing.
-    void killProgram() {
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-
-    // Whether the program is still running.
-    bool running() const { return waitpid(m_pid, nullptr, WNOHANG) == 0; }
-
-    // Waits for every resource to be loaded, then closes the window as its close button would.
-    void closeOnceLoaded(const std::string& lastLogLine) {
-        ASSERT_TRUE(eventually([&] { return readLogFile().find(lastLogLine) != std::string::npos; }));
-        ASSERT_TRUE(eventually([] { return closeWindowTitled("Zentho"); }));
-    }
-
-    TempWorkDir dir;
-
-private:
-    pid_t m_pid = -1;
+// A data file taken away or damaged, and a short game that uses it.
+struct DamagedFile {
+    const char* name;
+    const char* file;
+    // Replaces the file's contents; the file is taken away when null.
+    std::string (*damage)(const std::string& contents);
+    // The beginnings of the lines that the log then holds, in order.
+    std::vector<const char*> logged;
+    const char* creature;
+    // The attack key that uses the file, and the side of its cooldown display.
+    const char* attack;
+    bool secondAttack;
 };
+
+void PrintTo(const DamagedFile& damaged, std::ostream* out) {
+    *out << damaged.name;
+}
+
+std::string firstHalf(const std::string& contents) {
+    return contents.substr(0, contents.size() / 2);
+}
+
+std::string noise(const std::string&) {
+    return "RIFF\x10\x00\x00\x00WAVEfmt nothing more";
+}
+
+class PlayingWithADamagedFile : public PlayedProgram, public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(PlayingWithADamagedFile, StartsPlaysAndLogsTheFailure) {
+    const DamagedFile& damaged = GetParam();
+    if (damaged.damage == nullptr) {
+        program.removeFile(damaged.file);
+    } else {
+        program.replaceFile(damaged.file, damaged.damage(contentsOf(STAGED / damaged.file)));
+    }
+    startAtTheTitlePage();
+    startPlaying(damaged.creature);
+    useAttack(damaged.attack, damaged.secondAttack ? area::BOTTOM_RIGHT : area::BOTTOM_LEFT);
+    EXPECT_TRUE(program.running());
+    closeTheWindow();
+    EXPECT_EQ(program.exitStatus(), 0);
+    // The failure is logged, and nothing else fails: without the lines that tell of it, the log is clean.
+    std::string log = readLogFile();
+    std::size_t at = 0;
+    for (const char* line : damaged.logged) {
+        at = log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "no line " << line << " in the log:\n" << readLogFile();
+        log.erase(at, log.find('\n', at) - at + 1);
+    }
+    EXPECT_TRUE(holdsNoFailure(log));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneFile, PlayingWithADamagedFile,
+    ::testing::Values(
+        DamagedFile{"MissingSprite",
+                    "sprites/rock-spr.txt",
+                    nullptr,
+                    {"ResourceManager: loading sprite file: sprites/rock-spr.txt",
+                     "ResourceManager: Failed to open file: sprites/rock-spr.txt"},
+                    "3",
+                    "e",
+                    true},
+        DamagedFile{"TruncatedSprite",
+                    "sprites/pulsering-spr.txt",
+                    firstHalf,
+                    {"ResourceManager: loading sprite file: sprites/pulsering-spr.txt",
+                     "End delimiter missing at line",
+                     "Failed to read BODY section of file: sprites/pulsering-spr.txt"},
+                    "1",
+                    "e",
+                    true},
+        DamagedFile{
+            "MissingSound", "sounds/flurrystar.wav", nullptr, {"Unable to load file."}, "2", "e", true},
+        DamagedFile{"DamagedSound", "sounds/burrow.wav", noise, {"Unable to load file."}, "3", "q", false},
+        DamagedFile{"DamagedMusic", "sounds/battle.wav", noise, {"Unable to load file."}, "1", "q", false}),
+    [](const ::testing::TestParamInfo<DamagedFile>& info) { return info.param.name; });
 
 // An X server that resets whenever its last client disconnects, as a bare server or a plain xvfb-run does.
 class ResettingXServer {
@@ -133,61 +188,6 @@ private:
     std::string m_name;
 };
 
-std::string loadingLine(const std::string& file) {
-    return "ResourceManager: loading sprite file: sprites/" + file + "\n";
-}
-
-TEST_F(ProgramTest, StartsLoadsEverythingAndEndsWhenTheWindowIsClosed) {
-    startProgram();
-    closeOnceLoaded(loadingLine("molden_guide-spr.txt"));
-    EXPECT_EQ(exitStatus(), 0);
-
-    const std::string log = readLogFile();
-    EXPECT_EQ(log.rfind("Game Manager Started.\n" + loadingLine("sparkit-spr.txt"), 0), 0u) << log;
-    int sprites = 0;
-    for (std::size_t at = log.find("loading sprite file"); at != std::string::npos;
-         at = log.find("loading sprite file", at + 1)) {
-        ++sprites;
-    }
-    EXPECT_EQ(sprites, 26);
-    EXPECT_EQ(log.find("Failed"), std::string::npos) << log;
-    EXPECT_EQ(log.find("Unable"), std::string::npos) << log;
-}
-
-TEST_F(ProgramTest, MissingFontEndsWithMinusOneAndOneLogLine) {
-    fs::remove("zn-font.ttf");
-    startProgram();
-    EXPECT_EQ(exitStatus(), 255);
-    EXPECT_EQ(readLogFile(), "Error loading Game Manager.\n");
-}
-
-TEST_F(ProgramTest, NoDisplayServerEndsWithMinusOne) {
-    setenv("DISPLAY", ":4242", 1);
-    startProgram();
-    EXPECT_EQ(exitStatus(), 255);
-    EXPECT_EQ(readLogFile(), "Error loading Game Manager.\n");
-}
-
-TEST_F(ProgramTest, MissingSpriteFileIsLoggedAndTheProgramRunsOn) {
-    fs::remove("sprites");
-    fs::create_directory("sprites");
-    for (const fs::directory_entry& file : fs::directory_iterator(RUN_DIR / "sprites")) {
-        if (file.path().filename() != "rock-spr.txt") {
-            fs::create_symlink(file.path(), fs::path("sprites") / file.path().filename());
-        }
-    }
-    startProgram();
-    closeOnceLoaded(loadingLine("molden_guide-spr.txt"));
-    EXPECT_EQ(exitStatus(), 0);
-    EXPECT_NE(readLogFile().find(loadingLine("rock-spr.txt") +
-                                 "ResourceManager: Failed to open file: sprites/rock-spr.txt\n"),
-              std::string::npos);
-}
-
-} // namespace
-
-namespace {
-
 // The program's start-up must not let the server reset between checking for it and making the window.
 TEST_F(ProgramTest, StartsEveryTimeOnAServerThatResetsWhenItsLastClientLeaves) {
     const ResettingXServer server;
@@ -195,12 +195,57 @@ TEST_F(ProgramTest, StartsEveryTimeOnAServerThatResetsWhenItsLastClientLeaves) {
     setenv("DISPLAY", server.name().c_str(), 1);
     for (int start = 0; start < 25; ++start) {
         std::remove("zentho.log");
-        startProgram();
-        eventually(
-            [&] { return readLogFile().find("Game Manager Started.") != std::string::npos || !running(); });
+        ASSERT_TRUE(program.start());
+        eventually([&] {
+            return readLogFile().find("Game Manager Started.") != std::string::npos || !program.running();
+        });
         ASSERT_NE(readLogFile().find("Game Manager Started.\n"), std::string::npos) << "start " << start;
-        killProgram();
+        program.kill();
     }
 }
+
+// The run command asks scripts/check-display.sh, with the display probe, whether the game can open its
+// window before it starts the game.
+struct DisplayCheck {
+    const char* name;
+    // The environment's change, as env(1) takes it.
+    const char* environment;
+    int status;
+    bool saysWhy;
+};
+
+void PrintTo(const DisplayCheck& check, std::ostream* out) {
+    *out << check.name;
+}
+
+class RunCommandDisplayCheck : public ::testing::TestWithParam<DisplayCheck> {};
+
+TEST_P(RunCommandDisplayCheck, SaysInOneLineWhenThereIsNoDisplay) {
+    const std::string command = std::string("env ") + GetParam().environment +
+                                " " ZENTHO_SOURCE_DIR "/scripts/check-display.sh " ZENTHO_DISPLAY_PROBE
+                                " 2>&1";
+    FILE* check = popen(command.c_str(), "r");
+    ASSERT_NE(check, nullptr);
+    std::string said;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof(buffer), check) != nullptr) {
+        said += buffer;
+    }
+    const int status = pclose(check);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), GetParam().status);
+    if (GetParam().saysWhy) {
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("display"), std::string::npos) << said;
+    } else {
+        EXPECT_EQ(said, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Display, RunCommandDisplayCheck,
+                         ::testing::Values(DisplayCheck{"Unset", "-u DISPLAY", 1, true},
+                                           DisplayCheck{"Unreachable", "DISPLAY=:4242", 1, true},
+                                           DisplayCheck{"Reachable", "", 0, false}),
+                         [](const ::testing::TestParamInfo<DisplayCheck>& info) { return info.param.name; });
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 // The whole of "zentho.log" in the working directory, byte for byte; "" if there is none.
@@ -7,3 +9,6 @@ std::string readLogFile();
 
 // Opens a fresh log in the working directory so that a test can read back exactly what it caused.
 void startFreshLog();
+
+// Whether every line of the log is one that the program writes when nothing fails.
+::testing::AssertionResult holdsNoFailure(const std::string& log);

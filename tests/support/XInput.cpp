@@ -1,26 +1,20 @@
 #include "XInput.h"
 
-// Xlib's macros (None, Bool, ...) break other headers, so it stays in this file alone.
-#include <X11/Xlib.h>
+#include "XConnection.h"
+
 #include <X11/extensions/XTest.h>
 
 namespace {
 
-// One connection for the whole test process, opened on first use.
-Display* connection() {
-    static Display* display = XOpenDisplay(nullptr);
-    return display;
-}
-
 void sendKey(const std::string& keysym, bool down) {
-    Display* display = connection();
+    Display* display = xConnection();
     const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(keysym.c_str()));
     XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
     XSync(display, False);
 }
 
 void sendButton(int button, bool down) {
-    Display* display = connection();
+    Display* display = xConnection();
     XTestFakeButtonEvent(display, static_cast<unsigned int>(button), down ? True : False, CurrentTime);
     XSync(display, False);
 }
@@ -36,7 +30,7 @@ void releaseKey(const std::string& keysym) {
 }
 
 void movePointer(const sf::RenderWindow& window, int x, int y) {
-    Display* display = connection();
+    Display* display = xConnection();
     const sf::Vector2i origin = window.getPosition();
     XTestFakeMotionEvent(display, -1, origin.x + x, origin.y + y, CurrentTime);
     XSync(display, False);
@@ -53,7 +47,7 @@ void releaseButton(int button) {
 namespace {
 
 void sendDeleteRequest(Window window) {
-    Display* display = connection();
+    Display* display = xConnection();
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -72,25 +66,20 @@ void closeWindowLikeAWindowManager(const sf::RenderWindow& window) {
 }
 
 bool closeWindowTitled(const std::string& title) {
-    Display* display = connection();
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) {
+    const Window window = topLevelWindowTitled(title);
+    if (window == 0) {
         return false;
     }
-    bool found = false;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
-            found = title == name;
-            XFree(name);
-        }
-        if (found) {
-            sendDeleteRequest(children[i]);
-        }
+    sendDeleteRequest(window);
+    return true;
+}
+
+bool focusWindowTitled(const std::string& title) {
+    const IgnoredXErrors ignored;
+    XWindowAttributes attributes;
+    const Window window = viewableWindowTitled(title, attributes);
+    if (window != 0) {
+        XSetInputFocus(xConnection(), window, RevertToParent, CurrentTime);
     }
-    XFree(children);
-    return found;
+    return window != 0;
 }

@@ -19,3 +19,6 @@ void releaseButton(int button);
 void closeWindowLikeAWindowManager(const sf::RenderWindow& window);
 // Asks the top-level window with this title to close, as above; false if there is no such window.
 bool closeWindowTitled(const std::string& title);
+// Gives the keyboard focus to the top-level window with this title, as a window manager does when the
+// window is clicked; false while there is no such window on screen.
+bool focusWindowTitled(const std::string& title);

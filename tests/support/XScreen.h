@@ -1,7 +1,10 @@
 #pragma once
 
 #include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+
+#include <string>
 
 // What the X server itself shows in a window, read and changed from outside the program: unlike reading
 // the window's graphics buffer, this sees exactly what is on the screen.
@@ -14,3 +17,6 @@ void paintOnScreen(const sf::RenderWindow& window, int left, int top, int width,
 // Shows another window over the window's top-left corner and takes it away again, which leaves that part
 // of the window exposed.
 void coverAndUncover(const sf::RenderWindow& window);
+// The picture the X server shows of the top-level window with this title, at the window's size; false, and
+// the picture left as it was, while there is no such window on screen.
+bool pictureOfWindowTitled(const std::string& title, sf::Image& picture);

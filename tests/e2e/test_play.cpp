@@ -1,0 +1,152 @@
+// Playing each creature of the shipped program from the title page to the game-over page and back, with
+// real keys, watching the screen.
+#include "Eventually.h"
+#include "LogFile.h"
+#include "PlayedProgram.h"
+#include "XInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zn::Color;
+
+const float CELL_WIDTH = 1024.0f / 80.0f;
+const float CELL_HEIGHT = 768.0f / 24.0f;
+
+// The obstacles are the only blue things in the arena: where they go on screen shows how the view moves.
+const Color SCENERY = Color::BLUE;
+
+// A walk far enough that the view's movement cannot be mistaken for anything else.
+const float WALK_CELLS = 3.0f;
+
+class Playing : public PlayedProgram {
+protected:
+    // Holds the key until the scenery has moved a few cells on screen, then lets go and waits for the view
+    // to come to rest; how far, in pixels, the scenery moved while the key was held.
+    int walk(const std::string& key, bool vertical) {
+        const sf::Image before = picture();
+        const float most = (vertical ? CELL_HEIGHT : CELL_WIDTH) * WALK_CELLS;
+        int moved = 0;
+        pressKey(key);
+        eventually([&] {
+            moved = movementOf(before, picture(), SCENERY, vertical);
+            return static_cast<float>(std::abs(moved)) >= most;
+        });
+        releaseKey(key);
+        waitForTheViewToRest();
+        return moved;
+    }
+
+    void waitForTheViewToRest() {
+        sf::Image last = picture();
+        eventually([&] {
+            const sf::Image now = picture();
+            const bool resting =
+                movementOf(last, now, SCENERY, false) == 0 && movementOf(last, now, SCENERY, true) == 0;
+            last = now;
+            return resting;
+        });
+    }
+};
+
+struct Creature {
+    const char* name;
+    const char* choice;
+    const char* health;
+    const char* firstAttack;
+    const char* secondAttack;
+    // The keys that walk right, left, down and up.
+    const char* walk[4];
+    // Keys pressed after both attacks, before standing still.
+    std::vector<const char*> afterAttacks;
+};
+
+void PrintTo(const Creature& creature, std::ostream* out) {
+    *out << creature.name;
+}
+
+class PlayingACreature : public Playing, public ::testing::WithParamInterface<Creature> {};
+
+TEST_P(PlayingACreature, FromTheTitlePageToGameOverAndBack) {
+    const Creature& creature = GetParam();
+    startAtTheTitlePage();
+    startPlaying(creature.choice);
+
+    const sf::Image start = picture();
+    EXPECT_TRUE(showsText(start, "Health", creature.health, Color::RED, place::TOP_LEFT));
+    EXPECT_TRUE(showsText(start, creature.firstAttack, "0", Color::GREEN, place::BOTTOM_LEFT));
+    EXPECT_TRUE(showsText(start, creature.secondAttack, "0", Color::GREEN, place::BOTTOM_RIGHT));
+
+    // Walking one way moves the arena the other way on screen.
+    EXPECT_LT(walk(creature.walk[0], false), 0) << "walking right";
+    EXPECT_GT(walk(creature.walk[1], false), 0) << "walking left";
+    EXPECT_LT(walk(creature.walk[2], true), 0) << "walking down";
+    EXPECT_GT(walk(creature.walk[3], true), 0) << "walking up";
+
+    const sf::Image fired = useAttack("q", area::BOTTOM_LEFT);
+    EXPECT_TRUE(sameShapeIn(start, fired, area::BOTTOM_RIGHT, Color::GREEN)) << "Q changed both cooldowns";
+    useAttack("e", area::BOTTOM_RIGHT);
+    for (const char* key : creature.afterAttacks) {
+        press(key);
+    }
+
+    // Standing still, the creature is worn down by the enemies. The displays of play go in the frame after
+    // the one that first shows the game-over page; the score stays, at the top centre.
+    ASSERT_TRUE(eventuallyShows(page::GAME_OVER, std::chrono::minutes(4)));
+    EXPECT_TRUE(eventually([&] {
+        const sf::Image over = picture();
+        return pixelsOf(over, area::BOTTOM_ROW, Color::GREEN) == 0 &&
+               pixelsOf(over, area::TOP_RIGHT, Color::YELLOW) == 0;
+    })) << "the cooldowns or the score are still where they were during play";
+    const sf::Image over = picture();
+    EXPECT_TRUE(showsNumber(over, "Points", Color::YELLOW, place::TOP_CENTRE));
+    // The score counted up every second during play; on this page it stands still.
+    EXPECT_FALSE(eventually([&] { return !sameShapeIn(over, picture(), area::TOP_CENTRE, Color::YELLOW); },
+                            std::chrono::seconds(3)))
+        << "the final score changes";
+
+    press("p");
+    ASSERT_TRUE(eventuallyShows(page::TITLE));
+    // No creature is chosen any more, so P does nothing: I still finds the title page.
+    press("p");
+    press("i");
+    ASSERT_TRUE(eventuallyShows(page::INSTRUCTIONS));
+    press("b");
+    ASSERT_TRUE(eventuallyShows(page::TITLE));
+    press("q");
+    EXPECT_EQ(program.exitStatus(), 0);
+    EXPECT_TRUE(holdsNoFailure(readLogFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachCreature, PlayingACreature,
+    ::testing::Values(
+        Creature{"Sparkit", "1", "17", "Arcbolt", "Pulse Ring", {"d", "a", "s", "w"}, {}},
+        Creature{"Dashel", "2", "12", "Dash Strike", "Flurry", {"Right", "Left", "Down", "Up"}, {}},
+        // E again takes the Boulder Cage's rock away: a rock outlives the
+        // creature, and enemies breaking on it still score after the game.
+        Creature{"Molden", "3", "10", "Burrow", "Boulder Cage", {"d", "Left", "s", "Up"}, {"e"}}),
+    [](const ::testing::TestParamInfo<Creature>& info) { return info.param.name; });
+
+TEST_F(Playing, ClosingThePlayScreenEndsTheProgram) {
+    startAtTheTitlePage();
+    startPlaying("2");
+    closeTheWindow();
+    EXPECT_EQ(program.exitStatus(), 0);
+}
+
+TEST_F(Playing, ClosingTheGameOverPageEndsTheProgram) {
+    startAtTheTitlePage();
+    startPlaying("3");
+    ASSERT_TRUE(eventuallyShows(page::GAME_OVER, std::chrono::minutes(4)));
+    closeTheWindow();
+    EXPECT_EQ(program.exitStatus(), 0);
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "PlayedProgram.h"
+
+#include "Eventually.h"
+#include "Sprite.h"
+#include "SpriteFile.h"
+#include "XInput.h"
+#include "XScreen.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+namespace {
+
+const char* const WINDOW_TITLE = "Zentho";
+
+// The cells of every frame of the sprite file, centred in the view; read once per file.
+const std::vector<std::vector<ExpectedCell>>& framesOf(const std::string& spriteFile) {
+    static std::map<std::string, std::vector<std::vector<ExpectedCell>>> cache;
+    auto found = cache.find(spriteFile);
+    if (found == cache.end()) {
+        const std::string path = (std::filesystem::path(ZENTHO_RUN_DIR) / "sprites" / spriteFile).string();
+        const std::unique_ptr<zn::Sprite> sprite(zn::readSpriteFile(path, spriteFile));
+        std::vector<std::vector<ExpectedCell>> frames;
+        for (int i = 0; sprite && i < sprite->getFrameCount(); ++i) {
+            frames.push_back(cellsOfFrame(sprite->getFrame(i), sprite->getColor(), place::CENTRE));
+        }
+        found = cache.emplace(spriteFile, frames).first;
+    }
+    return found->second;
+}
+
+// The fewest cells in which the picture differs from any frame of the page.
+std::size_t fewestDifferingCells(const sf::Image& picture, const std::string& spriteFile) {
+    std::size_t fewest = 24 * 80;
+    for (const std::vector<ExpectedCell>& frame : framesOf(spriteFile)) {
+        fewest = std::min(fewest, differingCells(picture, frame).size());
+    }
+    return fewest;
+}
+
+} // namespace
+
+void PlayedProgram::startAtTheTitlePage() {
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(eventually([] { return focusWindowTitled(WINDOW_TITLE); })) << "no window";
+    ASSERT_TRUE(eventuallyShows(page::TITLE));
+}
+
+sf::Image PlayedProgram::picture() const {
+    sf::Image shown;
+    pictureOfWindowTitled(WINDOW_TITLE, shown);
+    return shown;
+}
+
+void PlayedProgram::press(const std::string& keysym) const {
+    pressKey(keysym);
+    releaseKey(keysym);
+}
+
+::testing::AssertionResult PlayedProgram::eventuallyShows(const std::string& spriteFile,
+                                                          std::chrono::milliseconds bound) const {
+    std::size_t differing = 0;
+    if (eventually([&] { return (differing = fewestDifferingCells(picture(), spriteFile)) == 0; }, bound)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "the window does not show " << spriteFile << ": " << differing << " cells differ";
+}
+
+void PlayedProgram::closeTheWindow() const {
+    ASSERT_TRUE(eventually([] { return closeWindowTitled(WINDOW_TITLE); }));
+}
+
+void PlayedProgram::startPlaying(const std::string& choice) const {
+    press("c");
+    ASSERT_TRUE(eventuallyShows(page::SELECT));
+    press(choice);
+    ASSERT_TRUE(eventuallyShows(page::TITLE));
+    press("p");
+    ASSERT_TRUE(eventually([&] {
+        return showsNumber(picture(), "Points", zn::Color::YELLOW, place::TOP_RIGHT);
+    })) << "no score: play has not started";
+}
+
+sf::Image PlayedProgram::useAttack(const std::string& key, const sf::IntRect& display) const {
+    const sf::Image before = picture();
+    sf::Image after;
+    press(key);
+    EXPECT_TRUE(eventually([&] {
+        return !sameShapeIn(before, after = picture(), display, zn::Color::GREEN);
+    })) << key
+        << " changed no cooldown";
+    return after;
+}
+
+bool showsPage(const sf::Image& picture, const std::string& spriteFile) {
+    return fewestDifferingCells(picture, spriteFile) == 0;
+}
+
+bool showsText(const sf::Image& picture, const std::string& label, const std::string& value, zn::Color color,
+               const zn::Vector& place) {
+    return differingCells(picture, cellsOfViewText(label, value, color, place)).empty();
+}
+
+bool showsNumber(const sf::Image& picture, const std::string& label, zn::Color color,
+                 const zn::Vector& place) {
+    for (const char* digits : {"#", "##", "###", "####"}) {
+        if (showsText(picture, label, digits, color, place)) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,87 @@
+#include "StagedProgram.h"
+
+#include "Eventually.h"
+
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path STAGED = ZENTHO_RUN_DIR;
+
+} // namespace
+
+StagedProgram::StagedProgram() {
+    for (const char* entry : {"sprites", "sounds", "zn-font.ttf"}) {
+        fs::create_symlink(STAGED / entry, fs::path(m_dir.path()) / entry);
+    }
+}
+
+StagedProgram::~StagedProgram() {
+    kill();
+}
+
+void StagedProgram::detach(const std::string& name) {
+    const fs::path folder = fs::path(m_dir.path()) / fs::path(name).parent_path();
+    if (!fs::is_symlink(folder)) {
+        return;
+    }
+    const fs::path staged = fs::read_symlink(folder);
+    fs::remove(folder);
+    fs::create_directory(folder);
+    for (const fs::directory_entry& file : fs::directory_iterator(staged)) {
+        fs::create_symlink(file.path(), folder / file.path().filename());
+    }
+}
+
+void StagedProgram::removeFile(const std::string& name) {
+    detach(name);
+    fs::remove(fs::path(m_dir.path()) / name);
+}
+
+void StagedProgram::replaceFile(const std::string& name, const std::string& contents) {
+    removeFile(name);
+    m_dir.writeFile(name, contents);
+}
+
+bool StagedProgram::start() {
+    m_ended = false;
+    m_pid = fork();
+    if (m_pid == 0) {
+        const std::string program = (STAGED / "zentho").string();
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return m_pid > 0;
+}
+
+bool StagedProgram::ended() {
+    if (m_pid > 0 && waitpid(m_pid, &m_status, WNOHANG) == m_pid) {
+        m_pid = -1;
+        m_ended = true;
+    }
+    return m_ended;
+}
+
+bool StagedProgram::running() {
+    return m_pid > 0 && !ended();
+}
+
+int StagedProgram::exitStatus(std::chrono::milliseconds bound) {
+    if (!eventually([&] { return ended(); }, bound)) {
+        return DID_NOT_EXIT;
+    }
+    return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : DID_NOT_EXIT;
+}
+
+void StagedProgram::kill() {
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "TempWorkDir.h"
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+
+// The shipped program started from a run directory of its own: a fresh temporary directory, made the
+// working directory, that links to the staged sprites, sounds and font and where the program writes its
+// log. Any data file can be taken away or replaced before the start. The program runs in the X server named
+// by DISPLAY; whatever still runs when this object goes is killed.
+class StagedProgram {
+public:
+    // exitStatus() of a program that has not ended by itself in time, or was ended by a signal.
+    static const int DID_NOT_EXIT = -1000;
+
+    StagedProgram();
+    ~StagedProgram();
+    StagedProgram(const StagedProgram&) = delete;
+    StagedProgram& operator=(const StagedProgram&) = delete;
+
+    // Takes away a data file, named relative to the run directory ("sprites/rock-spr.txt").
+    void removeFile(const std::string& name);
+    // Puts these contents, byte for byte, in place of a data file.
+    void replaceFile(const std::string& name, const std::string& contents);
+
+    // Starts the program with this process's environment; false if it could not be started.
+    bool start();
+    // Whether the program runs.
+    bool running();
+    // The program's exit status once it has ended by itself, waiting for that within the bound.
+    int exitStatus(std::chrono::milliseconds bound = std::chrono::seconds(10));
+    // Ends the program at once, whatever it is doing.
+    void kill();
+
+    const std::string& runDirectory() const { return m_dir.path(); }
+
+private:
+    // Turns the linked data directory holding the file into a directory of links, one per file, so that
+    // the file can be changed without touching the staged one.
+    void detach(const std::string& name);
+
+    // Whether the program has ended by itself; its status is then kept.
+    bool ended();
+
+    TempWorkDir m_dir;
+    pid_t m_pid = -1;
+    bool m_ended = false;
+    int m_status = 0;
+};
