@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -16,42 +17,37 @@ namespace {
 
 using zn::Color;
 
-const float CELL_WIDTH = 1024.0f / 80.0f;
-const float CELL_HEIGHT = 768.0f / 24.0f;
-
 // The obstacles are the only blue things in the arena: where they go on screen shows how the view moves.
 const Color SCENERY = Color::BLUE;
 
-// A walk far enough that the view's movement cannot be mistaken for anything else.
-const float WALK_CELLS = 3.0f;
-
 class Playing : public PlayedProgram {
 protected:
-    // Holds the key until the scenery has moved a few cells on screen, then lets go and waits for the view
-    // to come to rest; how far, in pixels, the scenery moved while the key was held.
+    // Holds the key until the scenery moves on screen, then lets go; how far, in pixels, the scenery moved
+    // from where it rested before to where it comes to rest. The walk stays short, so that most of what
+    // was in sight still is.
     int walk(const std::string& key, bool vertical) {
-        const sf::Image before = picture();
-        const float most = (vertical ? CELL_HEIGHT : CELL_WIDTH) * WALK_CELLS;
-        int moved = 0;
+        const sf::Image before = restingPicture();
         pressKey(key);
-        eventually([&] {
-            moved = movementOf(before, picture(), SCENERY, vertical);
-            return static_cast<float>(std::abs(moved)) >= most;
-        });
+        eventually([&] { return movementOf(before, picture(), SCENERY, vertical) != 0; });
         releaseKey(key);
-        waitForTheViewToRest();
-        return moved;
+        return movementOf(before, restingPicture(), SCENERY, vertical);
     }
 
-    void waitForTheViewToRest() {
+    // The window's picture once the scenery has stood still for a while: a creature that was let go
+    // coasts on for a few steps, and pictures read within one frame are alike anyway.
+    sf::Image restingPicture() const {
+        const auto stillFor = std::chrono::milliseconds(250);
         sf::Image last = picture();
+        auto still = std::chrono::steady_clock::now();
         eventually([&] {
             const sf::Image now = picture();
-            const bool resting =
-                movementOf(last, now, SCENERY, false) == 0 && movementOf(last, now, SCENERY, true) == 0;
-            last = now;
-            return resting;
+            if (movementOf(last, now, SCENERY, false) != 0 || movementOf(last, now, SCENERY, true) != 0) {
+                last = now;
+                still = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - still >= stillFor;
         });
+        return last;
     }
 };
 

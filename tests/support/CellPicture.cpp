@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace {
 
-const float CELL_WIDTH = 1024.0f / 80.0f;
-const float CELL_HEIGHT = 768.0f / 24.0f;
-// Half of a channel's full strength: the least a lit channel of a shade has, and more than an unlit one.
+// A channel that the colour has at full strength shows at half of it or more in the colour's shades; one
+// that the colour lacks stays faint.
 const int HALF = 128;
 const int FAINT = 64;
 
-bool lit(sf::Uint8 channel, sf::Uint8 full) {
+bool inShade(sf::Uint8 channel, sf::Uint8 full) {
     return full == 0 ? channel < FAINT : channel >= HALF;
 }
 
@@ -23,7 +21,7 @@ std::vector<int> profileOf(const sf::Image& picture, zn::Color color, bool verti
     std::vector<int> profile(vertical ? size.y : size.x, 0);
     for (unsigned int y = 0; y < size.y; ++y) {
         for (unsigned int x = 0; x < size.x; ++x) {
-            if (shadeOf(picture.getPixel(x, y)) == color) {
+            if (isShadeOf(picture.getPixel(x, y), color)) {
                 ++profile[vertical ? y : x];
             }
         }
@@ -31,19 +29,23 @@ std::vector<int> profileOf(const sf::Image& picture, zn::Color color, bool verti
     return profile;
 }
 
-// How much the profile `after` differs from `before` moved by `shift`; what moves out of either counts.
+// The value of the profile at i; 0 outside the picture.
+int valueAt(const std::vector<int>& profile, int i) {
+    return i >= 0 && i < static_cast<int>(profile.size()) ? profile[static_cast<std::size_t>(i)] : 0;
+}
+
+// How much the profile `after` differs from `before` moved by `shift`. What moves out of the picture
+// counts as differing too, so that moving everything out of sight never matches best.
 long mismatchAfterMoving(const std::vector<int>& before, const std::vector<int>& after, int shift) {
     const int length = static_cast<int>(before.size());
     long mismatch = 0;
-    for (int i = 0; i < length; ++i) {
-        const int from = i - shift;
-        const int moved = from >= 0 && from < length ? before[static_cast<std::size_t>(from)] : 0;
-        mismatch += std::labs(static_cast<long>(after[static_cast<std::size_t>(i)] - moved));
+    for (int i = std::min(0, shift); i < std::max(length, length + shift); ++i) {
+        mismatch += std::labs(static_cast<long>(valueAt(after, i) - valueAt(before, i - shift)));
     }
     return mismatch;
 }
 
-// How many pixels of the area, clipped to the picture, have a shade for which `counts` holds.
+// How many pixels of the area, clipped to the picture, `counts` holds for.
 template <typename Predicate>
 int countPixels(const sf::Image& picture, const sf::IntRect& area, Predicate counts) {
     const int left = std::max(area.left, 0);
@@ -53,8 +55,7 @@ int countPixels(const sf::Image& picture, const sf::IntRect& area, Predicate cou
     int count = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            if (counts(
-                    shadeOf(picture.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y))))) {
+            if (counts(picture.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)))) {
                 ++count;
             }
         }
@@ -64,12 +65,15 @@ int countPixels(const sf::Image& picture, const sf::IntRect& area, Predicate cou
 
 } // namespace
 
+bool isShadeOf(sf::Color pixel, zn::Color color) {
+    const sf::Color full = zn::drawingColorOf(color);
+    return inShade(pixel.r, full.r) && inShade(pixel.g, full.g) && inShade(pixel.b, full.b);
+}
+
 zn::Color shadeOf(sf::Color pixel) {
     for (int value = static_cast<int>(zn::Color::RED); value <= static_cast<int>(zn::Color::WHITE); ++value) {
-        const zn::Color color = static_cast<zn::Color>(value);
-        const sf::Color full = zn::drawingColorOf(color);
-        if (lit(pixel.r, full.r) && lit(pixel.g, full.g) && lit(pixel.b, full.b)) {
-            return color;
+        if (isShadeOf(pixel, static_cast<zn::Color>(value))) {
+            return static_cast<zn::Color>(value);
         }
     }
     return zn::Color::NO_COLOR;
@@ -93,15 +97,13 @@ sf::IntRect cellsArea(float left, float right, int firstRow, int lastRow) {
 }
 
 int pixelsOf(const sf::Image& picture, const sf::IntRect& area, zn::Color color) {
-    return countPixels(picture, area, [color](zn::Color shade) { return shade == color; });
+    return countPixels(picture, area, [color](sf::Color pixel) { return isShadeOf(pixel, color); });
 }
 
 bool sameShapeIn(const sf::Image& a, const sf::Image& b, const sf::IntRect& area, zn::Color color) {
-    for (int y = area.top; y < area.top + area.height; ++y) {
-        for (int x = area.left; x < area.left + area.width; ++x) {
-            const sf::Vector2u pixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y));
-            if ((shadeOf(a.getPixel(pixel.x, pixel.y)) == color) !=
-                (shadeOf(b.getPixel(pixel.x, pixel.y)) == color)) {
+    for (unsigned int y = area.top; y < static_cast<unsigned int>(area.top + area.height); ++y) {
+        for (unsigned int x = area.left; x < static_cast<unsigned int>(area.left + area.width); ++x) {
+            if (isShadeOf(a.getPixel(x, y), color) != isShadeOf(b.getPixel(x, y), color)) {
                 return false;
             }
         }
@@ -133,17 +135,20 @@ std::vector<ExpectedCell> cellsOfViewText(const std::string& label, const std::s
     return cells;
 }
 
+bool showsAsExpected(const sf::Image& picture, const ExpectedCell& cell) {
+    const sf::IntRect area = glyphArea(cell.x, cell.row);
+    if (cell.character == ' ') {
+        return countPixels(picture, area,
+                           [](sf::Color pixel) { return shadeOf(pixel) != zn::Color::NO_COLOR; }) == 0;
+    }
+    return pixelsOf(picture, area, cell.color) > 0;
+}
+
 std::vector<ExpectedCell> differingCells(const sf::Image& picture,
                                          const std::vector<ExpectedCell>& expected) {
     std::vector<ExpectedCell> differing;
     for (const ExpectedCell& cell : expected) {
-        const sf::IntRect area = glyphArea(cell.x, cell.row);
-        const bool asExpected =
-            cell.character == ' '
-                ? countPixels(picture, area, [](zn::Color shade) { return shade != zn::Color::NO_COLOR; }) ==
-                      0
-                : pixelsOf(picture, area, cell.color) > 0;
-        if (!asExpected) {
+        if (!showsAsExpected(picture, cell)) {
             differing.push_back(cell);
         }
     }
@@ -151,6 +156,9 @@ std::vector<ExpectedCell> differingCells(const sf::Image& picture,
 }
 
 int movementOf(const sf::Image& before, const sf::Image& after, zn::Color color, bool vertical) {
+    if (before.getSize() != after.getSize()) {
+        return 0;
+    }
     const std::vector<int> from = profileOf(before, color, vertical);
     const std::vector<int> to = profileOf(after, color, vertical);
     const int most = static_cast<int>(from.size()) / 2;

@@ -14,6 +14,13 @@
 // 12.8 x 32 pixels, each character drawn in one of the engine's named colours on a black background that
 // sits a tenth of a cell left of and below the cell.
 
+const float CELL_WIDTH = 1024.0f / 80.0f;
+const float CELL_HEIGHT = 768.0f / 24.0f;
+
+// Whether the pixel shows the named colour at half strength or more, and nothing of the channels that the
+// colour lacks.
+bool isShadeOf(sf::Color pixel, zn::Color color);
+
 // The named colour a pixel shows at half strength or more (a glyph's smoothed edge is a darker shade of
 // its colour); NO_COLOR for black and for anything that is not a shade of one named colour.
 zn::Color shadeOf(sf::Color pixel);
@@ -48,11 +55,14 @@ std::vector<ExpectedCell> cellsOfFrame(const zn::Frame& frame, zn::Color color, 
 std::vector<ExpectedCell> cellsOfViewText(const std::string& label, const std::string& value, zn::Color color,
                                           const zn::Vector& place);
 
-// The cells the picture does not show as expected: a character missing its colour, or a blank showing any
-// colour. Which character a lit cell holds is not read.
+// Whether the picture shows the cell as expected: its character in its colour, or nothing for a blank.
+// Which character a lit cell holds is not read.
+bool showsAsExpected(const sf::Image& picture, const ExpectedCell& cell);
+
+// The cells the picture does not show as expected.
 std::vector<ExpectedCell> differingCells(const sf::Image& picture, const std::vector<ExpectedCell>& expected);
 
 // Which way, in pixels, the shapes in the colour moved along one axis from `before` to `after`: the shift
 // that lines the two pictures' profiles (pixels of the colour per column, or per row when `vertical`)
-// up best. 0 when nothing of the colour shows.
+// up best. 0 when nothing of the colour shows, or the pictures differ in size.
 int movementOf(const sf::Image& before, const sf::Image& after, zn::Color color, bool vertical);

@@ -94,10 +94,6 @@ sf::Image PlayedProgram::useAttack(const std::string& key, const sf::IntRect& di
     return after;
 }
 
-bool showsPage(const sf::Image& picture, const std::string& spriteFile) {
-    return fewestDifferingCells(picture, spriteFile) == 0;
-}
-
 bool showsText(const sf::Image& picture, const std::string& label, const std::string& value, zn::Color color,
                const zn::Vector& place) {
     return differingCells(picture, cellsOfViewText(label, value, color, place)).empty();

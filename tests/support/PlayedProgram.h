@@ -68,10 +68,6 @@ protected:
     StagedProgram program;
 };
 
-// Whether the picture shows, in the middle of the window, the page drawn by the sprite file (read from the
-// staged sprites), in any of its frames.
-bool showsPage(const sf::Image& picture, const std::string& spriteFile);
-
 // Whether the picture shows the bordered text of a display, label and value, in the colour at the place.
 // A value of '#' characters stands for any number of that many digits.
 bool showsText(const sf::Image& picture, const std::string& label, const std::string& value, zn::Color color,

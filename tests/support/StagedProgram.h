@@ -34,8 +34,6 @@ public:
     // Ends the program at once, whatever it is doing.
     void kill();
 
-    const std::string& runDirectory() const { return m_dir.path(); }
-
 private:
     // Turns the linked data directory holding the file into a directory of links, one per file, so that
     // the file can be changed without touching the staged one.
