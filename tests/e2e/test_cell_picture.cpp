@@ -104,15 +104,15 @@ TEST_P(Movement, IsTheShiftThatLinesTheShapesUp) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Movement,
-    ::testing::Values(MovementCase{"Left", {660, 290, 200, 190}, {622, 290, 200, 190}, {}, false, -38},
-                      MovementCase{"Right", {660, 290, 200, 190}, {737, 290, 200, 190}, {}, false, 77},
+    ::testing::Values(MovementCase{"Left", {660, 290, 200, 190}, {620, 290, 200, 190}, {}, false, -40},
+                      MovementCase{"Right", {660, 290, 200, 190}, {736, 290, 200, 190}, {}, false, 76},
                       MovementCase{"Up", {660, 290, 200, 190}, {660, 194, 200, 190}, {}, true, -96},
-                      MovementCase{"UpWhileABigShapeComesIn",
+                      MovementCase{"UpWhileAShapeComesIn",
                                    {660, 290, 200, 190},
-                                   {660, 194, 200, 190},
-                                   {400, 640, 200, 128},
+                                   {660, 74, 200, 190},
+                                   {100, 600, 60, 168},
                                    true,
-                                   -96},
+                                   -216},
                       MovementCase{"Still", {660, 290, 200, 190}, {660, 290, 200, 190}, {}, false, 0},
                       MovementCase{"NothingInSight", {}, {}, {}, false, 0}),
     [](const ::testing::TestParamInfo<MovementCase>& info) { return info.param.name; });

@@ -15,37 +15,57 @@ bool inShade(sf::Uint8 channel, sf::Uint8 full) {
     return full == 0 ? channel < FAINT : channel >= HALF;
 }
 
-// Pixels of the colour in each column of the picture, or each row when `vertical`.
-std::vector<int> profileOf(const sf::Image& picture, zn::Color color, bool vertical) {
-    const sf::Vector2u size = picture.getSize();
-    std::vector<int> profile(vertical ? size.y : size.x, 0);
-    for (unsigned int y = 0; y < size.y; ++y) {
-        for (unsigned int x = 0; x < size.x; ++x) {
-            if (isShadeOf(picture.getPixel(x, y), color)) {
-                ++profile[vertical ? y : x];
+// A picture coarsened into square blocks of BLOCK pixels, each holding how many of its pixels show a colour:
+// small enough to try every shift of it, fine enough that no move of a cell or more is lost.
+const int BLOCK = 4;
+
+class Blocks {
+public:
+    Blocks(const sf::Image& picture, zn::Color color)
+        : m_columns(static_cast<int>(picture.getSize().x) / BLOCK),
+          m_rows(static_cast<int>(picture.getSize().y) / BLOCK),
+          m_counts(static_cast<std::size_t>(m_columns * m_rows), 0) {
+        for (int y = 0; y < m_rows * BLOCK; ++y) {
+            for (int x = 0; x < m_columns * BLOCK; ++x) {
+                if (isShadeOf(picture.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)),
+                              color)) {
+                    ++m_counts[static_cast<std::size_t>(y / BLOCK * m_columns + x / BLOCK)];
+                }
             }
         }
     }
-    return profile;
-}
 
-// The value of the profile at i; 0 outside the picture.
-int valueAt(const std::vector<int>& profile, int i) {
-    return i >= 0 && i < static_cast<int>(profile.size()) ? profile[static_cast<std::size_t>(i)] : 0;
-}
+    int columns() const { return m_columns; }
+    int rows() const { return m_rows; }
+    // The block's count; 0 outside the picture.
+    int at(int column, int row) const {
+        const bool inside = column >= 0 && column < m_columns && row >= 0 && row < m_rows;
+        return inside ? m_counts[static_cast<std::size_t>(row * m_columns + column)] : 0;
+    }
 
-// How much the profile `after` differs from `before` moved by `shift`. What moves out of the picture
-// counts as differing too, so that moving everything out of sight never matches best.
-long mismatchAfterMoving(const std::vector<int>& before, const std::vector<int>& after, int shift) {
-    const int length = static_cast<int>(before.size());
+private:
+    int m_columns;
+    int m_rows;
+    std::vector<int> m_counts;
+};
+
+// How much `after` differs from `before` moved by `shift` blocks along one axis. What moves out of the
+// picture counts as differing too, so that moving everything out of sight never matches best.
+long mismatchAfterMoving(const Blocks& before, const Blocks& after, int shift, bool vertical) {
+    const int dx = vertical ? 0 : shift;
+    const int dy = vertical ? shift : 0;
     long mismatch = 0;
-    for (int i = std::min(0, shift); i < std::max(length, length + shift); ++i) {
-        mismatch += std::labs(static_cast<long>(valueAt(after, i) - valueAt(before, i - shift)));
+    for (int row = std::min(0, dy); row < std::max(after.rows(), after.rows() + dy); ++row) {
+        for (int column = std::min(0, dx); column < std::max(after.columns(), after.columns() + dx);
+             ++column) {
+            mismatch +=
+                std::labs(static_cast<long>(after.at(column, row) - before.at(column - dx, row - dy)));
+        }
     }
     return mismatch;
 }
 
-// How many pixels of the area, clipped to the picture, `counts` holds for.
+// How many pixels of the area, clipped to the picture, `counts` holds for; it is given their coordinates.
 template <typename Predicate>
 int countPixels(const sf::Image& picture, const sf::IntRect& area, Predicate counts) {
     const int left = std::max(area.left, 0);
@@ -55,7 +75,7 @@ int countPixels(const sf::Image& picture, const sf::IntRect& area, Predicate cou
     int count = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            if (counts(picture.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)))) {
+            if (counts(static_cast<unsigned int>(x), static_cast<unsigned int>(y))) {
                 ++count;
             }
         }
@@ -97,18 +117,19 @@ sf::IntRect cellsArea(float left, float right, int firstRow, int lastRow) {
 }
 
 int pixelsOf(const sf::Image& picture, const sf::IntRect& area, zn::Color color) {
-    return countPixels(picture, area, [color](sf::Color pixel) { return isShadeOf(pixel, color); });
+    return countPixels(picture, area, [&](unsigned int x, unsigned int y) {
+        return isShadeOf(picture.getPixel(x, y), color);
+    });
 }
 
 bool sameShapeIn(const sf::Image& a, const sf::Image& b, const sf::IntRect& area, zn::Color color) {
-    for (unsigned int y = area.top; y < static_cast<unsigned int>(area.top + area.height); ++y) {
-        for (unsigned int x = area.left; x < static_cast<unsigned int>(area.left + area.width); ++x) {
-            if (isShadeOf(a.getPixel(x, y), color) != isShadeOf(b.getPixel(x, y), color)) {
-                return false;
-            }
-        }
+    if (a.getSize() != b.getSize()) {
+        return false;
     }
-    return true;
+    const bool differs = countPixels(a, area, [&](unsigned int x, unsigned int y) {
+                             return isShadeOf(a.getPixel(x, y), color) != isShadeOf(b.getPixel(x, y), color);
+                         }) > 0;
+    return !differs;
 }
 
 std::vector<ExpectedCell> cellsOfFrame(const zn::Frame& frame, zn::Color color, const zn::Vector& centre) {
@@ -138,8 +159,9 @@ std::vector<ExpectedCell> cellsOfViewText(const std::string& label, const std::s
 bool showsAsExpected(const sf::Image& picture, const ExpectedCell& cell) {
     const sf::IntRect area = glyphArea(cell.x, cell.row);
     if (cell.character == ' ') {
-        return countPixels(picture, area,
-                           [](sf::Color pixel) { return shadeOf(pixel) != zn::Color::NO_COLOR; }) == 0;
+        return countPixels(picture, area, [&](unsigned int x, unsigned int y) {
+                   return shadeOf(picture.getPixel(x, y)) != zn::Color::NO_COLOR;
+               }) == 0;
     }
     return pixelsOf(picture, area, cell.color) > 0;
 }
@@ -159,17 +181,17 @@ int movementOf(const sf::Image& before, const sf::Image& after, zn::Color color,
     if (before.getSize() != after.getSize()) {
         return 0;
     }
-    const std::vector<int> from = profileOf(before, color, vertical);
-    const std::vector<int> to = profileOf(after, color, vertical);
-    const int most = static_cast<int>(from.size()) / 2;
+    const Blocks from(before, color);
+    const Blocks to(after, color);
+    const int most = (vertical ? from.rows() : from.columns()) / 2;
     int best = 0;
-    long bestMismatch = mismatchAfterMoving(from, to, 0);
+    long bestMismatch = mismatchAfterMoving(from, to, 0, vertical);
     for (int shift = -most; shift <= most; ++shift) {
-        const long mismatch = mismatchAfterMoving(from, to, shift);
+        const long mismatch = mismatchAfterMoving(from, to, shift, vertical);
         if (mismatch < bestMismatch || (mismatch == bestMismatch && std::abs(shift) < std::abs(best))) {
             best = shift;
             bestMismatch = mismatch;
         }
     }
-    return best;
+    return best * BLOCK;
 }

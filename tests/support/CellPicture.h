@@ -62,7 +62,7 @@ bool showsAsExpected(const sf::Image& picture, const ExpectedCell& cell);
 // The cells the picture does not show as expected.
 std::vector<ExpectedCell> differingCells(const sf::Image& picture, const std::vector<ExpectedCell>& expected);
 
-// Which way, in pixels, the shapes in the colour moved along one axis from `before` to `after`: the shift
-// that lines the two pictures' profiles (pixels of the colour per column, or per row when `vertical`)
-// up best. 0 when nothing of the colour shows, or the pictures differ in size.
+// How far, in pixels and in steps of four, the shapes in the colour moved along one axis from `before` to
+// `after`: the shift along that axis that lines the two pictures up best. 0 when nothing of the colour
+// shows, or the pictures differ in size.
 int movementOf(const sf::Image& before, const sf::Image& after, zn::Color color, bool vertical);

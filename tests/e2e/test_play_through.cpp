@@ -19,6 +19,7 @@ using zn::Color;
 
 // The obstacles are the only blue things in the arena: where they go on screen shows how the view moves.
 const Color SCENERY = Color::BLUE;
+const sf::IntRect WINDOW = cellsArea(0.0f, 80.0f, 0, 23);
 
 class Playing : public PlayedProgram {
 protected:
@@ -28,7 +29,7 @@ protected:
     int walk(const std::string& key, bool vertical) {
         const sf::Image before = restingPicture();
         pressKey(key);
-        eventually([&] { return movementOf(before, picture(), SCENERY, vertical) != 0; });
+        eventually([&] { return !sameShapeIn(before, picture(), WINDOW, SCENERY); });
         releaseKey(key);
         return movementOf(before, restingPicture(), SCENERY, vertical);
     }
@@ -41,7 +42,7 @@ protected:
         auto still = std::chrono::steady_clock::now();
         eventually([&] {
             const sf::Image now = picture();
-            if (movementOf(last, now, SCENERY, false) != 0 || movementOf(last, now, SCENERY, true) != 0) {
+            if (!sameShapeIn(last, now, WINDOW, SCENERY)) {
                 last = now;
                 still = std::chrono::steady_clock::now();
             }
