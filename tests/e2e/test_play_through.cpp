@@ -126,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Creature{"Sparkit", "1", "17", "Arcbolt", "Pulse Ring", {"d", "a", "s", "w"}, {}},
         Creature{"Dashel", "2", "12", "Dash Strike", "Flurry", {"Right", "Left", "Down", "Up"}, {}},
-        // E again takes the Boulder Cage's rock away: a rock outlives the
-        // creature, and enemies breaking on it still score after the game.
+        // E again takes the Boulder Cage's rock away: a rock outlives the creature, and enemies that break
+        // on it still score after the game.
         Creature{"Molden", "3", "10", "Burrow", "Boulder Cage", {"d", "Left", "s", "Up"}, {"e"}}),
     [](const ::testing::TestParamInfo<Creature>& info) { return info.param.name; });
 

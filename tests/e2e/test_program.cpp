@@ -90,7 +90,7 @@ std::string firstHalf(const std::string& contents) {
 }
 
 std::string noise(const std::string&) {
-    return "RIFF\x10\x00\x00\x00WAVEfmt nothing more";
+    return "RIFF, and nothing more of a sound file";
 }
 
 class PlayingWithADamagedFile : public PlayedProgram, public ::testing::WithParamInterface<DamagedFile> {};
