@@ -1,0 +1,185 @@
+// Every data file the program reads, taken away or damaged in turn, and the log made unwritable: the real
+// program either runs without what it lost or ends with -1 and its message, and never crashes or hangs.
+#include "Eventually.h"
+#include "LogFile.h"
+#include "PlayedProgram.h"
+#include "XInput.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path STAGED = ZENTHO_RUN_DIR;
+const char* const WINDOW_TITLE = "Zentho";
+
+enum class Damage { MISSING, EMPTIED, TRUNCATED, RANDOM_BYTES };
+
+struct Fault {
+    std::string file;
+    Damage damage;
+};
+
+std::string nameOf(const ::testing::TestParamInfo<Fault>& info) {
+    const char* damages[] = {"Missing", "Emptied", "Truncated", "RandomBytes"};
+    std::string name = info.param.file + "_" + damages[static_cast<int>(info.param.damage)];
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.file << " " << static_cast<int>(fault.damage);
+}
+
+std::string contentsOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+// 2 KB of bytes drawn from a generator seeded with the file's name, the same on every run.
+std::string randomBytes(const std::string& file) {
+    std::mt19937 random(static_cast<std::mt19937::result_type>(std::hash<std::string>()(file)));
+    std::string bytes(2048, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random() & 0xff);
+    }
+    return bytes;
+}
+
+// Every file of the staged folder, named relative to the run directory, with each of the damages.
+std::vector<Fault> faultsOf(const std::string& folder, const std::vector<Damage>& damages) {
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(STAGED / folder)) {
+        files.push_back(folder + "/" + entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<Fault> faults;
+    for (const std::string& file : files) {
+        for (Damage damage : damages) {
+            faults.push_back({file, damage});
+        }
+    }
+    return faults;
+}
+
+class DataFileFault : public PlayedProgram, public ::testing::WithParamInterface<Fault> {
+protected:
+    void damage(const Fault& fault) {
+        const std::string contents = contentsOf(STAGED / fault.file);
+        switch (fault.damage) {
+        case Damage::MISSING:
+            program.removeFile(fault.file);
+            break;
+        case Damage::EMPTIED:
+            program.replaceFile(fault.file, "");
+            break;
+        case Damage::TRUNCATED:
+            program.replaceFile(fault.file, contents.substr(0, contents.size() / 3));
+            break;
+        case Damage::RANDOM_BYTES:
+            program.replaceFile(fault.file, randomBytes(fault.file));
+            break;
+        }
+    }
+
+    // Starts the program, chooses Sparkit and plays until the spawners have released their first enemies,
+    // whatever the damaged file leaves undrawn; then closes the window.
+    void playAndClose() {
+        ASSERT_TRUE(program.start());
+        ASSERT_TRUE(eventually([] { return focusWindowTitled(WINDOW_TITLE); })) << "no window";
+        for (const char* key : {"c", "1", "p"}) {
+            press(key);
+        }
+        ASSERT_TRUE(eventually([] { return readLogFile().find("Spawned Snareball") != std::string::npos; }))
+            << "play did not start:\n"
+            << readLogFile();
+        closeTheWindow();
+        EXPECT_EQ(program.exitStatus(), 0);
+    }
+};
+
+// The line the log holds after the file's loading line: the first thing the reader said of it.
+std::string lineAfterLoading(const std::string& log, const std::string& file) {
+    const std::string loading = "ResourceManager: loading sprite file: " + file + "\n";
+    const std::size_t at = log.find(loading);
+    if (at == std::string::npos) {
+        return "";
+    }
+    const std::size_t start = at + loading.size();
+    return log.substr(start, log.find('\n', start) - start);
+}
+
+using SpriteFault = DataFileFault;
+
+TEST_P(SpriteFault, PlaysWithoutTheSpriteAndLogsWhy) {
+    damage(GetParam());
+    playAndClose();
+    const std::string log = readLogFile();
+    const std::string said = lineAfterLoading(log, GetParam().file);
+    if (GetParam().damage == Damage::MISSING) {
+        EXPECT_EQ(said, "ResourceManager: Failed to open file: " + GetParam().file);
+    } else if (GetParam().damage == Damage::EMPTIED) {
+        EXPECT_EQ(said, "Begin delimiter missing at line 1");
+        EXPECT_NE(log.find("Failed to read HEADER section of file: " + GetParam().file + "\n"),
+                  std::string::npos);
+    } else {
+        EXPECT_EQ(said.rfind("ResourceManager: loading sprite file:", 0), std::string::npos)
+            << "the reader said nothing of " << GetParam().file;
+        EXPECT_FALSE(said.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySprite, SpriteFault,
+                         ::testing::ValuesIn(faultsOf("sprites", {Damage::MISSING, Damage::EMPTIED,
+                                                                  Damage::RANDOM_BYTES})),
+                         nameOf);
+
+using SoundFault = DataFileFault;
+
+TEST_P(SoundFault, PlaysWithoutTheSound) {
+    damage(GetParam());
+    playAndClose();
+    const std::string log = readLogFile();
+    // A truncated file may still give a shorter sound; the other damages leave nothing to play.
+    if (GetParam().damage != Damage::TRUNCATED) {
+        EXPECT_NE(log.find("Unable to load file.\n"), std::string::npos) << log;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySound, SoundFault,
+                         ::testing::ValuesIn(faultsOf("sounds", {Damage::MISSING, Damage::TRUNCATED,
+                                                                 Damage::RANDOM_BYTES})),
+                         nameOf);
+
+using FontFault = DataFileFault;
+
+TEST_P(FontFault, EndsWithMinusOneAndItsMessage) {
+    damage(GetParam());
+    ASSERT_TRUE(program.start());
+    EXPECT_EQ(program.exitStatus(), 255);
+    EXPECT_EQ(readLogFile(), "Error loading Game Manager.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(TheFont, FontFault,
+                         ::testing::Values(Fault{"zn-font.ttf", Damage::MISSING},
+                                           Fault{"zn-font.ttf", Damage::RANDOM_BYTES}),
+                         nameOf);
+
+TEST_F(PlayedProgram, UnwritableLogEndsWithMinusOne) {
+    // A folder where the log file should be: the log cannot be opened, not even for the failure message.
+    fs::create_directory("zentho.log");
+    ASSERT_TRUE(program.start());
+    EXPECT_EQ(program.exitStatus(), 255);
+    EXPECT_TRUE(fs::is_directory("zentho.log"));
+}
+
+} // namespace
