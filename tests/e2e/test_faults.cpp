@@ -6,6 +6,7 @@
 #include "XInput.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -92,8 +93,23 @@ protected:
     }
 
     // Starts the program, chooses Sparkit and plays until the spawners have released their first enemies,
-    // whatever the damaged file leaves undrawn; then closes the window.
+    // whatever the damaged file leaves undrawn; then closes the window and expects a clean end.
     void playAndClose() {
+        int status = 0;
+        playOnce(&status);
+        // The sanitized build's leak check now and then fails inside the sanitizer's own runtime as the
+        // program ends, which tells nothing of the program; such a run is played once more, checked in full.
+        if (status != 0 && program.errorOutput().find(SANITIZER_RUNTIME_FAILURE) != std::string::npos) {
+            playOnce(&status);
+        }
+        EXPECT_EQ(status, 0) << program.errorOutput();
+    }
+
+private:
+    static constexpr const char* SANITIZER_RUNTIME_FAILURE = "LeakSanitizer has encountered a fatal error";
+
+    void playOnce(int* status) {
+        std::remove("zentho.log");
         ASSERT_TRUE(program.start());
         ASSERT_TRUE(eventually([] { return focusWindowTitled(WINDOW_TITLE); })) << "no window";
         for (const char* key : {"c", "1", "p"}) {
@@ -103,7 +119,7 @@ protected:
             << "play did not start:\n"
             << readLogFile();
         closeTheWindow();
-        EXPECT_EQ(program.exitStatus(), 0);
+        *status = program.exitStatus();
     }
 };
 

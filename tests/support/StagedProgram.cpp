@@ -3,7 +3,10 @@
 #include "Eventually.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path STAGED = ZENTHO_RUN_DIR;
+// Where the program's standard error goes, in its run directory.
+const char* const ERROR_OUTPUT = "program-stderr.txt";
 
 } // namespace
 
@@ -52,6 +57,11 @@ bool StagedProgram::start() {
     m_ended = false;
     m_pid = fork();
     if (m_pid == 0) {
+        const int errors = open(ERROR_OUTPUT, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (errors >= 0) {
+            dup2(errors, STDERR_FILENO);
+            close(errors);
+        }
         const std::string program = (STAGED / "zentho").string();
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -84,4 +94,11 @@ void StagedProgram::kill() {
         waitpid(m_pid, nullptr, 0);
         m_pid = -1;
     }
+}
+
+std::string StagedProgram::errorOutput() const {
+    std::ifstream file(fs::path(m_dir.path()) / ERROR_OUTPUT, std::ios::binary);
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
 }

@@ -33,6 +33,8 @@ public:
     int exitStatus(std::chrono::milliseconds bound = std::chrono::seconds(10));
     // Ends the program at once, whatever it is doing.
     void kill();
+    // What the program has written to its standard error since it was last started.
+    std::string errorOutput() const;
 
 private:
     // Turns the linked data directory holding the file into a directory of links, one per file, so that
