@@ -19,27 +19,11 @@ Dashel::Dashel() {
 }
 
 void Dashel::holdDirection(char direction) {
-    if (m_dashTimer == 0) {
-        Player::holdDirection(direction);
-        return;
-    }
     // During a dash a held key drives at dash speed whatever the component was, faster or slower.
-    const zn::Vector velocity = getVelocity();
-    switch (direction) {
-    case 'a':
-        setVelocity(zn::Vector(-DASH_SPEED, velocity.getY()));
-        break;
-    case 'd':
-        setVelocity(zn::Vector(DASH_SPEED, velocity.getY()));
-        break;
-    case 'w':
-        setVelocity(zn::Vector(velocity.getX(), -DASH_SPEED));
-        break;
-    case 's':
-        setVelocity(zn::Vector(velocity.getX(), DASH_SPEED));
-        break;
-    default:
-        break;
+    if (m_dashTimer != 0) {
+        driveToward(direction, DASH_SPEED);
+    } else {
+        Player::holdDirection(direction);
     }
 }
 

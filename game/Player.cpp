@@ -50,6 +50,36 @@ float slowed(float component) {
     return 0.0f;
 }
 
+// How fast the velocity goes in the facing direction ('a', 'd', 'w' or 's'): its component along that axis,
+// counted positive that way.
+float speedToward(const zn::Vector& velocity, char direction) {
+    switch (direction) {
+    case 'a':
+        return -velocity.getX();
+    case 'd':
+        return velocity.getX();
+    case 'w':
+        return -velocity.getY();
+    default:
+        return velocity.getY();
+    }
+}
+
+// The velocity with its component along the direction's axis set to go `speed` that way; the other component
+// is kept.
+zn::Vector withSpeedToward(const zn::Vector& velocity, char direction, float speed) {
+    switch (direction) {
+    case 'a':
+        return zn::Vector(-speed, velocity.getY());
+    case 'd':
+        return zn::Vector(speed, velocity.getY());
+    case 'w':
+        return zn::Vector(velocity.getX(), -speed);
+    default:
+        return zn::Vector(velocity.getX(), speed);
+    }
+}
+
 // The enemy of the collision, or null when neither object is one.
 const Enemy* enemyIn(const zn::EventCollision* collision) {
     if (collision->getFirst()->getType() == "Enemy") {
@@ -132,19 +162,13 @@ void Player::holdKey(zn::Key key) {
 }
 
 void Player::holdDirection(char direction) {
-    const float speed = topSpeed();
-    const zn::Vector velocity = getVelocity();
-    const float vx = velocity.getX();
-    const float vy = velocity.getY();
-    if (direction == 'a' && vx > -speed) {
-        setVelocity(zn::Vector(-speed, vy));
-    } else if (direction == 'd' && vx < speed) {
-        setVelocity(zn::Vector(speed, vy));
-    } else if (direction == 'w' && vy > -speed) {
-        setVelocity(zn::Vector(vx, -speed));
-    } else if (direction == 's' && vy < speed) {
-        setVelocity(zn::Vector(vx, speed));
+    if (speedToward(getVelocity(), direction) < topSpeed()) {
+        driveToward(direction, topSpeed());
     }
+}
+
+void Player::driveToward(char direction, float speed) {
+    setVelocity(withSpeedToward(getVelocity(), direction, speed));
 }
 
 void Player::pressKey(zn::Key key) {
@@ -161,24 +185,8 @@ void Player::dodge() {
     if (m_dodgeCooldown > 0) {
         return;
     }
-    const zn::Vector velocity = getVelocity();
-    const float vx = velocity.getX();
-    const float vy = velocity.getY();
-    switch (m_facing) {
-    case 'a':
-        setVelocity(zn::Vector(vx - DODGE_SPEED, vy));
-        break;
-    case 'd':
-        setVelocity(zn::Vector(vx + DODGE_SPEED, vy));
-        break;
-    case 'w':
-        setVelocity(zn::Vector(vx, vy - DODGE_SPEED));
-        break;
-    case 's':
-        setVelocity(zn::Vector(vx, vy + DODGE_SPEED));
-        break;
-    default:
-        break;
+    if (m_facing != 0) {
+        driveToward(m_facing, speedToward(getVelocity(), m_facing) + DODGE_SPEED);
     }
     m_dodgeCooldown = DODGE_COOLDOWN;
 }

@@ -63,6 +63,8 @@ protected:
     // A held direction key ('a', 'd', 'w' or 's'): sets that component of the velocity to the top speed
     // unless it already goes at least that fast that way.
     virtual void holdDirection(char direction);
+    // Sets the velocity's component along the direction's axis to go `speed` that way, keeping the other.
+    void driveToward(char direction, float speed);
     // Key Q went down.
     virtual void pressAttack1Key() { attack1(); }
     // Whether the second attack's cooldown counts down this step.
