@@ -3,22 +3,18 @@
 #include "Eventually.h"
 #include "LogFile.h"
 #include "PlayedProgram.h"
-#include "XInput.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path STAGED = ZENTHO_RUN_DIR;
-const char* const WINDOW_TITLE = "Zentho";
 
 enum class Damage { MISSING, EMPTIED, TRUNCATED, RANDOM_BYTES };
 
@@ -37,13 +33,6 @@ std::string nameOf(const ::testing::TestParamInfo<Fault>& info) {
 
 void PrintTo(const Fault& fault, std::ostream* out) {
     *out << fault.file << " " << static_cast<int>(fault.damage);
-}
-
-std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
 }
 
 // 2 KB of bytes drawn from a generator seeded with the file's name, the same on every run.
@@ -75,7 +64,7 @@ std::vector<Fault> faultsOf(const std::string& folder, const std::vector<Damage>
 class DataFileFault : public PlayedProgram, public ::testing::WithParamInterface<Fault> {
 protected:
     void damage(const Fault& fault) {
-        const std::string contents = contentsOf(STAGED / fault.file);
+        const std::string contents = readFile((STAGED / fault.file).string());
         switch (fault.damage) {
         case Damage::MISSING:
             program.removeFile(fault.file);
@@ -120,8 +109,7 @@ private:
 
     void playOnce(int* status) {
         std::remove("zentho.log");
-        ASSERT_TRUE(program.start());
-        ASSERT_TRUE(eventually([] { return focusWindowTitled(WINDOW_TITLE); })) << "no window";
+        startWithFocus();
         for (const char* key : {"c", "1", "p"}) {
             press(key);
         }

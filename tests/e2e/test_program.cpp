@@ -9,9 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,13 +25,6 @@ using ProgramTest = PlayedProgram;
 
 std::string loadingLine(const std::string& file) {
     return "ResourceManager: loading sprite file: " + file + "\n";
-}
-
-std::string contentsOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
 }
 
 TEST_F(ProgramTest, LoadsEverySpriteAndEndsWithQOnTheTitlePage) {
@@ -100,7 +91,7 @@ TEST_P(PlayingWithADamagedFile, StartsPlaysAndLogsTheFailure) {
     if (damaged.damage == nullptr) {
         program.removeFile(damaged.file);
     } else {
-        program.replaceFile(damaged.file, damaged.damage(contentsOf(STAGED / damaged.file)));
+        program.replaceFile(damaged.file, damaged.damage(readFile((STAGED / damaged.file).string())));
     }
     startAtTheTitlePage();
     startPlaying(damaged.creature);

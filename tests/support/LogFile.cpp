@@ -5,11 +5,15 @@
 #include <fstream>
 #include <sstream>
 
-std::string readLogFile() {
-    std::ifstream file(zn::LOG_FILE_NAME, std::ios::binary);
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
     std::ostringstream contents;
     contents << file.rdbuf();
     return contents.str();
+}
+
+std::string readLogFile() {
+    return readFile(zn::LOG_FILE_NAME);
 }
 
 namespace {

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The whole of the file, byte for byte; "" if there is none.
+std::string readFile(const std::string& path);
+
 // The whole of "zentho.log" in the working directory, byte for byte; "" if there is none.
 std::string readLogFile();
 

@@ -41,9 +41,13 @@ std::size_t fewestDifferingCells(const sf::Image& picture, const std::string& sp
 
 } // namespace
 
-void PlayedProgram::startAtTheTitlePage() {
+void PlayedProgram::startWithFocus() {
     ASSERT_TRUE(program.start());
     ASSERT_TRUE(eventually([] { return focusWindowTitled(WINDOW_TITLE); })) << "no window";
+}
+
+void PlayedProgram::startAtTheTitlePage() {
+    startWithFocus();
     ASSERT_TRUE(eventuallyShows(page::TITLE));
 }
 

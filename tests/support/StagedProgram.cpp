@@ -1,12 +1,11 @@
 #include "StagedProgram.h"
 
 #include "Eventually.h"
+#include "LogFile.h"
 
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,8 +96,5 @@ void StagedProgram::kill() {
 }
 
 std::string StagedProgram::errorOutput() const {
-    std::ifstream file(fs::path(m_dir.path()) / ERROR_OUTPUT, std::ios::binary);
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return contents.str();
+    return readFile((fs::path(m_dir.path()) / ERROR_OUTPUT).string());
 }
