@@ -3,9 +3,12 @@
 // program's peak resident memory after some seconds of play. Run it in an X server:
 //
 //     tests/support/run-in-xvfb.sh build-bench/bench/measure_startup [starts] [seconds of play]
-#include <X11/Xlib.h>
+#include "XInput.h"
+
+// Xlib's macros (None, ...) break SFML's headers, so Xlib comes after them.
+#include "XConnection.h"
+
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +26,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+const char* const WINDOW_TITLE = "Zentho";
+
 pid_t startProgram() {
     const pid_t pid = fork();
     if (pid == 0) {
@@ -35,35 +40,13 @@ pid_t startProgram() {
     return pid;
 }
 
-// The top-level window titled "Zentho", or 0.
-Window findProgramWindow(Display* display) {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    Window found = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) {
-        return 0;
-    }
-    for (unsigned int i = 0; i < count && found == 0; ++i) {
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
-            if (std::string(name) == "Zentho") {
-                found = children[i];
-            }
-            XFree(name);
-        }
-    }
-    XFree(children);
-    return found;
-}
-
 // Whether any pixel of the window's top half is lit; errors (a window not yet mapped) read as unlit.
-bool windowShowsSomething(Display* display, Window window) {
-    XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    XImage* image = XGetImage(display, window, 0, 0, 1024, 384, AllPlanes, ZPixmap);
-    XSync(display, False);
-    XSetErrorHandler(previous);
+bool windowShowsSomething(Window window) {
+    XImage* image = nullptr;
+    {
+        const IgnoredXErrors ignored;
+        image = XGetImage(xConnection(), window, 0, 0, 1024, 384, AllPlanes, ZPixmap);
+    }
     if (image == nullptr) {
         return false;
     }
@@ -77,24 +60,11 @@ bool windowShowsSomething(Display* display, Window window) {
     return lit;
 }
 
-void closeWindow(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XSync(display, False);
-}
-
-void tap(Display* display, const char* keysym) {
-    const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(keysym));
-    XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XSync(display, False);
+// Presses and releases the key, with time for the program to see it go down and up.
+void tap(const char* keysym) {
+    pressKey(keysym);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XSync(display, False);
+    releaseKey(keysym);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
@@ -110,16 +80,16 @@ long statusKilobytes(pid_t pid, const std::string& field) {
     return -1;
 }
 
-// Milliseconds from starting the program to its first shown frame; the window, left open, in `window`.
-double timeToFirstFrame(Display* display, pid_t* pid, Window* window) {
+// Milliseconds from starting the program to its first shown frame; the program, left running, in `pid`.
+double timeToFirstFrame(pid_t* pid) {
     const Clock::time_point start = Clock::now();
     *pid = startProgram();
-    *window = 0;
+    Window window = 0;
     while (Clock::now() - start < std::chrono::seconds(10)) {
-        if (*window == 0) {
-            *window = findProgramWindow(display);
+        if (window == 0) {
+            window = topLevelWindowTitled(WINDOW_TITLE);
         }
-        if (*window != 0 && windowShowsSomething(display, *window)) {
+        if (window != 0 && windowShowsSomething(window)) {
             return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -127,10 +97,8 @@ double timeToFirstFrame(Display* display, pid_t* pid, Window* window) {
     return -1.0;
 }
 
-void endProgram(Display* display, pid_t pid, Window window) {
-    if (window != 0) {
-        closeWindow(display, window);
-    }
+void endProgram(pid_t pid) {
+    closeWindowTitled(WINDOW_TITLE);
     for (int attempt = 0; attempt < 500 && waitpid(pid, nullptr, WNOHANG) == 0; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -143,34 +111,30 @@ void endProgram(Display* display, pid_t pid, Window window) {
 int main(int argc, char** argv) {
     const int starts = argc > 1 ? std::atoi(argv[1]) : 10;
     const int playSeconds = argc > 2 ? std::atoi(argv[2]) : 20;
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
+    if (xConnection() == nullptr) {
         std::fprintf(stderr, "measure_startup: no X server to measure in\n");
         return 1;
     }
     std::vector<double> times;
     for (int i = 0; i < starts; ++i) {
         pid_t pid = 0;
-        Window window = 0;
-        times.push_back(timeToFirstFrame(display, &pid, &window));
-        endProgram(display, pid, window);
+        times.push_back(timeToFirstFrame(&pid));
+        endProgram(pid);
     }
     std::sort(times.begin(), times.end());
     std::printf("start to first frame over %d starts: min %.1f ms, median %.1f ms, max %.1f ms\n", starts,
                 times.front(), times[times.size() / 2], times.back());
 
     pid_t pid = 0;
-    Window window = 0;
-    timeToFirstFrame(display, &pid, &window);
+    timeToFirstFrame(&pid);
     const long idle = statusKilobytes(pid, "VmRSS");
-    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    focusWindowTitled(WINDOW_TITLE);
     for (const char* key : {"c", "1", "p"}) {
-        tap(display, key);
+        tap(key);
     }
     std::this_thread::sleep_for(std::chrono::seconds(playSeconds));
     std::printf("resident memory: %ld KB on the title page, peak %ld KB after %d s of play\n", idle,
                 statusKilobytes(pid, "VmHWM"), playSeconds);
-    endProgram(display, pid, window);
-    XCloseDisplay(display);
+    endProgram(pid);
     return 0;
 }
