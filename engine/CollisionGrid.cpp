@@ -10,10 +10,10 @@ namespace {
 
 // The number of cells per world unit along each axis; a power of two, so that scaling by it is exact.
 const float CELLS_PER_UNIT = 0.5f;
-// The table of buckets, in cells: powers of two, and at the default world size of 240 x 72 units enough
-// for every cell inside the boundary to have a bucket of its own.
-const unsigned int TABLE_COLUMNS = 256;
-const unsigned int TABLE_ROWS = 64;
+// The table of buckets is fitted to the world's boundary, so that every cell inside it has a bucket of its
+// own, within these bounds; its sides are powers of two.
+const unsigned int FEWEST_TABLE_CELLS_PER_SIDE = 16;
+const std::size_t MOST_BUCKETS = std::size_t(1) << 17;
 // A box that spans more cells than this is kept on the wide list, and a query box this large is not served.
 const std::int64_t MOST_CELLS_PER_BOX = 64;
 // Cell coordinates are kept within this distance of 0, so that they fit an int whatever the coordinate.
@@ -40,12 +40,15 @@ std::pair<int, int> cellsOfInterval(float start, float length) {
     return {first, end >= start ? cellOf(end) : first};
 }
 
-// The bucket of a cell. Cells tile the table in rows, so that the buckets of neighbouring cells lie side by
-// side in memory.
-std::size_t bucketOf(int column, int row) {
-    const std::size_t tableRow = static_cast<unsigned int>(row) & (TABLE_ROWS - 1);
-    const std::size_t tableColumn = static_cast<unsigned int>(column) & (TABLE_COLUMNS - 1);
-    return tableRow * TABLE_COLUMNS + tableColumn;
+// The smallest power of two, from FEWEST_TABLE_CELLS_PER_SIDE up, that is not less than the cells a side
+// of `length` units can reach.
+unsigned int tableSideFor(float length) {
+    const float cells = length * CELLS_PER_UNIT + 2.0f;
+    unsigned int side = FEWEST_TABLE_CELLS_PER_SIDE;
+    while (side < cells && side < MOST_BUCKETS) {
+        side *= 2;
+    }
+    return side;
 }
 
 } // namespace
@@ -60,7 +63,36 @@ bool CollisionGrid::CellSpan::operator==(const CellSpan& other) const {
            lastRow == other.lastRow;
 }
 
-CollisionGrid::CollisionGrid() : m_buckets(TABLE_COLUMNS * TABLE_ROWS) {}
+CollisionGrid::CollisionGrid() {
+    fitTo(Box(Vector(0, 0), 240, 72));
+}
+
+void CollisionGrid::fitTo(const Box& area) {
+    unsigned int columns = tableSideFor(area.getWidth());
+    unsigned int rows = tableSideFor(area.getHeight());
+    while (static_cast<std::size_t>(columns) * rows > MOST_BUCKETS) {
+        (columns >= rows ? columns : rows) /= 2;
+    }
+    if (columns == m_tableColumns && rows == m_tableRows) {
+        return;
+    }
+    m_tableColumns = columns;
+    m_tableRows = rows;
+    m_buckets.assign(static_cast<std::size_t>(columns) * rows, {});
+    m_wide.clear();
+    for (int entry = 0; entry < static_cast<int>(m_entries.size()); ++entry) {
+        if (m_entries[entry].object != nullptr) {
+            file(entry);
+        }
+    }
+}
+
+// Cells tile the table in rows, so that the buckets of neighbouring cells lie side by side in memory.
+std::size_t CollisionGrid::bucketOf(int column, int row) const {
+    const std::size_t tableRow = static_cast<unsigned int>(row) & (m_tableRows - 1);
+    const std::size_t tableColumn = static_cast<unsigned int>(column) & (m_tableColumns - 1);
+    return tableRow * m_tableColumns + tableColumn;
+}
 
 CollisionGrid::CellSpan CollisionGrid::spanOf(const Box& box) {
     const auto columns = cellsOfInterval(box.getCorner().getX(), box.getWidth());

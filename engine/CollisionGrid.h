@@ -2,6 +2,7 @@
 
 #include "Box.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,10 @@ class Object;
 class CollisionGrid {
 public:
     CollisionGrid();
+
+    // Sizes the table of buckets so that every cell of `area` has a bucket of its own, as far as a table
+    // of reasonable size allows, and files every object again.
+    void fitTo(const Box& area);
 
     // Files an object that has just been appended to the world's list.
     void add(Object* object);
@@ -62,6 +67,7 @@ private:
 
     static CellSpan spanOf(const Box& box);
     static bool isWide(const CellSpan& span);
+    std::size_t bucketOf(int column, int row) const;
     // Calls `action` with every list the span is filed in: the buckets of its cells, or the wide list.
     template <typename Action> void forEachListOf(const CellSpan& span, Action action);
     void file(int entry);
@@ -74,6 +80,8 @@ private:
     std::vector<int> m_freeEntries;
     // The entries filed under each bucket's cells, and those of the wide boxes.
     std::vector<std::vector<int>> m_buckets;
+    unsigned int m_tableColumns = 0;
+    unsigned int m_tableRows = 0;
     std::vector<int> m_wide;
     std::uint64_t m_nextOrder = 0;
     // The number of the latest query, and the order numbers and objects it has found; kept so that queries

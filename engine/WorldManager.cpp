@@ -143,6 +143,9 @@ ObjectList WorldManager::collisionsAmongOverlapping(const Object* object) const 
 
 void WorldManager::reportCollisions(Object* mover, const Vector& where, bool* refused) {
     const ObjectList collisions = findCollisions(mover, where);
+    if (collisions.size() == 0) {
+        return;
+    }
     // One event serves every collision of the move; only its second object changes.
     EventCollision collision(mover, nullptr, where);
     for (int i = 0; i < collisions.size(); ++i) {
@@ -177,6 +180,11 @@ int WorldManager::tryMove(Object* object, const Vector& where) {
         centreViewOn(object->getPosition());
     }
     return 0;
+}
+
+void WorldManager::setBoundary(const Box& boundary) {
+    m_boundary = boundary;
+    m_grid.fitTo(boundary);
 }
 
 void WorldManager::centreViewOn(const Vector& position) {

@@ -55,7 +55,8 @@ public:
     int tryMove(Object* object, const Vector& where);
 
     Box getBoundary() const { return m_boundary; }
-    void setBoundary(const Box& boundary) { m_boundary = boundary; }
+    // Sets the boundary and fits the collision grid to it.
+    void setBoundary(const Box& boundary);
     Box getView() const { return m_view; }
     void setView(const Box& view) { m_view = view; }
     // Centres the view on the position, kept inside the boundary measured from (0, 0).

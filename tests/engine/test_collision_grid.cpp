@@ -262,7 +262,7 @@ std::uint32_t bitsOf(float value) {
 class Actor;
 
 // A world of objects of every size and solidity, spread inside and far outside the boundary, whose event
-// handlers move, reshape, create and delete objects and change solidity; all its choices come from one
+// handlers move, reshape, create and delete objects, change solidity and the boundary; all its choices come from one
 // seeded generator, so two runs that see the same events make the same choices.
 class RandomWorld {
 public:
@@ -284,6 +284,7 @@ private:
     int idOf(const Object* object) const { return object->getId() - m_firstId; }
     Vector randomPlace();
     Box randomBox();
+    Box randomBoundary();
     Vector randomVelocity();
     Solidity randomSolidity();
     Object* randomObject();
@@ -353,6 +354,13 @@ Box RandomWorld::randomBox() {
     return Box(Vector(0, 0), roll(2) == 0 ? INF : NOT_A_NUMBER, 1);
 }
 
+// A boundary for the world; each size fits the collision grid's table differently.
+Box RandomWorld::randomBoundary() {
+    const Box boundaries[] = {Box(Vector(0, 0), 240, 72), Box(Vector(0, 0), 8, 8),
+                              Box(Vector(-500, -20), 2000, 90), Box(Vector(0, 0), 4000, 3000)};
+    return boundaries[roll(4)];
+}
+
 Vector RandomWorld::randomVelocity() {
     const int kind = roll(100);
     const float speed = kind < 20 ? 0.0f : kind < 80 ? between(0.1f, 2) : kind < 95 ? between(5, 50) : 1e6f;
@@ -416,6 +424,12 @@ void RandomWorld::changeSomething(Object* changer) {
         break;
     case 9:
         create();
+        break;
+    case 10:
+        // Rarely, since the grid then files every object again.
+        if (roll(10) == 0) {
+            world.setBoundary(randomBoundary());
+        }
         break;
     default:
         break;
