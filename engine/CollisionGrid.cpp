@@ -78,8 +78,10 @@ void CollisionGrid::fitTo(const Box& area) {
     }
     m_tableColumns = columns;
     m_tableRows = rows;
-    m_buckets.assign(static_cast<std::size_t>(columns) * rows, {});
-    m_wide.clear();
+    m_buckets.assign(static_cast<std::size_t>(columns) * rows, Bucket());
+    m_wide = Bucket();
+    m_overflows.clear();
+    m_freeOverflows.clear();
     for (int entry = 0; entry < static_cast<int>(m_entries.size()); ++entry) {
         if (m_entries[entry].object != nullptr) {
             file(entry);
@@ -104,7 +106,7 @@ bool CollisionGrid::isWide(const CellSpan& span) {
     return span.cellCount() > MOST_CELLS_PER_BOX;
 }
 
-template <typename Action> void CollisionGrid::forEachListOf(const CellSpan& span, Action action) {
+template <typename Action> void CollisionGrid::forEachBucketOf(const CellSpan& span, Action action) {
     if (isWide(span)) {
         action(m_wide);
         return;
@@ -116,17 +118,76 @@ template <typename Action> void CollisionGrid::forEachListOf(const CellSpan& spa
     }
 }
 
+void CollisionGrid::addTo(Bucket& bucket, int entry) {
+    if (bucket.count < Bucket::INLINE_ENTRIES) {
+        bucket.entries[bucket.count] = entry;
+    } else {
+        if (bucket.overflow < 0) {
+            if (m_freeOverflows.empty()) {
+                m_freeOverflows.push_back(static_cast<int>(m_overflows.size()));
+                m_overflows.emplace_back();
+            }
+            bucket.overflow = m_freeOverflows.back();
+            m_freeOverflows.pop_back();
+        }
+        m_overflows[bucket.overflow].push_back(entry);
+    }
+    ++bucket.count;
+}
+
+int& CollisionGrid::entryAt(Bucket& bucket, int index) {
+    if (index < Bucket::INLINE_ENTRIES) {
+        return bucket.entries[index];
+    }
+    return m_overflows[bucket.overflow][index - Bucket::INLINE_ENTRIES];
+}
+
+void CollisionGrid::removeFrom(Bucket& bucket, int entry) {
+    int index = 0;
+    while (index < bucket.count && entryAt(bucket, index) != entry) {
+        ++index;
+    }
+    if (index == bucket.count) {
+        return;
+    }
+    // Order within a bucket means nothing, so the last entry fills the gap.
+    entryAt(bucket, index) = entryAt(bucket, bucket.count - 1);
+    --bucket.count;
+    if (bucket.count < Bucket::INLINE_ENTRIES) {
+        return;
+    }
+    std::vector<int>& overflow = m_overflows[bucket.overflow];
+    overflow.pop_back();
+    if (overflow.empty()) {
+        m_freeOverflows.push_back(bucket.overflow);
+        bucket.overflow = -1;
+    }
+}
+
+void CollisionGrid::takeOverlapping(const Bucket& bucket, const Box& box, int skipped) const {
+    const auto takeIfOverlapping = [this, &box, skipped](int entry) {
+        if (entry != skipped && boxesOverlap(box, m_boxes[entry])) {
+            take(entry);
+        }
+    };
+    const int inlineCount = std::min(bucket.count, Bucket::INLINE_ENTRIES);
+    for (int i = 0; i < inlineCount; ++i) {
+        takeIfOverlapping(bucket.entries[i]);
+    }
+    if (bucket.overflow >= 0) {
+        for (int entry : m_overflows[bucket.overflow]) {
+            takeIfOverlapping(entry);
+        }
+    }
+}
+
 void CollisionGrid::file(int entry) {
     m_entries[entry].span = spanOf(m_boxes[entry]);
-    forEachListOf(m_entries[entry].span, [entry](std::vector<int>& list) { list.push_back(entry); });
+    forEachBucketOf(m_entries[entry].span, [this, entry](Bucket& bucket) { addTo(bucket, entry); });
 }
 
 void CollisionGrid::unfile(int entry) {
-    // Order within a list means nothing, so the last element fills the gap.
-    forEachListOf(m_entries[entry].span, [entry](std::vector<int>& list) {
-        *std::find(list.begin(), list.end(), entry) = list.back();
-        list.pop_back();
-    });
+    forEachBucketOf(m_entries[entry].span, [this, entry](Bucket& bucket) { removeFrom(bucket, entry); });
 }
 
 void CollisionGrid::add(Object* object) {
@@ -200,19 +261,12 @@ bool CollisionGrid::findOverlapping(const Box& box, const Object* except, std::v
     ++m_lastQuery;
     m_found.clear();
     const int skipped = except->m_gridEntry;
-    const auto takeOverlapping = [this, &box, skipped](const std::vector<int>& list) {
-        for (int entry : list) {
-            if (entry != skipped && boxesOverlap(box, m_boxes[entry])) {
-                take(entry);
-            }
-        }
-    };
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
         for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
-            takeOverlapping(m_buckets[bucketOf(column, row)]);
+            takeOverlapping(m_buckets[bucketOf(column, row)], box, skipped);
         }
     }
-    takeOverlapping(m_wide);
+    takeOverlapping(m_wide, box, skipped);
     // Order numbers are unique, so this sorts by them alone.
     std::sort(m_found.begin(), m_found.end());
     found->clear();

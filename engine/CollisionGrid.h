@@ -14,9 +14,9 @@ class Object;
 // objects near the mover instead of at every object in the world.
 //
 // The plane is cut into square cells, and each object is filed under every cell its box reaches. The cells
-// tile a fixed table of buckets, repeating every table's width and height, so the index covers the whole
+// tile a table of buckets, repeating every table's width and height, so the index covers the whole
 // plane however far objects wander; cells that share a bucket only cost a few extra box tests. An object
-// whose box spans many cells is kept on a list of its own that every query looks through. Every entry of
+// whose box spans many cells is kept in a bucket of its own that every query looks through. Every entry of
 // the world's list carries an order number, and numbers grow with each insertion, so sorting what a query
 // finds by these numbers puts it in the order of the world's list.
 //
@@ -65,11 +65,26 @@ private:
         mutable std::uint64_t lastVisit = 0;
     };
 
+    // The entries filed under a bucket's cells. The first few are kept in the bucket itself, so that a
+    // query reads them straight from the table; the rest go to an overflow list of the bucket's own.
+    struct Bucket {
+        static constexpr int INLINE_ENTRIES = 4;
+        int count = 0;
+        // The bucket's overflow list in m_overflows, or -1.
+        int overflow = -1;
+        int entries[INLINE_ENTRIES] = {};
+    };
+
     static CellSpan spanOf(const Box& box);
     static bool isWide(const CellSpan& span);
     std::size_t bucketOf(int column, int row) const;
-    // Calls `action` with every list the span is filed in: the buckets of its cells, or the wide list.
-    template <typename Action> void forEachListOf(const CellSpan& span, Action action);
+    // Calls `action` with every bucket the span is filed in: the buckets of its cells, or the wide one.
+    template <typename Action> void forEachBucketOf(const CellSpan& span, Action action);
+    void addTo(Bucket& bucket, int entry);
+    void removeFrom(Bucket& bucket, int entry);
+    int& entryAt(Bucket& bucket, int index);
+    // Takes every entry of the bucket but `skipped` whose box meets `box`.
+    void takeOverlapping(const Bucket& bucket, const Box& box, int skipped) const;
     void file(int entry);
     void unfile(int entry);
     void take(int entry) const;
@@ -78,11 +93,14 @@ private:
     // The box in the world of each entry's object, apart from the rest so that queries read them packed.
     std::vector<Box> m_boxes;
     std::vector<int> m_freeEntries;
-    // The entries filed under each bucket's cells, and those of the wide boxes.
-    std::vector<std::vector<int>> m_buckets;
+    // The table of buckets, and the bucket of the wide boxes.
+    std::vector<Bucket> m_buckets;
     unsigned int m_tableColumns = 0;
     unsigned int m_tableRows = 0;
-    std::vector<int> m_wide;
+    Bucket m_wide;
+    // The buckets' overflow lists, and those not in use, which keep their room for the next bucket.
+    std::vector<std::vector<int>> m_overflows;
+    std::vector<int> m_freeOverflows;
     std::uint64_t m_nextOrder = 0;
     // The number of the latest query, and the order numbers and objects it has found; kept so that queries
     // do not allocate.
