@@ -1,7 +1,7 @@
 // A full 80 x 24 screen of coloured characters, drawn and shown once per iteration: cell by cell (two draw
-// calls per cell) against the display manager's batched frames (one draw call), for a screen that stays the
-// same and for one that changes every frame; with, for comparison, cells outside the window, one quad the
-// size of the window, and nothing at all. Needs an X server and the staged font (it changes into the run
+// calls per cell) against the display manager's batched frames (32 quads a draw call), for a screen that
+// stays the same and for one that changes every frame; with, for comparison, cells outside the window, one
+// quad the size of the window, and nothing at all. Needs an X server and the staged font (it changes into the run
 // directory itself), e.g. under Xvfb with Mesa's software renderer.
 #include "CellBatch.h"
 #include "DisplayManager.h"
@@ -76,7 +76,6 @@ void BM_FullScreenBatched(benchmark::State& state) {
         drawFullScreen([&](const zn::Vector& p, char c, zn::Color k) { display.drawCell(p, c, k); });
         display.present();
     }
-    state.counters["draw_calls"] = 0;
 }
 
 // A different screen every frame, as in play: every frame drawn from its cells.
@@ -90,7 +89,6 @@ void BM_FullScreenBatchedChanging(benchmark::State& state) {
         drawFullScreen([&](const zn::Vector& p, char c, zn::Color k) { display.drawCell(p, c, k); }, ++frame);
         display.present();
     }
-    state.counters["draw_calls"] = 1;
 }
 
 // A full screen of cells that all lie outside the window, changing every frame, as most of a world larger

@@ -17,6 +17,11 @@ const sf::FloatRect WHITE_TEXELS(1.0f, 1.0f, 0.0f, 0.0f);
 // SFML pads every glyph quad by one pixel on each side, in position and in texture coordinates.
 const float GLYPH_PADDING = 1.0f;
 
+// The most vertices one draw call takes: 32 quads. Mesa's software renderer spends time on each draw call
+// that grows faster than its vertices do; a full changing screen drawn in calls of this size takes less
+// than half the time on the drawing thread that it takes in one call, and smaller calls gain nothing more.
+const std::size_t MOST_VERTICES_PER_DRAW = 6 * 32;
+
 // Painted quads are found by the square tiles of the target they reach into; the tiles cover 2048 x 2048
 // pixels from the origin, and quads beyond are filed under the outermost tiles.
 const float TILE_SIZE = 64.0f;
@@ -250,7 +255,10 @@ void CellBatch::drawFrom(sf::RenderTarget& target, const sf::Texture& fontTextur
     }
     sf::RenderStates states;
     states.texture = &fontTexture;
-    target.draw(m_vertices.data() + first, m_vertices.size() - first, sf::Triangles, states);
+    for (std::size_t start = first; start < m_vertices.size(); start += MOST_VERTICES_PER_DRAW) {
+        const std::size_t count = std::min(MOST_VERTICES_PER_DRAW, m_vertices.size() - start);
+        target.draw(m_vertices.data() + start, count, sf::Triangles, states);
+    }
 }
 
 } // namespace zn

@@ -11,7 +11,8 @@
 
 namespace zn {
 
-// The geometry of one frame of character cells, gathered so that the whole frame is drawn in one draw call.
+// The geometry of one frame of character cells, gathered so that the whole frame is drawn in a few large
+// draw calls instead of two for every cell.
 // Every quad is textured from the font's page texture: glyphs from their own rectangle, solid fills from
 // the opaque white square that SFML keeps at the texture's top-left corner. Quads are drawn in the order
 // they were added, so later cells cover earlier ones exactly as separate draws would. Quads wholly outside
@@ -36,9 +37,10 @@ public:
     // Adds a 1-pixel outline just outside `rect`, as an SFML rectangle shape with outline thickness 1 draws.
     void addOutline(const sf::FloatRect& rect, sf::Color color);
 
-    // Draws every quad in one draw call, with the font texture the glyphs came from.
+    // Draws every quad, in the order added, with the font texture the glyphs came from; a few dozen quads
+    // to a draw call.
     void draw(sf::RenderTarget& target, const sf::Texture& fontTexture) const;
-    // Draws the quads added since the last call (or since clear), in one draw call; they are final from then
+    // Draws the quads added since the last call (or since clear), as draw does; they are final from then
     // on, so later backgrounds add black quads over them rather than cut them back.
     void drawNew(sf::RenderTarget& target, const sf::Texture& fontTexture);
     // Whether drawNew has drawn any quad since clear.
