@@ -1,8 +1,8 @@
 // A full 80 x 24 screen of coloured characters, drawn and shown once per iteration: cell by cell (two draw
 // calls per cell) against the display manager's batched frames (32 quads a draw call), for a screen that
 // stays the same and for one that changes every frame; with, for comparison, cells outside the window, one
-// quad the size of the window, and nothing at all. Needs an X server and the staged font (it changes into the run
-// directory itself), e.g. under Xvfb with Mesa's software renderer.
+// quad the size of the window, and nothing at all. Needs an X server and the staged font (it changes into the
+// run directory itself), e.g. under Xvfb with Mesa's software renderer.
 #include "CellBatch.h"
 #include "DisplayManager.h"
 #include "LogManager.h"

@@ -14,7 +14,7 @@ const float CELLS_PER_UNIT = 0.5f;
 // own, within these bounds; its sides are powers of two.
 const unsigned int FEWEST_TABLE_CELLS_PER_SIDE = 16;
 const std::size_t MOST_BUCKETS = std::size_t(1) << 17;
-// A box that spans more cells than this is kept on the wide list, and a query box this large is not served.
+// A box that spans more cells than this is kept in the wide bucket, and a query box this large is not served.
 const std::int64_t MOST_CELLS_PER_BOX = 64;
 // Cell coordinates are kept within this distance of 0, so that they fit an int whatever the coordinate.
 const float FARTHEST_CELL = 1 << 24;

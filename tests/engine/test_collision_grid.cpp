@@ -262,8 +262,8 @@ std::uint32_t bitsOf(float value) {
 class Actor;
 
 // A world of objects of every size and solidity, spread inside and far outside the boundary, whose event
-// handlers move, reshape, create and delete objects, change solidity and the boundary; all its choices come from one
-// seeded generator, so two runs that see the same events make the same choices.
+// handlers move, reshape, create and delete objects, change solidity and the boundary; all its choices come
+// from one seeded generator, so two runs that see the same events make the same choices.
 class RandomWorld {
 public:
     explicit RandomWorld(unsigned seed) : m_random(seed) {}
