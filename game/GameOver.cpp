@@ -2,6 +2,7 @@
 
 #include "EventKeyboard.h"
 #include "EventStep.h"
+#include "EventView.h"
 #include "GameManager.h"
 #include "GameStart.h"
 #include "SoundEffects.h"
@@ -33,10 +34,12 @@ GameOver::GameOver() {
     for (int i = 0; i < everything.size(); ++i) {
         zn::Object* object = everything.at(i);
         if (object->getType() == "Points") {
-            // The final score: it stands at the top centre and stops counting.
+            // The final score: it stands at the top centre and stops counting, neither time points nor
+            // points from enemies that still break on attacks or rocks left in the field.
             zn::ViewObject* score = static_cast<zn::ViewObject*>(object);
             score->setLocation(zn::ViewLocation::TOP_CENTER);
             score->unsubscribe(zn::STEP_EVENT);
+            score->unsubscribe(zn::VIEW_EVENT);
         } else if (object->getType() == "ViewObject") {
             world.queueDeletion(object);
         }

@@ -70,6 +70,29 @@ TEST_F(GameOverTest, DeathClearsTheDisplaysAndFreezesTheScoreAtTheTopCentre) {
     EXPECT_FALSE(objectsOfType("Spawner").empty()) << "the field goes on until P";
 }
 
+TEST_F(GameOverTest, EnemiesBrokenAfterTheDeathAddNothingToTheFinalScore) {
+    startPlay();
+    holdDown(Key::D);
+    frame();
+    frame({Key::Q});
+    killCreature();
+    frame();
+    const zn::ViewObject* finalScore = static_cast<const zn::ViewObject*>(theOnly("Points"));
+    ASSERT_NE(finalScore, nullptr);
+    const int score = finalScore->getValue();
+    // Counts the points that enemies still award.
+    zn::ViewObject* witness = new zn::ViewObject;
+    witness->setLabel("Points");
+    // An Arcbolt fired before the death is still flying, and an enemy breaks on it.
+    const std::vector<zn::Object*> arcbolts = objectsOfType("Arcbolt");
+    ASSERT_FALSE(arcbolts.empty());
+    Snareball* ball = new Snareball(100, 36);
+    const zn::EventCollision collision(ball, arcbolts.front(), ball->getPosition());
+    ball->handleEvent(&collision);
+    EXPECT_EQ(witness->getValue(), 1) << "the enemy broke and awarded its point";
+    EXPECT_EQ(finalScore->getValue(), score);
+}
+
 TEST_F(GameOverTest, OnlyPLeavesTheGameOverScreen) {
     startPlay();
     killCreature();
