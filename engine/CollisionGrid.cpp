@@ -63,8 +63,9 @@ bool CollisionGrid::CellSpan::operator==(const CellSpan& other) const {
            lastRow == other.lastRow;
 }
 
+// The smallest table, until the world sets a boundary to fit.
 CollisionGrid::CollisionGrid() {
-    fitTo(Box(Vector(0, 0), 240, 72));
+    fitTo(Box());
 }
 
 void CollisionGrid::fitTo(const Box& area) {
