@@ -1,7 +1,7 @@
 #include "Crowd.h"
 
-#include "EventCollision.h"
-#include "Object.h"
+#include <zn/EventCollision.h>
+#include <zn/Object.h>
 
 #include <cmath>
 

@@ -3,11 +3,12 @@
 // stays the same and for one that changes every frame; with, for comparison, cells outside the window, one
 // quad the size of the window, and nothing at all. Needs an X server and the staged font (it changes into the
 // run directory itself), e.g. under Xvfb with Mesa's software renderer.
-#include "CellBatch.h"
-#include "DisplayManager.h"
-#include "LogManager.h"
 #include "ReferenceCellDrawer.h"
-#include "WorldManager.h"
+
+#include <zn/CellBatch.h>
+#include <zn/DisplayManager.h>
+#include <zn/LogManager.h>
+#include <zn/WorldManager.h>
 
 #include <benchmark/benchmark.h>
 

@@ -5,13 +5,14 @@
 //
 //     ALSOFT_DRIVERS=null tests/support/run-in-xvfb.sh build-bench/bench/bench_frame
 #include "CalendarSecond.h"
-#include "GameManager.h"
-#include "LogManager.h"
 #include "Resources.h"
 #include "Snareball.h"
 #include "Sparkit.h"
 #include "Wall.h"
-#include "WorldManager.h"
+
+#include <zn/GameManager.h>
+#include <zn/LogManager.h>
+#include <zn/WorldManager.h>
 
 #include <benchmark/benchmark.h>
 

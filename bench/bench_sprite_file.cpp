@@ -1,6 +1,6 @@
 // Loading one large sprite file, to show that reading grows in step with the file's size.
-#include "Sprite.h"
-#include "SpriteFile.h"
+#include <zn/Sprite.h>
+#include <zn/SpriteFile.h>
 
 #include <benchmark/benchmark.h>
 

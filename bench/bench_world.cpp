@@ -7,7 +7,8 @@
 // five times as much. The spread-out runs give each 1,000 objects a 240 x 72 area of their own, side by
 // side, to show how the cost grows with the number of objects alone: there the collisions grow with them.
 #include "Crowd.h"
-#include "WorldManager.h"
+
+#include <zn/WorldManager.h>
 
 #include <benchmark/benchmark.h>
 

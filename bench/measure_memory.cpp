@@ -2,10 +2,11 @@
 // registered for step events as most game objects are. A plain program: it prints the two readings and
 // what the objects added.
 #include "Crowd.h"
-#include "EventStep.h"
-#include "GameManager.h"
-#include "Object.h"
-#include "WorldManager.h"
+
+#include <zn/EventStep.h>
+#include <zn/GameManager.h>
+#include <zn/Object.h>
+#include <zn/WorldManager.h>
 
 #include <cstdio>
 #include <unistd.h>

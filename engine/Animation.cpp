@@ -1,7 +1,7 @@
-#include "Animation.h"
+#include "zn/Animation.h"
 
-#include "DisplayManager.h"
-#include "Sprite.h"
+#include "zn/DisplayManager.h"
+#include "zn/Sprite.h"
 
 namespace zn {
 

@@ -1,6 +1,6 @@
-#include "Box.h"
+#include "zn/Box.h"
 
-#include "Object.h"
+#include "zn/Object.h"
 
 namespace zn {
 

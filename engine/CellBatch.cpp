@@ -1,4 +1,4 @@
-#include "CellBatch.h"
+#include "zn/CellBatch.h"
 
 #include <SFML/Graphics/RenderStates.hpp>
 

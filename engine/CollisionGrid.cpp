@@ -1,6 +1,6 @@
-#include "CollisionGrid.h"
+#include "zn/CollisionGrid.h"
 
-#include "Object.h"
+#include "zn/Object.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Color.h"
+#include "zn/Color.h"
 
 namespace zn {
 

@@ -1,8 +1,8 @@
-#include "DisplayManager.h"
+#include "zn/DisplayManager.h"
 
 #include "DisplayConnection.h"
-#include "LogManager.h"
-#include "WorldManager.h"
+#include "zn/LogManager.h"
+#include "zn/WorldManager.h"
 
 #include <SFML/System/String.hpp>
 

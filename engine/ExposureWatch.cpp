@@ -1,4 +1,4 @@
-#include "ExposureWatch.h"
+#include "zn/ExposureWatch.h"
 
 // Xlib's macros (None, Bool, ...) clash with other headers, so it is included here alone.
 #include <X11/Xlib.h>

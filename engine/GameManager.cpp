@@ -1,12 +1,12 @@
-#include "GameManager.h"
+#include "zn/GameManager.h"
 
-#include "Clock.h"
-#include "DisplayManager.h"
-#include "EventStep.h"
-#include "InputManager.h"
-#include "LogManager.h"
-#include "Object.h"
-#include "WorldManager.h"
+#include "zn/Clock.h"
+#include "zn/DisplayManager.h"
+#include "zn/EventStep.h"
+#include "zn/InputManager.h"
+#include "zn/LogManager.h"
+#include "zn/Object.h"
+#include "zn/WorldManager.h"
 
 #include <chrono>
 #include <thread>

@@ -1,9 +1,9 @@
-#include "InputManager.h"
+#include "zn/InputManager.h"
 
-#include "DisplayManager.h"
-#include "EventKeyboard.h"
-#include "EventMouse.h"
-#include "GameManager.h"
+#include "zn/DisplayManager.h"
+#include "zn/EventKeyboard.h"
+#include "zn/EventMouse.h"
+#include "zn/GameManager.h"
 
 #include <SFML/Window/Mouse.hpp>
 

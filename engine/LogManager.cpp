@@ -1,4 +1,4 @@
-#include "LogManager.h"
+#include "zn/LogManager.h"
 
 #include <cstdarg>
 

@@ -1,7 +1,7 @@
-#include "Manager.h"
+#include "zn/Manager.h"
 
-#include "Event.h"
-#include "Object.h"
+#include "zn/Event.h"
+#include "zn/Object.h"
 
 namespace zn {
 

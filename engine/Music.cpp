@@ -1,4 +1,4 @@
-#include "Music.h"
+#include "zn/Music.h"
 
 namespace zn {
 

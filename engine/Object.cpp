@@ -1,12 +1,12 @@
-#include "Object.h"
+#include "zn/Object.h"
 
-#include "EventKeyboard.h"
-#include "EventMouse.h"
-#include "EventStep.h"
-#include "GameManager.h"
-#include "InputManager.h"
-#include "ResourceManager.h"
-#include "WorldManager.h"
+#include "zn/EventKeyboard.h"
+#include "zn/EventMouse.h"
+#include "zn/EventStep.h"
+#include "zn/GameManager.h"
+#include "zn/InputManager.h"
+#include "zn/ResourceManager.h"
+#include "zn/WorldManager.h"
 
 #include <algorithm>
 

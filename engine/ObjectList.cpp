@@ -1,4 +1,4 @@
-#include "ObjectList.h"
+#include "zn/ObjectList.h"
 
 #include <algorithm>
 

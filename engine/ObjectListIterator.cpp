@@ -1,4 +1,4 @@
-#include "ObjectListIterator.h"
+#include "zn/ObjectListIterator.h"
 
 namespace zn {
 

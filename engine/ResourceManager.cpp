@@ -1,7 +1,7 @@
-#include "ResourceManager.h"
+#include "zn/ResourceManager.h"
 
-#include "LogManager.h"
-#include "SpriteFile.h"
+#include "zn/LogManager.h"
+#include "zn/SpriteFile.h"
 
 namespace zn {
 

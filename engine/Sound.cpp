@@ -1,4 +1,4 @@
-#include "Sound.h"
+#include "zn/Sound.h"
 
 namespace zn {
 

@@ -1,6 +1,6 @@
-#include "Sprite.h"
+#include "zn/Sprite.h"
 
-#include "LogManager.h"
+#include "zn/LogManager.h"
 
 #include <new>
 

@@ -1,8 +1,8 @@
-#include "SpriteFile.h"
+#include "zn/SpriteFile.h"
 
-#include "Color.h"
-#include "LogManager.h"
-#include "Sprite.h"
+#include "zn/Color.h"
+#include "zn/LogManager.h"
+#include "zn/Sprite.h"
 
 #include <cctype>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "Vector.h"
+#include "zn/Vector.h"
 
 #include <cmath>
 

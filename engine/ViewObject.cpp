@@ -1,8 +1,8 @@
-#include "ViewObject.h"
+#include "zn/ViewObject.h"
 
-#include "DisplayManager.h"
-#include "EventView.h"
-#include "WorldManager.h"
+#include "zn/DisplayManager.h"
+#include "zn/EventView.h"
+#include "zn/WorldManager.h"
 
 namespace zn {
 

@@ -1,11 +1,11 @@
-#include "WorldManager.h"
+#include "zn/WorldManager.h"
 
-#include "EventCollision.h"
-#include "EventKeyboard.h"
-#include "EventMouse.h"
-#include "EventOut.h"
-#include "EventStep.h"
-#include "Object.h"
+#include "zn/EventCollision.h"
+#include "zn/EventKeyboard.h"
+#include "zn/EventMouse.h"
+#include "zn/EventOut.h"
+#include "zn/EventStep.h"
+#include "zn/Object.h"
 
 namespace zn {
 

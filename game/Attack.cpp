@@ -1,7 +1,7 @@
 #include "Attack.h"
 
-#include "EventStep.h"
-#include "WorldManager.h"
+#include <zn/EventStep.h>
+#include <zn/WorldManager.h>
 
 Attack::Attack(int lifetime) : m_lifetime(lifetime) {
     setSolidity(zn::Solidity::PASSABLE);

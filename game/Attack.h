@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Object.h"
+#include <zn/Object.h>
 
 // An attack that stands where it was made for a fixed number of steps and then removes itself. It hurts
 // nothing by itself: enemies recognise it by its type when they touch it. Passable, so it blocks nothing.

@@ -1,7 +1,8 @@
 #include "BoulderCage.h"
 
 #include "EventRockDestroy.h"
-#include "WorldManager.h"
+
+#include <zn/WorldManager.h>
 
 BoulderCage::BoulderCage(int side, const zn::Vector& origin) {
     setSolidity(zn::Solidity::SOLID);

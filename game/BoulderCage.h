@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Object.h"
+#include <zn/Object.h>
 
 // The rock of Molden's Boulder Cage: a solid block that stops the creature and enemies alike; enemies that
 // run into it break for a point. It stands until a "rock_destroy" event. Its object type is "BoulderCage".

@@ -1,6 +1,6 @@
 #include "CooldownDisplay.h"
 
-#include "EventStep.h"
+#include <zn/EventStep.h>
 
 CooldownDisplay::CooldownDisplay(const std::string& name, zn::ViewLocation location)
     : m_attackName(name), m_homeLocation(location) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewObject.h"
+#include <zn/ViewObject.h>
 
 #include <string>
 

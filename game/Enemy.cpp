@@ -1,10 +1,11 @@
 #include "Enemy.h"
 
 #include "CalendarSecond.h"
-#include "EventCollision.h"
-#include "EventStep.h"
-#include "EventView.h"
-#include "WorldManager.h"
+
+#include <zn/EventCollision.h>
+#include <zn/EventStep.h>
+#include <zn/EventView.h>
+#include <zn/WorldManager.h>
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include <zn/Event.h>
 
 // The game's own event type: every rock of Molden's Boulder Cage that receives it removes itself.
 const char* const ROCK_DESTROY_EVENT = "rock_destroy";

@@ -1,8 +1,8 @@
 #include "FlurryStar.h"
 
-#include "EventCollision.h"
-#include "EventOut.h"
-#include "WorldManager.h"
+#include <zn/EventCollision.h>
+#include <zn/EventOut.h>
+#include <zn/WorldManager.h>
 
 FlurryStar::FlurryStar(const zn::Vector& position, const zn::Vector& velocity) {
     setType("FlurryStar");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Object.h"
+#include <zn/Object.h>
 
 // One of Dashel's Flurry stars: flies in a straight line, passing through enemies (which break on it) and
 // other stars, and removes itself at the first wall or obstacle, or when it leaves the world. Its object

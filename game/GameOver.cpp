@@ -1,12 +1,13 @@
 #include "GameOver.h"
 
-#include "EventKeyboard.h"
-#include "EventStep.h"
-#include "EventView.h"
-#include "GameManager.h"
 #include "GameStart.h"
 #include "SoundEffects.h"
-#include "WorldManager.h"
+
+#include <zn/EventKeyboard.h>
+#include <zn/EventStep.h>
+#include <zn/EventView.h>
+#include <zn/GameManager.h>
+#include <zn/WorldManager.h>
 
 namespace {
 

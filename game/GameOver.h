@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewObject.h"
+#include <zn/ViewObject.h>
 
 // The screen that ends a game. It shows the game-over picture in the middle of the view, plays the
 // game-over sound, clears the displays but keeps the score, frozen, at the top centre, and waits for P.

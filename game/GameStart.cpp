@@ -3,17 +3,18 @@
 #include "CalendarSecond.h"
 #include "CooldownDisplay.h"
 #include "Dashel.h"
-#include "EventKeyboard.h"
-#include "GameManager.h"
 #include "HealthDisplay.h"
 #include "Molden.h"
 #include "Obstacle.h"
 #include "Points.h"
-#include "ResourceManager.h"
 #include "Sparkit.h"
 #include "Spawner.h"
 #include "Wall.h"
-#include "WorldManager.h"
+
+#include <zn/EventKeyboard.h>
+#include <zn/GameManager.h>
+#include <zn/ResourceManager.h>
+#include <zn/WorldManager.h>
 
 #include <cstdlib>
 

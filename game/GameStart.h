@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Key.h"
-#include "ViewObject.h"
+#include <zn/Key.h>
+#include <zn/ViewObject.h>
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "HealthDisplay.h"
 
-#include "EventStep.h"
+#include <zn/EventStep.h>
 
 HealthDisplay::HealthDisplay() {
     setLocation(zn::ViewLocation::TOP_LEFT);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewObject.h"
+#include <zn/ViewObject.h>
 
 // The creature's remaining health, in red at the top left of the screen. It shows whatever the creature
 // announces with view events tagged "Health".

@@ -3,7 +3,8 @@
 #include "BoulderCage.h"
 #include "EventRockDestroy.h"
 #include "SoundEffects.h"
-#include "WorldManager.h"
+
+#include <zn/WorldManager.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Obstacle.h"
 
-#include "EventCollision.h"
+#include <zn/EventCollision.h>
 
 Obstacle::Obstacle(const std::string& spriteLabel, int x, int y) {
     setSprite(spriteLabel);

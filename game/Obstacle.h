@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Object.h"
+#include <zn/Object.h>
 
 #include <string>
 

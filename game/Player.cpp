@@ -1,14 +1,15 @@
 #include "Player.h"
 
 #include "Enemy.h"
-#include "EventCollision.h"
-#include "EventKeyboard.h"
-#include "EventStep.h"
-#include "EventView.h"
 #include "GameOver.h"
-#include "ResourceManager.h"
 #include "StatusDisplay.h"
-#include "WorldManager.h"
+
+#include <zn/EventCollision.h>
+#include <zn/EventKeyboard.h>
+#include <zn/EventStep.h>
+#include <zn/EventView.h>
+#include <zn/ResourceManager.h>
+#include <zn/WorldManager.h>
 
 namespace {
 

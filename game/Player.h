@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Key.h"
-#include "Object.h"
+#include <zn/Key.h>
+#include <zn/Object.h>
 
 #include <string>
 

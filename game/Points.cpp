@@ -1,6 +1,6 @@
 #include "Points.h"
 
-#include "EventStep.h"
+#include <zn/EventStep.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewObject.h"
+#include <zn/ViewObject.h>
 
 // The score, in yellow at the top right of the screen: one point for every enemy destroyed (sent by the
 // enemies as view events tagged "Points") and one more on every step whose number is a multiple of 30.

@@ -1,6 +1,6 @@
 #include "Resources.h"
 
-#include "ResourceManager.h"
+#include <zn/ResourceManager.h>
 
 namespace {
 

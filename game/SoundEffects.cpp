@@ -1,6 +1,6 @@
 #include "SoundEffects.h"
 
-#include "ResourceManager.h"
+#include <zn/ResourceManager.h>
 
 void playSoundEffect(const std::string& label) {
     zn::Sound* sound = zn::ResourceManager::instance().getSound(label);

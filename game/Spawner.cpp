@@ -1,10 +1,11 @@
 #include "Spawner.h"
 
 #include "CalendarSecond.h"
-#include "EventStep.h"
-#include "LogManager.h"
 #include "Snareball.h"
 #include "Staticore.h"
+
+#include <zn/EventStep.h>
+#include <zn/LogManager.h>
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Object.h"
+#include <zn/Object.h>
 
 // An invisible, intangible post on the edge of the world that releases enemies at a fixed rate: kind 1 a
 // Snareball every 46 steps (the first on its first step), kind 2 a Staticore every 401 steps; any other

@@ -1,6 +1,6 @@
 #include "Staticore.h"
 
-#include "EventCollision.h"
+#include <zn/EventCollision.h>
 
 Staticore::Staticore(int x, int y) {
     place("Staticore", x, y);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewObject.h"
+#include <zn/ViewObject.h>
 
 // The creature's status line at the top centre of the screen: text alone, no number. The creature sets the
 // text ("STUNNED", "INVULNERABLE", or nothing) with setLabel.

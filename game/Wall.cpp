@@ -1,6 +1,6 @@
 #include "Wall.h"
 
-#include "WorldManager.h"
+#include <zn/WorldManager.h>
 
 Wall::Wall(const std::string& side) {
     setSolidity(zn::Solidity::SOLID);

@@ -1,8 +1,9 @@
-#include "GameManager.h"
 #include "GameStart.h"
-#include "LogManager.h"
 #include "Resources.h"
-#include "WorldManager.h"
+
+#include <zn/GameManager.h>
+#include <zn/LogManager.h>
+#include <zn/WorldManager.h>
 
 int main() {
     zn::GameManager& game = zn::GameManager::instance();

@@ -1,7 +1,7 @@
-#include "Animation.h"
-#include "Frame.h"
-#include "LogManager.h"
-#include "Sprite.h"
+#include <zn/Animation.h>
+#include <zn/Frame.h>
+#include <zn/LogManager.h>
+#include <zn/Sprite.h>
 
 #include "LogFile.h"
 #include "TempWorkDir.h"

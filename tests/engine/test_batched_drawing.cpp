@@ -1,8 +1,9 @@
 #include "DisplayFixture.h"
-#include "DisplayManager.h"
 #include "ReferenceCellDrawer.h"
 #include "WindowCapture.h"
-#include "WorldManager.h"
+
+#include <zn/DisplayManager.h>
+#include <zn/WorldManager.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CellBatch.h"
+#include <zn/CellBatch.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include <zn/Clock.h>
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,14 @@
 // The world finds collisions through its collision grid; these tests hold it to exactly what testing every
 // object finds, in the same order, wherever objects are and however they change.
-#include "Event.h"
-#include "EventCollision.h"
-#include "EventOut.h"
 #include "LogFile.h"
-#include "Object.h"
-#include "ResourceManager.h"
 #include "TempWorkDir.h"
-#include "WorldManager.h"
+
+#include <zn/Event.h>
+#include <zn/EventCollision.h>
+#include <zn/EventOut.h>
+#include <zn/Object.h>
+#include <zn/ResourceManager.h>
+#include <zn/WorldManager.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "Event.h"
-#include "EventKeyboard.h"
-#include "EventStep.h"
-#include "GameManager.h"
-#include "InputManager.h"
-#include "Object.h"
-#include "WorldManager.h"
+#include <zn/Event.h>
+#include <zn/EventKeyboard.h>
+#include <zn/EventStep.h>
+#include <zn/GameManager.h>
+#include <zn/InputManager.h>
+#include <zn/Object.h>
+#include <zn/WorldManager.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-#include "DisplayManager.h"
 #include "LogFile.h"
 #include "TempWorkDir.h"
+
+#include <zn/DisplayManager.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 #include "DisplayFixture.h"
-#include "DisplayManager.h"
-#include "InputManager.h"
 #include "LogFile.h"
 #include "WindowCapture.h"
-#include "WorldManager.h"
 #include "XScreen.h"
+
+#include <zn/DisplayManager.h>
+#include <zn/InputManager.h>
+#include <zn/WorldManager.h>
 
 #include <gtest/gtest.h>
 

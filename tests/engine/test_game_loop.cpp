@@ -1,8 +1,8 @@
-#include "Box.h"
-#include "EventStep.h"
-#include "GameManager.h"
-#include "Object.h"
-#include "WorldManager.h"
+#include <zn/Box.h>
+#include <zn/EventStep.h>
+#include <zn/GameManager.h>
+#include <zn/Object.h>
+#include <zn/WorldManager.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Box.h"
-#include "Object.h"
-#include "Vector.h"
-#include "WorldManager.h"
+#include <zn/Box.h>
+#include <zn/Object.h>
+#include <zn/Vector.h>
+#include <zn/WorldManager.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 #include "DisplayFixture.h"
-#include "DisplayManager.h"
-#include "EventKeyboard.h"
-#include "EventMouse.h"
-#include "GameManager.h"
-#include "InputManager.h"
-#include "Object.h"
-#include "WorldManager.h"
 #include "XInput.h"
+
+#include <zn/DisplayManager.h>
+#include <zn/EventKeyboard.h>
+#include <zn/EventMouse.h>
+#include <zn/GameManager.h>
+#include <zn/InputManager.h>
+#include <zn/Object.h>
+#include <zn/WorldManager.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Key.h"
+#include <zn/Key.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "DisplayManager.h"
-#include "GameManager.h"
-#include "InputManager.h"
-#include "LogManager.h"
-#include "ResourceManager.h"
-#include "WorldManager.h"
+#include <zn/DisplayManager.h>
+#include <zn/GameManager.h>
+#include <zn/InputManager.h>
+#include <zn/LogManager.h>
+#include <zn/ResourceManager.h>
+#include <zn/WorldManager.h>
 
 #include "TempWorkDir.h"
 

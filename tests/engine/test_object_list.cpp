@@ -1,5 +1,5 @@
-#include "ObjectList.h"
-#include "ObjectListIterator.h"
+#include <zn/ObjectList.h>
+#include <zn/ObjectListIterator.h>
 
 #include <gtest/gtest.h>
 

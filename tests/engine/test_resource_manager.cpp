@@ -1,8 +1,9 @@
 #include "LogFile.h"
-#include "LogManager.h"
-#include "ResourceManager.h"
 #include "TempWorkDir.h"
 #include "WavWriter.h"
+
+#include <zn/LogManager.h>
+#include <zn/ResourceManager.h>
 
 #include <gtest/gtest.h>
 

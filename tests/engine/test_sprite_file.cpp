@@ -1,8 +1,9 @@
 #include "LogFile.h"
-#include "ResourceManager.h"
-#include "Sprite.h"
-#include "SpriteFile.h"
 #include "TempWorkDir.h"
+
+#include <zn/ResourceManager.h>
+#include <zn/Sprite.h>
+#include <zn/SpriteFile.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "EventStep.h"
-#include "EventView.h"
-#include "ViewObject.h"
-#include "WorldManager.h"
+#include <zn/EventStep.h>
+#include <zn/EventView.h>
+#include <zn/ViewObject.h>
+#include <zn/WorldManager.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Event.h"
-#include "EventCollision.h"
-#include "Object.h"
-#include "ViewObject.h"
-#include "WorldManager.h"
+#include <zn/Event.h>
+#include <zn/EventCollision.h>
+#include <zn/Object.h>
+#include <zn/ViewObject.h>
+#include <zn/WorldManager.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // libFuzzer target: reads every input as a sprite file, with all of the reader's messages formatted as
 // the program formats them. A crash, a hang, a sanitizer report or an allocation over the fuzzer's limit is
 // a fault in the reader.
-#include "LogManager.h"
-#include "Sprite.h"
-#include "SpriteFile.h"
+#include <zn/LogManager.h>
+#include <zn/Sprite.h>
+#include <zn/SpriteFile.h>
 
 #include <cstddef>
 #include <cstdint>

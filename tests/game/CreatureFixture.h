@@ -3,9 +3,10 @@
 #include "GameFixture.h"
 
 #include "CooldownDisplay.h"
-#include "EventCollision.h"
 #include "HealthDisplay.h"
 #include "Points.h"
+
+#include <zn/EventCollision.h>
 
 // A creature with the displays play gives it, but no enemies, no spawners and no walls.
 template <class Creature> class CreatureFixture : public GameFixture {

@@ -1,16 +1,17 @@
 #include "GameFixture.h"
 
 #include "CalendarSecond.h"
-#include "EventKeyboard.h"
-#include "EventStep.h"
-#include "GameManager.h"
-#include "InputManager.h"
 #include "LogFile.h"
-#include "Object.h"
 #include "Resources.h"
-#include "Sprite.h"
-#include "ViewObject.h"
-#include "WorldManager.h"
+
+#include <zn/EventKeyboard.h>
+#include <zn/EventStep.h>
+#include <zn/GameManager.h>
+#include <zn/InputManager.h>
+#include <zn/Object.h>
+#include <zn/Sprite.h>
+#include <zn/ViewObject.h>
+#include <zn/WorldManager.h>
 
 #include <algorithm>
 #include <filesystem>

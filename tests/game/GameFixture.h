@@ -1,8 +1,9 @@
 #pragma once
 
-#include "EventKeyboard.h"
 #include "TempWorkDir.h"
-#include "Vector.h"
+
+#include <zn/EventKeyboard.h>
+#include <zn/Vector.h>
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,8 @@
 #include "Player.h"
 #include "Spawner.h"
 #include "Wall.h"
-#include "WorldManager.h"
+
+#include <zn/WorldManager.h>
 
 #include <cstdlib>
 

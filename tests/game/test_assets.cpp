@@ -1,13 +1,14 @@
 // The game's art and sound: every file of the resource table loads, the sprites have the sizes that play
 // depends on, the sound files have their shape, and the synthesizer writes the same sounds on every run.
 
-#include "Color.h"
 #include "LogFile.h"
-#include "LogManager.h"
-#include "ResourceManager.h"
 #include "Resources.h"
-#include "Sprite.h"
 #include "TempWorkDir.h"
+
+#include <zn/Color.h>
+#include <zn/LogManager.h>
+#include <zn/ResourceManager.h>
+#include <zn/Sprite.h>
 
 #include <SFML/Audio/InputSoundFile.hpp>
 

@@ -4,12 +4,13 @@
 #include "Dashel.h"
 #include "FlurryStar.h"
 #include "Obstacle.h"
-#include "ResourceManager.h"
 #include "Snareball.h"
 #include "Staticore.h"
 #include "StatusDisplay.h"
 #include "Wall.h"
-#include "WorldManager.h"
+
+#include <zn/ResourceManager.h>
+#include <zn/WorldManager.h>
 
 namespace {
 

@@ -2,13 +2,14 @@
 #include "GameFixture.h"
 
 #include "CalendarSecond.h"
-#include "EventCollision.h"
 #include "Obstacle.h"
 #include "Points.h"
 #include "Snareball.h"
 #include "Sparkit.h"
 #include "Staticore.h"
-#include "WorldManager.h"
+
+#include <zn/EventCollision.h>
+#include <zn/WorldManager.h>
 
 #include <cmath>
 #include <cstdlib>

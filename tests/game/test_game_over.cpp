@@ -1,15 +1,16 @@
 // The end of a game: the game-over screen, the final score, and the sweep back to the title page.
 #include "GameFixture.h"
 
-#include "EventCollision.h"
-#include "GameManager.h"
 #include "GameOver.h"
 #include "GameStart.h"
 #include "Player.h"
-#include "ResourceManager.h"
 #include "Snareball.h"
-#include "ViewObject.h"
-#include "WorldManager.h"
+
+#include <zn/EventCollision.h>
+#include <zn/GameManager.h>
+#include <zn/ResourceManager.h>
+#include <zn/ViewObject.h>
+#include <zn/WorldManager.h>
 
 #include <algorithm>
 

@@ -2,12 +2,13 @@
 #include "GameFixture.h"
 
 #include "CooldownDisplay.h"
-#include "EventStep.h"
-#include "EventView.h"
 #include "HealthDisplay.h"
 #include "Points.h"
 #include "StatusDisplay.h"
-#include "WorldManager.h"
+
+#include <zn/EventStep.h>
+#include <zn/EventView.h>
+#include <zn/WorldManager.h>
 
 namespace {
 

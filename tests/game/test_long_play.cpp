@@ -7,7 +7,8 @@
 
 #include "CalendarSecond.h"
 #include "GameStart.h"
-#include "WorldManager.h"
+
+#include <zn/WorldManager.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,12 +1,13 @@
 // The title page, instructions, creature select and guide pages, driven by key presses.
 #include "GameFixture.h"
 
-#include "EventKeyboard.h"
-#include "GameManager.h"
 #include "GameStart.h"
 #include "Player.h"
-#include "ResourceManager.h"
-#include "WorldManager.h"
+
+#include <zn/EventKeyboard.h>
+#include <zn/GameManager.h>
+#include <zn/ResourceManager.h>
+#include <zn/WorldManager.h>
 
 namespace {
 

@@ -4,11 +4,12 @@
 #include "BoulderCage.h"
 #include "EventRockDestroy.h"
 #include "Molden.h"
-#include "ResourceManager.h"
 #include "Snareball.h"
 #include "Staticore.h"
 #include "StatusDisplay.h"
-#include "WorldManager.h"
+
+#include <zn/ResourceManager.h>
+#include <zn/WorldManager.h>
 
 namespace {
 

@@ -2,12 +2,13 @@
 // damage, the stun and death.
 #include "CreatureFixture.h"
 
-#include "ResourceManager.h"
 #include "Snareball.h"
 #include "Sparkit.h"
 #include "Staticore.h"
 #include "StatusDisplay.h"
-#include "WorldManager.h"
+
+#include <zn/ResourceManager.h>
+#include <zn/WorldManager.h>
 
 #include <cmath>
 

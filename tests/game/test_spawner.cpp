@@ -2,10 +2,11 @@
 #include "GameFixture.h"
 
 #include "CalendarSecond.h"
-#include "EventStep.h"
 #include "LogFile.h"
 #include "Spawner.h"
 #include "Staticore.h"
+
+#include <zn/EventStep.h>
 
 #include <cstdlib>
 

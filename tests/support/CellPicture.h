@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Color.h"
-#include "Frame.h"
-#include "Vector.h"
+#include <zn/Color.h>
+#include <zn/Frame.h>
+#include <zn/Vector.h>
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>

@@ -1,8 +1,9 @@
 #include "DisplayFixture.h"
 
-#include "DisplayManager.h"
 #include "LogFile.h"
-#include "WorldManager.h"
+
+#include <zn/DisplayManager.h>
+#include <zn/WorldManager.h>
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #include "LogFile.h"
 
-#include "LogManager.h"
+#include <zn/LogManager.h>
 
 #include <fstream>
 #include <sstream>

@@ -1,10 +1,11 @@
 #include "PlayedProgram.h"
 
 #include "Eventually.h"
-#include "Sprite.h"
-#include "SpriteFile.h"
 #include "XInput.h"
 #include "XScreen.h"
+
+#include <zn/Sprite.h>
+#include <zn/SpriteFile.h>
 
 #include <filesystem>
 #include <map>

@@ -1,7 +1,7 @@
 #include "ReferenceCellDrawer.h"
 
-#include "DisplayManager.h"
-#include "WorldManager.h"
+#include <zn/DisplayManager.h>
+#include <zn/WorldManager.h>
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Box.h"
-#include "Color.h"
-#include "Vector.h"
+#include <zn/Box.h>
+#include <zn/Color.h>
+#include <zn/Vector.h>
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Text.hpp>
