@@ -7,14 +7,14 @@ namespace zn {
 
 class Sprite;
 
-// One object's playback of a sprite: which frame is drawn next and how many draws the current frame has
-// had. The sprite is not owned. A slowdown count of -1 freezes the animation on its current frame.
+/// One object's playback of a sprite: which frame is drawn next and how many draws the current frame has
+/// had. The sprite is not owned. A slowdown count of -1 freezes the animation on its current frame.
 class Animation {
 public:
-    // No sprite, frame 0, no draws counted.
+    /// No sprite, frame 0, no draws counted.
     Animation() = default;
 
-    // Plays `sprite` from its first frame; the slowdown count is left as it is.
+    /// Plays `sprite` from its first frame; the slowdown count is left as it is.
     void setSprite(Sprite* sprite);
     Sprite* getSprite() const { return m_sprite; }
     int getIndex() const { return m_index; }
@@ -22,9 +22,9 @@ public:
     int getSlowdownCount() const { return m_slowdownCount; }
     void setSlowdownCount(int count) { m_slowdownCount = count; }
 
-    // Draws the current frame centred on `position` and advances the animation; -1 without a sprite.
+    /// Draws the current frame centred on `position` and advances the animation; -1 without a sprite.
     int draw(const Vector& position);
-    // The sprite's rectangle centred on the drawing position; a 0.99-cell square without a sprite.
+    /// The sprite's rectangle centred on the drawing position; a 0.99-cell square without a sprite.
     Box getBox() const;
 
 private:

@@ -6,11 +6,11 @@ namespace zn {
 
 class Object;
 
-// A rectangle: a top-left corner and the extents along x and y.
-// It covers x from corner.x to corner.x + width and y from corner.y to corner.y + height, ends included.
+/// A rectangle: a top-left corner and the extents along x and y.
+/// It covers x from corner.x to corner.x + width and y from corner.y to corner.y + height, ends included.
 class Box {
 public:
-    // The box at (0, 0) with both extents 0.
+    /// The box at (0, 0) with both extents 0.
     Box() = default;
     Box(const Vector& corner, float width, float height)
         : m_corner(corner), m_width(width), m_height(height) {}
@@ -28,24 +28,24 @@ private:
     float m_height = 0.0f;
 };
 
-// Whether the closed intervals [aStart, aStart + aLength] and [bStart, bStart + bLength] meet.
+/// Whether the closed intervals [aStart, aStart + aLength] and [bStart, bStart + bLength] meet.
 inline bool intervalsOverlap(float aStart, float aLength, float bStart, float bLength) {
     const float aEnd = aStart + aLength;
     const float bEnd = bStart + bLength;
     return (bStart <= aStart && aStart <= bEnd) || (aStart <= bStart && bStart <= aEnd);
 }
 
-// Whether the two boxes share at least one point; touching edges and corners count. Inline, because
-// collision queries ask it for every nearby object.
+/// Whether the two boxes share at least one point; touching edges and corners count. Inline, because
+/// collision queries ask it for every nearby object.
 inline bool boxesOverlap(const Box& a, const Box& b) {
     return intervalsOverlap(a.getCorner().getX(), a.getWidth(), b.getCorner().getX(), b.getWidth()) &&
            intervalsOverlap(a.getCorner().getY(), a.getHeight(), b.getCorner().getY(), b.getHeight());
 }
 
-// The object's box placed in the world at the object's position.
+/// The object's box placed in the world at the object's position.
 Box worldBoxOf(const Object* object);
 
-// The object's box placed in the world as if the object stood at `where`.
+/// The object's box placed in the world as if the object stood at `where`.
 Box worldBoxOf(const Object* object, const Vector& where);
 
 } // namespace zn

@@ -6,8 +6,8 @@
 
 namespace zn {
 
-// The engine's colours. NO_COLOR has no drawing colour of its own: a character drawn in it takes the
-// colour of the last character drawn in a named colour.
+/// The engine's colours. NO_COLOR has no drawing colour of its own: a character drawn in it takes the
+/// colour of the last character drawn in a named colour.
 enum class Color : int {
     NO_COLOR = -1,
     BLACK,
@@ -20,16 +20,16 @@ enum class Color : int {
     WHITE,
 };
 
-// The colour of new sprites and view objects.
+/// The colour of new sprites and view objects.
 const Color STANDARD_COLOR = Color::WHITE;
 
-// The colour whose sprite-file name ("black", "red", ... "white") is exactly `name`; NO_COLOR otherwise.
+/// The colour whose sprite-file name ("black", "red", ... "white") is exactly `name`; NO_COLOR otherwise.
 Color colorFromName(const std::string& name);
 
-// Whether the colour is one of the eight named colours.
+/// Whether the colour is one of the eight named colours.
 bool isNamedColor(Color color);
 
-// The drawing colour of a named colour (opaque); only meaningful when isNamedColor(color).
+/// The drawing colour of a named colour (opaque); only meaningful when isNamedColor(color).
 sf::Color drawingColorOf(Color color);
 
 } // namespace zn

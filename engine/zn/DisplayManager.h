@@ -14,61 +14,61 @@
 
 namespace zn {
 
-// The font of every character drawn, opened from the working directory.
+/// The font of every character drawn, opened from the working directory.
 const char* const FONT_FILE_NAME = "zn-font.ttf";
 const char* const WINDOW_TITLE = "Zentho";
 
-// Owns the game window and draws into it in character cells: a 1024 x 768 window showing 80 x 24 cells.
-// Positions given to the drawing operations are world positions in cells; the view's corner is drawn at
-// the window's top-left pixel. Cells drawn during a frame are gathered and drawn together by present().
-// A frame identical to the one the window shows is not drawn again, unless the window has since lost part
-// of its picture; the window is the display manager's alone, so nothing else changes what it shows.
+/// Owns the game window and draws into it in character cells: a 1024 x 768 window showing 80 x 24 cells.
+/// Positions given to the drawing operations are world positions in cells; the view's corner is drawn at
+/// the window's top-left pixel. Cells drawn during a frame are gathered and drawn together by present().
+/// A frame identical to the one the window shows is not drawn again, unless the window has since lost part
+/// of its picture; the window is the display manager's alone, so nothing else changes what it shows.
 class DisplayManager : public Manager {
 public:
-    // The display manager, made on first use.
+    /// The display manager, made on first use.
     static DisplayManager& instance();
     ~DisplayManager() override;
 
-    // Opens the window and loads the font; 0 at once if the window exists already, -1 on failure.
+    /// Opens the window and loads the font; 0 at once if the window exists already, -1 on failure.
     int start() override;
-    // Closes the window, if there is one.
+    /// Closes the window, if there is one.
     void stop() override;
 
-    // Draws the character in the cell at the world position, on a black background a tenth of a cell left
-    // of and below the cell. NO_COLOR keeps the colour of the last character drawn in a named colour (white
-    // at first). 0, or -1 without a window.
+    /// Draws the character in the cell at the world position, on a black background a tenth of a cell left
+    /// of and below the cell. NO_COLOR keeps the colour of the last character drawn in a named colour (white
+    /// at first). 0, or -1 without a window.
     int drawCell(const Vector& position, char ch, Color color);
-    // Outlines the box, given in world cells, with a 1-pixel opaque black line; 0, or -1 without a window.
+    /// Outlines the box, given in world cells, with a 1-pixel opaque black line; 0, or -1 without a window.
     int drawBox(const Box& box);
-    // Draws the cells gathered since the last present, and not drawn yet, into the window without showing
-    // them (present does this first); lets a caller read the finished frame back. Nothing without a window.
+    /// Draws the cells gathered since the last present, and not drawn yet, into the window without showing
+    /// them (present does this first); lets a caller read the finished frame back. Nothing without a window.
     void flush();
-    // Shows what was drawn since the last call, then clears the window to opaque black. A frame that the
-    // window already shows is left as it is. Nothing without a window.
+    /// Shows what was drawn since the last call, then clears the window to opaque black. A frame that the
+    /// window already shows is left as it is. Nothing without a window.
     void present();
 
     int widthInCells() const { return m_widthInCells; }
     int heightInCells() const { return m_heightInCells; }
     int widthInPixels() const { return m_widthInPixels; }
     int heightInPixels() const { return m_heightInPixels; }
-    // The window, or null before start().
+    /// The window, or null before start().
     sf::RenderWindow* getWindow() const { return m_window.get(); }
 
-    // The size of one cell in pixels: 12.8 x 32 at the defaults.
+    /// The size of one cell in pixels: 12.8 x 32 at the defaults.
     float cellWidth() const;
     float cellHeight() const;
-    // The glyph size: twice the whole part of the smaller cell side, 24 at the defaults.
+    /// The glyph size: twice the whole part of the smaller cell side, 24 at the defaults.
     unsigned int characterSize() const;
     Vector cellsToPixels(const Vector& cells) const;
     Vector pixelsToCells(const Vector& pixels) const;
-    // The font, once start() has loaded it.
+    /// The font, once start() has loaded it.
     const sf::Font& getFont() const { return m_font; }
 
 private:
     DisplayManager();
-    // The window pixel of the top-left corner of the cell at a world position.
+    /// The window pixel of the top-left corner of the cell at a world position.
     sf::Vector2f pixelOf(const Vector& position) const;
-    // Whether the window still shows exactly the frame gathered now, so that presenting it can be skipped.
+    /// Whether the window still shows exactly the frame gathered now, so that presenting it can be skipped.
     bool windowShowsGatheredFrame();
 
     sf::Font m_font;
@@ -78,9 +78,9 @@ private:
     int m_widthInCells = 80;
     int m_heightInCells = 24;
     sf::Color m_textColor = sf::Color::White;
-    // The frame being gathered; flush() may have drawn part of it already.
+    /// The frame being gathered; flush() may have drawn part of it already.
     CellBatch m_frame;
-    // The frame last shown, and whether the window still shows it.
+    /// The frame last shown, and whether the window still shows it.
     CellBatch m_shown;
     bool m_showingShown = false;
     std::unique_ptr<ExposureWatch> m_exposures;

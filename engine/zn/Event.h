@@ -4,11 +4,11 @@
 
 namespace zn {
 
-// Something that happened to a game object. The type name says what; subclasses carry the details.
-// Events are temporaries: the sender builds one, hands it to each receiver and destroys it afterwards.
+/// Something that happened to a game object. The type name says what; subclasses carry the details.
+/// Events are temporaries: the sender builds one, hands it to each receiver and destroys it afterwards.
 class Event {
 public:
-    // An event of type "zn::undefined".
+    /// An event of type "zn::undefined".
     Event() = default;
     virtual ~Event() = default;
 

@@ -9,8 +9,8 @@ class Object;
 
 const char* const COLLISION_EVENT = "zn::collision";
 
-// Given to both objects when a moving object would overlap another: the first object is the mover,
-// the second the object in its way, and the position is where the mover was going.
+/// Given to both objects when a moving object would overlap another: the first object is the mover,
+/// the second the object in its way, and the position is where the mover was going.
 class EventCollision : public Event {
 public:
     EventCollision(Object* first, Object* second, const Vector& position)

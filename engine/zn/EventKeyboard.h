@@ -7,7 +7,7 @@ namespace zn {
 
 const char* const KEYBOARD_EVENT = "zn::keyboard";
 
-// What happened to a key.
+/// What happened to a key.
 enum class KeyboardAction : int {
     UNDEFINED = -1,
     PRESSED,  // the window reported the key going down
@@ -15,8 +15,8 @@ enum class KeyboardAction : int {
     HELD,     // the key is down at this frame's poll (sent every frame while it stays down)
 };
 
-// A key went down, came up, or is being held. Built with key and action undefined; the input manager
-// sets both before sending it.
+/// A key went down, came up, or is being held. Built with key and action undefined; the input manager
+/// sets both before sending it.
 class EventKeyboard : public Event {
 public:
     EventKeyboard() { setType(KEYBOARD_EVENT); }

@@ -7,7 +7,7 @@ namespace zn {
 
 const char* const MOUSE_EVENT = "zn::mouse";
 
-// What the mouse did.
+/// What the mouse did.
 enum class MouseAction : int {
     UNDEFINED = -1,
     CLICKED, // the window reported a button going down
@@ -15,7 +15,7 @@ enum class MouseAction : int {
     MOVED,   // the window reported the pointer moving
 };
 
-// Which mouse button; UNDEFINED in every MOVED event.
+/// Which mouse button; UNDEFINED in every MOVED event.
 enum class MouseButton : int {
     UNDEFINED = -1,
     LEFT,
@@ -23,7 +23,7 @@ enum class MouseButton : int {
     MIDDLE,
 };
 
-// A pointer move, a click or a held button, with the pointer's position in character cells.
+/// A pointer move, a click or a held button, with the pointer's position in character cells.
 class EventMouse : public Event {
 public:
     EventMouse() { setType(MOUSE_EVENT); }

@@ -6,7 +6,7 @@ namespace zn {
 
 const char* const STEP_EVENT = "zn::step";
 
-// Sent by the game loop at the start of every iteration, carrying the number of iterations begun before.
+/// Sent by the game loop at the start of every iteration, carrying the number of iterations begun before.
 class EventStep : public Event {
 public:
     explicit EventStep(int stepCount) : m_stepCount(stepCount) { setType(STEP_EVENT); }

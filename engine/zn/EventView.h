@@ -8,8 +8,8 @@ namespace zn {
 
 const char* const VIEW_EVENT = "zn::view";
 
-// Changes the value shown by the view objects whose label equals the tag: with delta true the value is
-// added to the one shown, otherwise it replaces it.
+/// Changes the value shown by the view objects whose label equals the tag: with delta true the value is
+/// added to the one shown, otherwise it replaces it.
 class EventView : public Event {
 public:
     EventView(const std::string& tag, int value, bool delta) : m_tag(tag), m_value(value), m_delta(delta) {

@@ -2,14 +2,14 @@
 
 #include <SFML/Window/WindowHandle.hpp>
 
-// Xlib's connection type, declared here so that Xlib's macros stay out of every file that includes this one.
+/// Xlib's connection type, declared here so that Xlib's macros stay out of every file that includes this one.
 struct _XDisplay;
 
 namespace zn {
 
-// Watches a window for the display server's notice that part of it has lost its picture: it was uncovered,
-// or shown again after being hidden. SFML does not pass that notice on, so the watch listens on an X
-// connection of its own.
+/// Watches a window for the display server's notice that part of it has lost its picture: it was uncovered,
+/// or shown again after being hidden. SFML does not pass that notice on, so the watch listens on an X
+/// connection of its own.
 class ExposureWatch {
 public:
     explicit ExposureWatch(sf::WindowHandle window);
@@ -17,8 +17,8 @@ public:
     ExposureWatch(const ExposureWatch&) = delete;
     ExposureWatch& operator=(const ExposureWatch&) = delete;
 
-    // Whether the window may have lost some of its picture since the last call. Without a connection to
-    // watch with, nothing can be known, so the answer is always yes.
+    /// Whether the window may have lost some of its picture since the last call. Without a connection to
+    /// watch with, nothing can be known, so the answer is always yes.
     bool exposedSinceLastCall();
 
 private:

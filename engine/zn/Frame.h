@@ -4,11 +4,11 @@
 
 namespace zn {
 
-// One picture of character art: width x height characters, the rows joined with row 0 first, so the
-// character of column x in row y is at index y * width + x. A frame with no text is empty.
+/// One picture of character art: width x height characters, the rows joined with row 0 first, so the
+/// character of column x in row y is at index y * width + x. A frame with no text is empty.
 class Frame {
 public:
-    // The empty frame.
+    /// The empty frame.
     Frame() = default;
     Frame(int width, int height, const std::string& text) : m_width(width), m_height(height), m_text(text) {}
 

@@ -8,24 +8,24 @@
 
 namespace zn {
 
-// Turns keyboard and mouse activity in the display's window into keyboard and mouse events for the objects
-// registered for "zn::keyboard" and "zn::mouse". Once per frame it drains the window's queue (presses,
-// releases, pointer moves, clicks), then sends a held event for every known key and mouse button that is
-// down.
+/// Turns keyboard and mouse activity in the display's window into keyboard and mouse events for the objects
+/// registered for "zn::keyboard" and "zn::mouse". Once per frame it drains the window's queue (presses,
+/// releases, pointer moves, clicks), then sends a held event for every known key and mouse button that is
+/// down.
 class InputManager : public Manager {
 public:
-    // The input manager, made on first use.
+    /// The input manager, made on first use.
     static InputManager& instance();
 
-    // True for "zn::keyboard" and "zn::mouse" only.
+    /// True for "zn::keyboard" and "zn::mouse" only.
     bool acceptsEventType(const std::string& type) const override;
-    // Turns key repeat off for the display's window; -1 while the display manager is not started.
+    /// Turns key repeat off for the display's window; -1 while the display manager is not started.
     int start() override;
-    // Turns key repeat back on, if the display manager is started.
+    /// Turns key repeat back on, if the display manager is started.
     void stop() override;
 
-    // Sends this frame's events: the window's, oldest first, then held keys, then held buttons. A request to
-    // close the window ends the game loop. Nothing without a window.
+    /// Sends this frame's events: the window's, oldest first, then held keys, then held buttons. A request to
+    /// close the window ends the game loop. Nothing without a window.
     void pollInput();
 
 private:

@@ -4,7 +4,7 @@
 
 namespace zn {
 
-// The keys the engine reports. Every other key of the keyboard produces no keyboard event.
+/// The keys the engine reports. Every other key of the keyboard produces no keyboard event.
 enum class Key : int {
     UNDEFINED = -1,
     SPACE,
@@ -77,15 +77,15 @@ enum class Key : int {
     BACKSPACE,
 };
 
-// The number of SFML keys that have an engine key, and so the number of keys polled every frame.
+/// The number of SFML keys that have an engine key, and so the number of keys polled every frame.
 const int POLLED_KEY_COUNT = 68;
 
-// The engine key of an SFML key code; UNDEFINED for keys the engine does not report.
+/// The engine key of an SFML key code; UNDEFINED for keys the engine does not report.
 Key keyFromSfml(sf::Keyboard::Key key);
 
-// The SFML key polled at position `index` (0 to POLLED_KEY_COUNT - 1) of the polling order:
-// A to Z, Num0 to Num9, Backspace, Escape, LControl, LShift, RControl, RShift, Comma, Period, Slash, Tilde,
-// Space, Enter, Tab, Add, Subtract, Left, Right, Up, Down, F1 to F12, Pause.
+/// The SFML key polled at position `index` (0 to POLLED_KEY_COUNT - 1) of the polling order:
+/// A to Z, Num0 to Num9, Backspace, Escape, LControl, LShift, RControl, RShift, Comma, Period, Slash, Tilde,
+/// Space, Enter, Tab, Add, Subtract, Left, Right, Up, Down, F1 to F12, Pause.
 sf::Keyboard::Key polledKey(int index);
 
 } // namespace zn

@@ -6,25 +6,25 @@
 
 namespace zn {
 
-// The name of the log file, written in the current working directory.
+/// The name of the log file, written in the current working directory.
 const char* const LOG_FILE_NAME = "zentho.log";
 
-// Writes the engine's and the game's messages, exactly as formatted, to the text file "zentho.log".
+/// Writes the engine's and the game's messages, exactly as formatted, to the text file "zentho.log".
 class LogManager : public Manager {
 public:
-    // The log manager, made on first use.
+    /// The log manager, made on first use.
     static LogManager& instance();
     ~LogManager() override;
 
-    // Opens "zentho.log" afresh, truncating it. -1, with the reason on standard error, if it cannot.
+    /// Opens "zentho.log" afresh, truncating it. -1, with the reason on standard error, if it cannot.
     int start() override;
-    // Closes the log file, if one is open, and turns flushing off.
+    /// Closes the log file, if one is open, and turns flushing off.
     void stop() override;
 
-    // Writes the printf-style message as it is: no time stamp, no line end added. Flushes afterwards when
-    // flushing is on. Returns the number of characters written, or -1 without an open file or on failure.
+    /// Writes the printf-style message as it is: no time stamp, no line end added. Flushes afterwards when
+    /// flushing is on. Returns the number of characters written, or -1 without an open file or on failure.
     int write(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    // Whether every write is flushed to disk at once.
+    /// Whether every write is flushed to disk at once.
     void setAutoFlush(bool on) { m_autoFlush = on; }
 
 private:

@@ -8,42 +8,42 @@ namespace zn {
 
 class Event;
 
-// The most event types one manager keeps interest lists for.
+/// The most event types one manager keeps interest lists for.
 const int EVENT_TYPE_CAPACITY = 100;
 
-// The base of the engine's six services. Each manager has a type name, a started flag, an explicit
-// start and stop, and a table that maps event type names to the objects interested in them.
+/// The base of the engine's six services. Each manager has a type name, a started flag, an explicit
+/// start and stop, and a table that maps event type names to the objects interested in them.
 class Manager {
 public:
     Manager();
     Manager(const Manager&) = delete;
     Manager& operator=(const Manager&) = delete;
 
-    // Whether this manager sends events of the given type; the base sends none.
+    /// Whether this manager sends events of the given type; the base sends none.
     virtual bool acceptsEventType(const std::string& type) const;
     virtual ~Manager();
-    // Starts the manager; 0 on success, -1 on failure.
+    /// Starts the manager; 0 on success, -1 on failure.
     virtual int start();
-    // Stops the manager.
+    /// Stops the manager.
     virtual void stop();
 
     const std::string& getType() const { return m_type; }
     void setType(const std::string& type) { m_type = type; }
-    // Whether the manager is started.
+    /// Whether the manager is started.
     bool isRunning() const { return m_started; }
 
-    // Appends the object to the list of the event type, adding the type to the table if needed.
-    // -1 when the type is new and the table already holds EVENT_TYPE_CAPACITY types.
+    /// Appends the object to the list of the event type, adding the type to the table if needed.
+    /// -1 when the type is new and the table already holds EVENT_TYPE_CAPACITY types.
     int subscribe(Object* object, const std::string& type);
-    // Removes the object's first registration for the type; a type left with no object leaves the table.
-    // -1 when the type or the object is not registered.
+    /// Removes the object's first registration for the type; a type left with no object leaves the table.
+    /// -1 when the type or the object is not registered.
     int unsubscribe(Object* object, const std::string& type);
-    // Gives the event to every object registered for its type, in order of registration, and returns
-    // the number of objects it reached. Objects registered during the delivery get the next event.
+    /// Gives the event to every object registered for its type, in order of registration, and returns
+    /// the number of objects it reached. Objects registered during the delivery get the next event.
     int dispatch(const Event* event);
 
 private:
-    // The table position of the type, or -1.
+    /// The table position of the type, or -1.
     int findEventType(const std::string& type) const;
     void removeEventType(int position);
 

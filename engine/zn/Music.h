@@ -6,24 +6,24 @@
 
 namespace zn {
 
-// A music track streamed from its file while it plays, with the label it is found by.
+/// A music track streamed from its file while it plays, with the label it is found by.
 class Music {
 public:
     Music() = default;
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
 
-    // Opens the file and reads its format; false if it cannot be read.
+    /// Opens the file and reads its format; false if it cannot be read.
     bool openFromFile(const std::string& filename);
-    // Starts the track, looping or not.
+    /// Starts the track, looping or not.
     void play(bool loop);
-    // Stops the track and rewinds it to its start.
+    /// Stops the track and rewinds it to its start.
     void stop();
-    // Pauses the track where it is.
+    /// Pauses the track where it is.
     void pause();
-    // Whether the track is playing now (not paused or stopped).
+    /// Whether the track is playing now (not paused or stopped).
     bool isPlaying() const { return m_music.getStatus() == sf::SoundSource::Playing; }
-    // Whether the track starts again from the beginning when it ends.
+    /// Whether the track starts again from the beginning when it ends.
     bool isLooping() const { return m_music.getLoop(); }
     const std::string& getLabel() const { return m_label; }
     void setLabel(const std::string& label) { m_label = label; }

@@ -11,38 +11,38 @@ namespace zn {
 
 class Event;
 
-// The highest drawing layer; layers run from 0 (drawn first) to TOP_ALTITUDE (drawn last).
+/// The highest drawing layer; layers run from 0 (drawn first) to TOP_ALTITUDE (drawn last).
 const int TOP_ALTITUDE = 4;
-// The most event types one object registers for.
+/// The most event types one object registers for.
 const int INTEREST_CAPACITY = 100;
 
-// How an object takes part in collisions.
+/// How an object takes part in collisions.
 enum class Solidity : int {
     SOLID,      // collides, and blocks every mover that would overlap it
     PASSABLE,   // collides, but blocks nobody
     INTANGIBLE, // takes no part in collisions
 };
 
-// Everything that lives in the world: it has an id, a type name, a position and velocity, a drawing layer,
-// a solidity, an animation and a box. Creating an object enters it in the world; the world moves, collides,
-// draws and eventually deletes it. Game code creates objects with new and never deletes them itself.
+/// Everything that lives in the world: it has an id, a type name, a position and velocity, a drawing layer,
+/// a solidity, an animation and a box. Creating an object enters it in the world; the world moves, collides,
+/// draws and eventually deletes it. Game code creates objects with new and never deletes them itself.
 class Object {
 public:
-    // Takes the next id and enters the object in the world (unless the world is full).
+    /// Takes the next id and enters the object in the world (unless the world is full).
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    // Leaves the world, withdraws every event registration and stops the view following this object.
+    /// Leaves the world, withdraws every event registration and stops the view following this object.
     virtual ~Object();
 
-    // Stores the position (and lets the world refile the object for collision queries); no collision or
-    // boundary test (the world's tryMove does those).
+    /// Stores the position (and lets the world refile the object for collision queries); no collision or
+    /// boundary test (the world's tryMove does those).
     virtual void setPosition(const Vector& position);
-    // Receives an event; returns 1 when handled, 0 otherwise. The base handles nothing.
+    /// Receives an event; returns 1 when handled, 0 otherwise. The base handles nothing.
     virtual int handleEvent(const Event* event);
-    // Where the object would be after one step: position + direction * speed.
+    /// Where the object would be after one step: position + direction * speed.
     virtual Vector nextPosition() const;
-    // Draws the animation centred on the position; the animation's result.
+    /// Draws the animation centred on the position; the animation's result.
     virtual int draw();
 
     int getId() const { return m_id; }
@@ -50,35 +50,35 @@ public:
     void setType(const std::string& type) { m_type = type; }
     Vector getPosition() const { return m_position; }
 
-    // The direction is stored as given, without normalising it.
+    /// The direction is stored as given, without normalising it.
     Vector getDirection() const { return m_direction; }
     void setDirection(const Vector& direction) { m_direction = direction; }
     float getSpeed() const { return m_speed; }
     void setSpeed(float speed) { m_speed = speed; }
-    // direction * speed.
+    /// direction * speed.
     Vector getVelocity() const;
-    // Splits the velocity into a speed (its length) and a unit direction ((0, 0) for a zero velocity).
+    /// Splits the velocity into a speed (its length) and a unit direction ((0, 0) for a zero velocity).
     void setVelocity(const Vector& velocity);
 
-    // The drawing layer; values outside 0 to TOP_ALTITUDE are stored but never drawn.
+    /// The drawing layer; values outside 0 to TOP_ALTITUDE are stored but never drawn.
     int getAltitude() const { return m_altitude; }
     void setAltitude(int altitude) { m_altitude = altitude; }
     Solidity getSolidity() const { return m_solidity; }
     void setSolidity(Solidity solidity) { m_solidity = solidity; }
-    // The rectangle relative to the position, used for collisions and visibility.
+    /// The rectangle relative to the position, used for collisions and visibility.
     Box getBox() const { return m_box; }
     void setBox(const Box& box);
     const Animation& getAnimation() const { return m_animation; }
     void setAnimation(const Animation& animation) { m_animation = animation; }
 
-    // Plays the loaded sprite with this label from its first frame and takes its box; -1 if no sprite has
-    // the label, and then nothing changes.
+    /// Plays the loaded sprite with this label from its first frame and takes its box; -1 if no sprite has
+    /// the label, and then nothing changes.
     int setSprite(const std::string& label);
 
-    // Registers interest in an event type with the manager that sends it; -1 when the object already holds
-    // INTEREST_CAPACITY registrations or the manager's table is full.
+    /// Registers interest in an event type with the manager that sends it; -1 when the object already holds
+    /// INTEREST_CAPACITY registrations or the manager's table is full.
     int subscribe(const std::string& type);
-    // Withdraws one registration; -1 if the object does not hold it or the manager refuses.
+    /// Withdraws one registration; -1 if the object does not hold it or the manager refuses.
     int unsubscribe(const std::string& type);
 
 private:
@@ -95,9 +95,9 @@ private:
     Solidity m_solidity = Solidity::SOLID;
     Animation m_animation;
     Box m_box;
-    // Grows with the registrations, up to INTEREST_CAPACITY; most objects hold only a few.
+    /// Grows with the registrations, up to INTEREST_CAPACITY; most objects hold only a few.
     std::vector<std::string> m_interests;
-    // Where the world's collision grid keeps this object, or -1; the grid's own bookkeeping.
+    /// Where the world's collision grid keeps this object, or -1; the grid's own bookkeeping.
     int m_gridEntry = -1;
 };
 

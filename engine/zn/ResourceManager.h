@@ -14,32 +14,32 @@ const int SPRITE_CAPACITY = 1000;
 const int SOUND_CAPACITY = 128;
 const int MUSIC_CAPACITY = 128;
 
-// Loads sprites, sound effects and music once and hands them out by label for the rest of the run.
-// The three are separate tables, so one label may name a sprite and a sound. Pointers handed out stay valid:
-// entries never move and nothing is unloaded while the game runs. Usable without being started.
+/// Loads sprites, sound effects and music once and hands them out by label for the rest of the run.
+/// The three are separate tables, so one label may name a sprite and a sound. Pointers handed out stay valid:
+/// entries never move and nothing is unloaded while the game runs. Usable without being started.
 class ResourceManager : public Manager {
 public:
-    // The resource manager, made on first use.
+    /// The resource manager, made on first use.
     static ResourceManager& instance();
     ~ResourceManager() override;
 
-    // Forgets every loaded resource's slot count.
+    /// Forgets every loaded resource's slot count.
     int start() override;
-    // Destroys every loaded sprite; sounds and music stay loaded.
+    /// Destroys every loaded sprite; sounds and music stay loaded.
     void stop() override;
 
-    // Reads a sprite file and keeps the sprite under the label; -1, with the reason in the log, when the
-    // table is full, the label is taken or the file cannot be read.
+    /// Reads a sprite file and keeps the sprite under the label; -1, with the reason in the log, when the
+    /// table is full, the label is taken or the file cannot be read.
     int loadSprite(const std::string& filename, const std::string& label);
-    // The first sprite with the label, or null.
+    /// The first sprite with the label, or null.
     Sprite* getSprite(const std::string& label) const;
-    // Decodes a sound file into the next free entry; -1 when the table is full or the file cannot be read.
+    /// Decodes a sound file into the next free entry; -1 when the table is full or the file cannot be read.
     int loadSound(const std::string& filename, const std::string& label);
-    // The first loaded sound with the label, or null.
+    /// The first loaded sound with the label, or null.
     Sound* getSound(const std::string& label);
-    // Opens a music file in the next free entry; -1 when the table is full or the file cannot be read.
+    /// Opens a music file in the next free entry; -1 when the table is full or the file cannot be read.
     int loadMusic(const std::string& filename, const std::string& label);
-    // The first loaded track with the label, or null.
+    /// The first loaded track with the label, or null.
     Music* getMusic(const std::string& label);
 
 private:
@@ -48,8 +48,8 @@ private:
 
     Sprite* m_sprites[SPRITE_CAPACITY] = {};
     int m_spriteCount = 0;
-    // Audio players are made when their entry is first loaded, in place, so that unused entries hold no
-    // audio resources.
+    /// Audio players are made when their entry is first loaded, in place, so that unused entries hold no
+    /// audio resources.
     std::optional<Sound> m_sounds[SOUND_CAPACITY];
     int m_soundCount = 0;
     std::optional<Music> m_music[MUSIC_CAPACITY];

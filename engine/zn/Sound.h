@@ -7,20 +7,20 @@
 
 namespace zn {
 
-// A sound effect decoded whole into memory, with the player that plays it and the label it is found by.
+/// A sound effect decoded whole into memory, with the player that plays it and the label it is found by.
 class Sound {
 public:
     Sound() = default;
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
-    // Lets the player go of the buffer before either is destroyed.
+    /// Lets the player go of the buffer before either is destroyed.
     ~Sound();
 
-    // Decodes the file into the buffer and binds the player to it; false if the file cannot be read.
+    /// Decodes the file into the buffer and binds the player to it; false if the file cannot be read.
     bool loadFromFile(const std::string& filename);
-    // Plays the effect from its beginning (restarting it if it is playing), looping or not.
+    /// Plays the effect from its beginning (restarting it if it is playing), looping or not.
     void play(bool loop);
-    // Whether the effect is playing now.
+    /// Whether the effect is playing now.
     bool isPlaying() const { return m_sound.getStatus() == sf::SoundSource::Playing; }
     const std::string& getLabel() const { return m_label; }
     void setLabel(const std::string& label) { m_label = label; }

@@ -7,20 +7,20 @@
 
 namespace zn {
 
-// A labelled series of frames of one size and one colour, shown for `slowdown` draws each.
-// Sprites are made by the sprite file reader and owned by the resource manager.
+/// A labelled series of frames of one size and one colour, shown for `slowdown` draws each.
+/// Sprites are made by the sprite file reader and owned by the resource manager.
 class Sprite {
 public:
-    // Room for `capacity` frames. If that room cannot be had (a negative capacity never can), writes
-    // "Sprite frame allocation failed." to the log and holds no frames.
+    /// Room for `capacity` frames. If that room cannot be had (a negative capacity never can), writes
+    /// "Sprite frame allocation failed." to the log and holds no frames.
     explicit Sprite(int capacity);
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
     ~Sprite();
 
-    // Copies the frame into the next slot; a frame beyond the capacity is dropped.
+    /// Copies the frame into the next slot; a frame beyond the capacity is dropped.
     void pushFrame(const Frame& frame);
-    // The frame at `index`, for 0 <= index < getFrameCount().
+    /// The frame at `index`, for 0 <= index < getFrameCount().
     const Frame& getFrame(int index) const { return m_frames[index]; }
     int getFrameCount() const { return m_frameCount; }
     int getCapacity() const { return m_capacity; }

@@ -10,38 +10,38 @@ namespace zn {
 
 class Sprite;
 
-// The lines of one section of a sprite file, in file order.
+/// The lines of one section of a sprite file, in file order.
 using SectionLines = std::vector<std::string>;
 
-// Reads a sprite file: a header of fields, a body of frames and a footer with a version, each between
-// "<NAME>" and "</NAME>" lines. Every fault is written to the log with the number of the line where it was
-// found, and the file is then loaded not at all. Returns the new sprite, labelled, or null on failure.
+/// Reads a sprite file: a header of fields, a body of frames and a footer with a version, each between
+/// "<NAME>" and "</NAME>" lines. Every fault is written to the log with the number of the line where it was
+/// found, and the file is then loaded not at all. Returns the new sprite, labelled, or null on failure.
 Sprite* readSpriteFile(const std::string& filename, const std::string& label);
 
-// Reads a sprite from `file`, already open, as readSpriteFile does once it has opened the file, with the
-// same messages; `filename` only names the file in them. Returns the new sprite, labelled, or null on
-// failure.
+/// Reads a sprite from `file`, already open, as readSpriteFile does once it has opened the file, with the
+/// same messages; `filename` only names the file in them. Returns the new sprite, labelled, or null on
+/// failure.
 Sprite* readSprite(std::istream& file, const std::string& filename, const std::string& label);
 
-// The next line without its line feed and one carriage return before it; "" at the end of the file, and
-// for a last line that has no line feed.
+/// The next line without its line feed and one carriage return before it; "" at the end of the file, and
+/// for a last line that has no line feed.
 std::string readLine(std::istream& file);
 
-// The lines between "<name>" and "</name>", advancing `lineNumber` past the section. Empty on failure,
-// after writing which delimiter was missing, or for a section with no lines.
+/// The lines between "<name>" and "</name>", advancing `lineNumber` past the section. Empty on failure,
+/// after writing which delimiter was missing, or for a section with no lines.
 SectionLines readSection(std::istream& file, const std::string& name, int& lineNumber);
 
-// The integer after the first line that begins with `name` and one separator character, read as atoi
-// reads but saturating instead of overflowing; that line is removed. -1 if no line begins with `name`.
+/// The integer after the first line that begins with `name` and one separator character, read as atoi
+/// reads but saturating instead of overflowing; that line is removed. -1 if no line begins with `name`.
 int takeIntField(SectionLines& lines, const std::string& name);
 
-// The text after the first line that begins with `name` and one separator character; that line is
-// removed. "" if no line begins with `name`.
+/// The text after the first line that begins with `name` and one separator character; that line is
+/// removed. "" if no line begins with `name`.
 std::string takeStringField(SectionLines& lines, const std::string& name);
 
-// Reads one frame's rows and its "end" line from `lines`, starting at index `next`, and advances `next` and
-// `lineNumber` past them. An empty frame, after writing why, when a row has the wrong width, a row or "end"
-// is missing, or height <= 0.
+/// Reads one frame's rows and its "end" line from `lines`, starting at index `next`, and advances `next` and
+/// `lineNumber` past them. An empty frame, after writing why, when a row has the wrong width, a row or "end"
+/// is missing, or height <= 0.
 Frame parseFrame(const SectionLines& lines, std::size_t& next, int width, int height, int& lineNumber);
 
 } // namespace zn
