@@ -1,6 +1,7 @@
 #include "zn/InputManager.h"
 
 #include "zn/DisplayManager.h"
+#include "zn/EventFocus.h"
 #include "zn/EventKeyboard.h"
 #include "zn/EventMouse.h"
 #include "zn/GameManager.h"
@@ -27,7 +28,7 @@ MouseButton buttonFromSfml(sf::Mouse::Button button) {
 }
 
 Vector cellsAtPixel(int x, int y) {
-    return DisplayManager::instance().pixelsToCells(Vector(static_cast<float>(x), static_cast<float>(y)));
+    return DisplayManager::instance().cellsAtWindowPixel(x, y);
 }
 
 } // namespace
@@ -42,7 +43,7 @@ InputManager::InputManager() {
 }
 
 bool InputManager::acceptsEventType(const std::string& type) const {
-    return type == KEYBOARD_EVENT || type == MOUSE_EVENT;
+    return type == KEYBOARD_EVENT || type == MOUSE_EVENT || type == FOCUS_EVENT;
 }
 
 int InputManager::start() {
@@ -50,7 +51,7 @@ int InputManager::start() {
     if (!display.isRunning()) {
         return -1;
     }
-    display.getWindow()->setKeyRepeatEnabled(false);
+    display.setKeyRepeatEnabled(false);
     return Manager::start();
 }
 
@@ -59,7 +60,7 @@ void InputManager::stop() {
     if (!display.isRunning()) {
         return;
     }
-    display.getWindow()->setKeyRepeatEnabled(true);
+    display.setKeyRepeatEnabled(true);
     Manager::stop();
 }
 
@@ -79,10 +80,10 @@ void InputManager::pollInput() {
 void InputManager::handleWindowEvent(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::KeyPressed:
-        sendKeyboard(event.key.code, KeyboardAction::PRESSED);
+        sendKeyboard(event.key.code, KeyboardAction::PRESSED, event.key.alt);
         break;
     case sf::Event::KeyReleased:
-        sendKeyboard(event.key.code, KeyboardAction::RELEASED);
+        sendKeyboard(event.key.code, KeyboardAction::RELEASED, event.key.alt);
         break;
     case sf::Event::MouseMoved:
         sendMouse(MouseAction::MOVED, MouseButton::UNDEFINED,
@@ -91,6 +92,10 @@ void InputManager::handleWindowEvent(const sf::Event& event) {
     case sf::Event::MouseButtonPressed:
         sendMouse(MouseAction::CLICKED, buttonFromSfml(event.mouseButton.button),
                   cellsAtPixel(event.mouseButton.x, event.mouseButton.y));
+        break;
+    case sf::Event::GainedFocus:
+    case sf::Event::LostFocus:
+        noteFocusChange();
         break;
     case sf::Event::Closed:
         // The window's close button ends the game the way quitting from the title page does.
@@ -101,7 +106,7 @@ void InputManager::handleWindowEvent(const sf::Event& event) {
     }
 }
 
-void InputManager::sendKeyboard(sf::Keyboard::Key sfmlKey, KeyboardAction action) {
+void InputManager::sendKeyboard(sf::Keyboard::Key sfmlKey, KeyboardAction action, bool withAlt) {
     const Key key = keyFromSfml(sfmlKey);
     if (key == Key::UNDEFINED) {
         return;
@@ -109,7 +114,20 @@ void InputManager::sendKeyboard(sf::Keyboard::Key sfmlKey, KeyboardAction action
     EventKeyboard event;
     event.setKey(key);
     event.setAction(action);
+    event.setWithAlt(withAlt);
     dispatch(&event);
+}
+
+void InputManager::noteFocusChange() {
+    // The window reports a loss and a gain around changes that leave it focused (a new window, a keyboard
+    // grab), so the display server is asked where the focus is now; only a change from what was last told
+    // is sent.
+    const bool focused = DisplayManager::instance().getWindow()->hasFocus();
+    if (focused != m_focused) {
+        m_focused = focused;
+        const EventFocus event(focused);
+        dispatch(&event);
+    }
 }
 
 void InputManager::sendMouse(MouseAction action, MouseButton button, const Vector& position) {
@@ -124,7 +142,7 @@ void InputManager::sendHeldKeys() {
     for (int i = 0; i < POLLED_KEY_COUNT; ++i) {
         const sf::Keyboard::Key key = polledKey(i);
         if (sf::Keyboard::isKeyPressed(key)) {
-            sendKeyboard(key, KeyboardAction::HELD);
+            sendKeyboard(key, KeyboardAction::HELD, false);
         }
     }
 }

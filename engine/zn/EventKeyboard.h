@@ -16,7 +16,7 @@ enum class KeyboardAction : int {
 };
 
 /// A key went down, came up, or is being held. Built with key and action undefined; the input manager
-/// sets both before sending it.
+/// sets both before sending it, and whether an Alt key was down with it.
 class EventKeyboard : public Event {
 public:
     EventKeyboard() { setType(KEYBOARD_EVENT); }
@@ -25,10 +25,15 @@ public:
     void setKey(Key key) { m_key = key; }
     KeyboardAction getAction() const { return m_action; }
     void setAction(KeyboardAction action) { m_action = action; }
+    /// Whether an Alt key was down when the key went down or came up (Alt+Enter and the like); always false
+    /// for HELD events.
+    bool withAlt() const { return m_withAlt; }
+    void setWithAlt(bool withAlt) { m_withAlt = withAlt; }
 
 private:
     Key m_key = Key::UNDEFINED;
     KeyboardAction m_action = KeyboardAction::UNDEFINED;
+    bool m_withAlt = false;
 };
 
 } // namespace zn

@@ -22,3 +22,5 @@ bool closeWindowTitled(const std::string& title);
 // Gives the keyboard focus to the top-level window with this title, as a window manager does when the
 // window is clicked; false while there is no such window on screen.
 bool focusWindowTitled(const std::string& title);
+// Takes the keyboard focus from every window, as switching to another program does.
+void takeFocusAway();
