@@ -3,8 +3,10 @@
 #include "WindowCapture.h"
 #include "XScreen.h"
 
+#include <zn/Animation.h>
 #include <zn/DisplayManager.h>
 #include <zn/InputManager.h>
+#include <zn/Sprite.h>
 #include <zn/WorldManager.h>
 
 #include <gtest/gtest.h>
@@ -329,6 +331,24 @@ TEST_F(FullScreen, TheNewWindowShowsTheFrameAtItsNextPresent) {
     }
     // Cell (40, 12) is pixel (512, 384) of the picture: (640, 512) on the screen.
     EXPECT_NE(screenPixel(window(), 648, 530), sf::Color::Black);
+}
+
+TEST_F(DisplayWindow, AnimationDrawsInItsColourOverrideWhileItHasOne) {
+    zn::Sprite sprite(1);
+    sprite.setWidth(1);
+    sprite.setHeight(1);
+    sprite.setColor(Color::YELLOW);
+    sprite.pushFrame(zn::Frame(1, 1, "M"));
+    zn::Animation animation;
+    animation.setSprite(&sprite);
+    const Color overrides[] = {Color::RED, Color::NO_COLOR};
+    const sf::Color expected[] = {sf::Color::Red, sf::Color::Yellow};
+    for (int i = 0; i < 2; ++i) {
+        animation.setColorOverride(overrides[i]);
+        animation.draw(Vector(10.5f, 5.5f));
+        EXPECT_EQ(brightestPixel(frame(), 126, 160, 20, 32), expected[i]);
+        display.present();
+    }
 }
 
 TEST(DisplayStart, MissingFontFailsButKeepsTheWindow) {
