@@ -1,4 +1,6 @@
+#include "ArcadeKeys.h"
 #include "GameStart.h"
+#include "KeptState.h"
 #include "Resources.h"
 
 #include <zn/GameManager.h>
@@ -20,7 +22,10 @@ int main() {
     zn::WorldManager::instance().setBoundary(zn::Box(zn::Vector(0.0f, 0.0f), 240.0f, 72.0f));
     log.setAutoFlush(true);
     loadResources();
+    // The best scores and the sound setting are kept in the working directory, beside the log.
+    KeptState::instance().keepIn(".");
     new GameStart;
+    new ArcadeKeys;
     game.run();
     game.stop();
     return 0;
