@@ -17,9 +17,7 @@ ArcadeKeys::ArcadeKeys() : m_muteMark(new MuteMark) {
     setListensWhilePaused(true);
     subscribe(zn::KEYBOARD_EVENT);
     subscribe(zn::FOCUS_EVENT);
-    if (KeptState::instance().soundSetting().loadMuted()) {
-        setMuted(true);
-    }
+    setMuted(KeptState::instance().soundSetting().loadMuted());
 }
 
 int ArcadeKeys::handleEvent(const zn::Event* event) {

@@ -18,7 +18,7 @@ class PauseNotice;
 // screen. One lives for the whole run, listening while the game is paused; its type is "ArcadeKeys".
 class ArcadeKeys : public zn::Object {
 public:
-    // Mutes the sound at once if the kept setting says so.
+    // Mutes the sound, or lets it be heard, as the kept setting says.
     ArcadeKeys();
 
     // Keyboard events go to the keys above, focus events to the pause on a lost focus; 1 for those two,

@@ -16,8 +16,8 @@ const int WIDTH = 80;
 const int HEIGHT = 24;
 // Three columns side by side between the page's side borders.
 const int COLUMN_WIDTH = (WIDTH - 2) / 3;
-const int HEADING_ROW = 4;
-const int FIRST_ENTRY_ROW = 6;
+const int HEADING_ROW = 7;
+const int FIRST_ENTRY_ROW = 9;
 const int BACK_ROW = 21;
 const zn::Color CREATURE_COLOURS[] = {zn::Color::YELLOW, zn::Color::CYAN, zn::Color::GREEN};
 
@@ -65,7 +65,7 @@ std::vector<std::string> BestScoresPage::layOut(const BestScores& scores) {
     std::vector<std::string> rows(HEIGHT, framed(""));
     rows.front() = "+" + centred(" BEST SCORES ", WIDTH - 2, '=') + "+";
     rows.back() = "+" + std::string(WIDTH - 2, '=') + "+";
-    rows[2] = framed("The five best final scores of each creature, and the day of each");
+    rows[3] = framed("The five best final scores of each creature, and the day of each");
     std::string headings;
     std::string underlines;
     for (const std::string& creature : BestScores::CREATURES) {

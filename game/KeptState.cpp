@@ -6,7 +6,7 @@ KeptState& KeptState::instance() {
 }
 
 void KeptState::keepIn(const std::string& folder) {
-    m_kept = true;
+    m_kept = !folder.empty();
     m_bestScores = BestScoresFile(folder);
     m_soundSetting = SoundSetting(folder);
 }

@@ -12,9 +12,9 @@ class KeptState {
 public:
     static KeptState& instance();
 
-    // Keeps everything in `folder` from now on.
+    // Keeps everything in `folder` from now on; an empty folder keeps nothing again.
     void keepIn(const std::string& folder);
-    // Whether a folder was named.
+    // Whether a folder is named.
     bool isKept() const { return m_kept; }
 
     BestScoresFile& bestScores() { return m_bestScores; }

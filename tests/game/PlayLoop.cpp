@@ -2,9 +2,11 @@
 
 #include "ArcadeKeys.h"
 #include "GameStart.h"
+#include "KeptState.h"
 #include "Player.h"
 
 #include <zn/GameManager.h>
+#include <zn/ResourceManager.h>
 #include <zn/Sprite.h>
 #include <zn/ViewObject.h>
 #include <zn/WorldManager.h>
@@ -13,8 +15,13 @@
 #include <sstream>
 
 void PlayLoop::TearDown() {
-    zn::GameManager::instance().setPaused(false);
     GameFixture::TearDown();
+    // A frame of the empty world ends any pause, so that the next test's events reach every object; and the
+    // next test starts heard, keeping nothing.
+    zn::GameManager::instance().setPaused(false);
+    zn::GameManager::instance().runFrame();
+    zn::ResourceManager::instance().setMuted(false);
+    KeptState::instance().keepIn("");
 }
 
 void PlayLoop::loopFrame(const std::vector<zn::Key>& pressed, const std::vector<zn::Key>& held) {

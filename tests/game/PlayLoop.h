@@ -9,7 +9,7 @@
 
 // The game driven through the engine's own loop frame (zn::GameManager::runFrame, which a pause changes),
 // with the keys of each frame sent just before it, and the objects that the program's entry makes besides
-// the title page: the arcade keys. Unpauses the game afterwards.
+// the title page: the arcade keys. Afterwards the game is neither paused nor muted and keeps nothing.
 class PlayLoop : public GameFixture {
 protected:
     void TearDown() override;
