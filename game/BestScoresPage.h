@@ -24,10 +24,12 @@ public:
     // The page's 24 rows of 80 characters.
     const std::vector<std::string>& rows() const { return m_rows; }
 
-private:
+    // The rows of the page that shows these scores.
     static std::vector<std::string> layOut(const BestScores& scores);
-    // The colour of a character of the page: each creature's column heading in the creature's colour.
+    // The colour of a character of the page: each creature's column heading in the creature's colour, the
+    // rest in white.
     static zn::Color colourAt(int column, int row);
 
+private:
     std::vector<std::string> m_rows;
 };
