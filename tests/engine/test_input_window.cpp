@@ -115,6 +115,22 @@ protected:
         return recorder->keys;
     }
 
+    // Holds the key down for a second, longer than the X server's auto-repeat delay, and lets it go; how many
+    // presses came after the first (repeats would arrive as further presses).
+    int furtherPressesWhileHolding(const std::string& keysym) {
+        pressKey(keysym);
+        pollUntilHeard();
+        int presses = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            for (const KeyRecord& r : nextFrameKeys()) {
+                presses += r.action == KeyboardAction::PRESSED ? 1 : 0;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        releaseKey(keysym);
+        return presses;
+    }
+
     Recorder* recorder = nullptr;
 };
 
@@ -205,18 +221,7 @@ TEST_F(InputWindow, KeyboardOnlySubscriberGetsNoMouseEvents) {
 }
 
 TEST_F(InputWindow, HoldingAKeyGivesOnePressAcrossManyFrames) {
-    pressKey("d");
-    pollUntilHeard();
-    // Longer than the X server's auto-repeat delay: repeats would arrive as further presses.
-    int presses = 0;
-    for (int frame = 0; frame < 40; ++frame) {
-        for (const KeyRecord& r : nextFrameKeys()) {
-            presses += r.action == KeyboardAction::PRESSED ? 1 : 0;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    releaseKey("d");
-    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(furtherPressesWhileHolding("d"), 0);
 }
 
 TEST_F(InputWindow, ClosingTheWindowEndsTheGameLoop) {
@@ -293,17 +298,7 @@ TEST_F(FullScreenInput, TheNewWindowHasTheFocusWithoutAFocusEvent) {
 }
 
 TEST_F(FullScreenInput, HoldingAKeyStillGivesOnePress) {
-    pressKey("d");
-    pollUntilHeard();
-    int presses = 0;
-    for (int frame = 0; frame < 40; ++frame) {
-        for (const KeyRecord& r : nextFrameKeys()) {
-            presses += r.action == KeyboardAction::PRESSED ? 1 : 0;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    releaseKey("d");
-    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(furtherPressesWhileHolding("d"), 0);
 }
 
 } // namespace

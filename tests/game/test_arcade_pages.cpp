@@ -9,9 +9,7 @@
 #include "KeptState.h"
 #include "LogFile.h"
 #include "Player.h"
-#include "Snareball.h"
 
-#include <zn/EventCollision.h>
 #include <zn/GameManager.h>
 #include <zn/ResourceManager.h>
 #include <zn/ViewObject.h>
@@ -38,17 +36,6 @@ protected:
         frame({Key::C});
         frame({creature});
         frame({Key::P});
-    }
-
-    void killCreature() {
-        Player* creature = static_cast<Player*>(theOnly("Player"));
-        ASSERT_NE(creature, nullptr);
-        while (creature->getHealth() > 0) {
-            Snareball* ball = new Snareball(100, 36);
-            const zn::EventCollision collision(ball, creature, ball->getPosition());
-            creature->handleEvent(&collision);
-            zn::WorldManager::instance().queueDeletion(ball);
-        }
     }
 
     static const GameStart* title() { return static_cast<const GameStart*>(theOnly("GameStart")); }

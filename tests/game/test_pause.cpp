@@ -4,10 +4,7 @@
 
 #include "ArcadeKeys.h"
 #include "GameStart.h"
-#include "Player.h"
-#include "Snareball.h"
 
-#include <zn/EventCollision.h>
 #include <zn/EventFocus.h>
 #include <zn/GameManager.h>
 #include <zn/InputManager.h>
@@ -121,12 +118,7 @@ TEST_F(Pausing, EscDoesNothingOnThePagesOrTheGameOverPage) {
     zn::WorldManager::instance().stop();
 
     startPlaying();
-    Player* creature = static_cast<Player*>(theOnly("Player"));
-    while (creature->getHealth() > 0) {
-        Snareball* ball = new Snareball(100, 36);
-        const zn::EventCollision collision(ball, creature, ball->getPosition());
-        creature->handleEvent(&collision);
-    }
+    killCreature();
     loopFrame({Key::ESCAPE});
     EXPECT_FALSE(paused()) << "the creature is still in the world until the next update";
     loopFrame({Key::ESCAPE});
