@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,6 +110,10 @@ std::string randomBytes(std::size_t count) {
     return bytes;
 }
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.what;
+}
+
 class DamagedScores : public KeptFiles, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedScores, AreSetAsideOnceWithALogLineAndANewTableStarts) {
@@ -162,6 +167,10 @@ struct Unwritable {
     // Makes the folder one that nothing can be written in; returns its path.
     std::function<std::string(const std::string& dir)> make;
 };
+
+void PrintTo(const Unwritable& folder, std::ostream* out) {
+    *out << folder.what;
+}
 
 class UnwritableFolder : public KeptFiles, public ::testing::WithParamInterface<Unwritable> {};
 
