@@ -51,6 +51,8 @@ int InputManager::start() {
         return -1;
     }
     display.getWindow()->setKeyRepeatEnabled(false);
+    m_focused = display.getWindow()->hasFocus();
+    m_heldWhenFocusLeft.reset();
     return Manager::start();
 }
 
@@ -79,6 +81,12 @@ void InputManager::pollInput() {
 void InputManager::handleWindowEvent(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::KeyPressed:
+        // A press that reaches the window is typed into it, even where the X server gives the keyboard to
+        // whatever window is under the pointer and no focus event came.
+        m_focused = true;
+        if (event.key.code >= 0 && event.key.code < sf::Keyboard::KeyCount) {
+            m_heldWhenFocusLeft.reset(event.key.code);
+        }
         sendKeyboard(event.key.code, KeyboardAction::PRESSED);
         break;
     case sf::Event::KeyReleased:
@@ -91,6 +99,12 @@ void InputManager::handleWindowEvent(const sf::Event& event) {
     case sf::Event::MouseButtonPressed:
         sendMouse(MouseAction::CLICKED, buttonFromSfml(event.mouseButton.button),
                   cellsAtPixel(event.mouseButton.x, event.mouseButton.y));
+        break;
+    case sf::Event::GainedFocus:
+        m_focused = true;
+        break;
+    case sf::Event::LostFocus:
+        loseFocus();
         break;
     case sf::Event::Closed:
         // The window's close button ends the game the way quitting from the title page does.
@@ -120,16 +134,37 @@ void InputManager::sendMouse(MouseAction action, MouseButton button, const Vecto
     dispatch(&event);
 }
 
-void InputManager::sendHeldKeys() {
+void InputManager::loseFocus() {
+    m_focused = false;
+    // The window hears no release of a key let go in another program, so each key down now is released here.
     for (int i = 0; i < POLLED_KEY_COUNT; ++i) {
         const sf::Keyboard::Key key = polledKey(i);
         if (sf::Keyboard::isKeyPressed(key)) {
+            m_heldWhenFocusLeft.set(key);
+            sendKeyboard(key, KeyboardAction::RELEASED);
+        }
+    }
+}
+
+void InputManager::sendHeldKeys() {
+    // The keyboard's state is global to the X server: without the focus it is another program's typing.
+    if (!m_focused) {
+        return;
+    }
+    for (int i = 0; i < POLLED_KEY_COUNT; ++i) {
+        const sf::Keyboard::Key key = polledKey(i);
+        if (!sf::Keyboard::isKeyPressed(key)) {
+            m_heldWhenFocusLeft.reset(key);
+        } else if (!m_heldWhenFocusLeft.test(key)) {
             sendKeyboard(key, KeyboardAction::HELD);
         }
     }
 }
 
 void InputManager::sendHeldButtons() {
+    if (!m_focused) {
+        return;
+    }
     const sf::RenderWindow* window = DisplayManager::instance().getWindow();
     for (sf::Mouse::Button button : POLLED_BUTTONS) {
         if (sf::Mouse::isButtonPressed(button)) {
