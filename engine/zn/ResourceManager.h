@@ -33,11 +33,13 @@ public:
     int loadSprite(const std::string& filename, const std::string& label);
     /// The first sprite with the label, or null.
     Sprite* getSprite(const std::string& label) const;
-    /// Decodes a sound file into the next free entry; -1 when the table is full or the file cannot be read.
+    /// Decodes a sound file into the next free entry; -1 when the table is full, the file cannot be read or
+    /// no sound device can be opened (said once in the log and on standard error, and the run is silent).
     int loadSound(const std::string& filename, const std::string& label);
     /// The first loaded sound with the label, or null.
     Sound* getSound(const std::string& label);
-    /// Opens a music file in the next free entry; -1 when the table is full or the file cannot be read.
+    /// Opens a music file in the next free entry; -1 when the table is full, the file cannot be read or no
+    /// sound device can be opened.
     int loadMusic(const std::string& filename, const std::string& label);
     /// The first loaded track with the label, or null.
     Music* getMusic(const std::string& label);

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,31 +25,51 @@ const sf::IntRect WINDOW = cellsArea(0.0f, 80.0f, 0, 23);
 class Playing : public PlayedProgram {
 protected:
     // Holds the key until the scenery moves on screen, then lets go; how far, in pixels, the scenery moved
-    // from where it rested before to where it comes to rest. The walk stays short, so that most of what
-    // was in sight still is.
-    int walk(const std::string& key, bool vertical) {
-        const sf::Image before = restingPicture();
+    // from where it rested before to where it comes to rest. The movement is added up from one picture of
+    // the window to the next: pictures one reading apart share most of their scenery, whereas a creature
+    // that coasts on after the release can carry the view past everything that was in sight before, the
+    // more so the slower the pictures come.
+    int walk(const std::string& key, bool vertical) const {
+        sf::Image last = restingPicture();
+        int moved = 0;
         pressKey(key);
-        eventually([&] { return !sameShapeIn(before, picture(), WINDOW, SCENERY); });
+        eventually([&] { return sceneryMoved(last, vertical, moved); });
         releaseKey(key);
-        return movementOf(before, restingPicture(), SCENERY, vertical);
+        untilStill([&] { return sceneryMoved(last, vertical, moved); });
+        return moved;
     }
 
-    // The window's picture once the scenery has stood still for a while: a creature that was let go
-    // coasts on for a few steps, and pictures read within one frame are alike anyway.
+    // Reads the window: whether the scenery moved since the picture `last`, which then becomes this one,
+    // with the movement along the axis added to `moved`.
+    bool sceneryMoved(sf::Image& last, bool vertical, int& moved) const {
+        const sf::Image now = picture();
+        if (sameShapeIn(last, now, WINDOW, SCENERY)) {
+            return false;
+        }
+        moved += movementOf(last, now, SCENERY, vertical);
+        last = now;
+        return true;
+    }
+
+    // The window's picture once the scenery has stood still for a while.
     sf::Image restingPicture() const {
-        const auto stillFor = std::chrono::milliseconds(250);
         sf::Image last = picture();
+        int moved = 0;
+        untilStill([&] { return sceneryMoved(last, false, moved); });
+        return last;
+    }
+
+    // Waits until `changed` has kept saying no for a while: a creature that was let go coasts on for a few
+    // steps, and pictures read within one frame are alike anyway.
+    static void untilStill(const std::function<bool()>& changed) {
+        const auto stillFor = std::chrono::milliseconds(250);
         auto still = std::chrono::steady_clock::now();
         eventually([&] {
-            const sf::Image now = picture();
-            if (!sameShapeIn(last, now, WINDOW, SCENERY)) {
-                last = now;
+            if (changed()) {
                 still = std::chrono::steady_clock::now();
             }
             return std::chrono::steady_clock::now() - still >= stillFor;
         });
-        return last;
     }
 };
 
@@ -126,10 +147,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Creature{"Sparkit", "1", "17", "Arcbolt", "Pulse Ring", {"d", "a", "s", "w"}, {}},
         Creature{"Dashel", "2", "12", "Dash Strike", "Flurry", {"Right", "Left", "Down", "Up"}, {}},
-        // E again takes the Boulder Cage's rock away: a rock outlives the creature, and enemies that break
-        // on it still score after the game.
+        // E again takes the Boulder Cage's rock away, so that it shields the creature from no side.
         Creature{"Molden", "3", "10", "Burrow", "Boulder Cage", {"d", "Left", "s", "Up"}, {"e"}}),
     [](const ::testing::TestParamInfo<Creature>& info) { return info.param.name; });
+
+// Both presses of a quick double press reach the title page in one frame, as a second game's would: two
+// creatures made in one place would hold each other fast.
+TEST_F(Playing, ADoublePressOfPStartsOneGame) {
+    startAtTheTitlePage();
+    startPlaying("1", 2);
+    EXPECT_LT(walk("d", false), 0) << "walking right";
+    EXPECT_GT(walk("a", false), 0) << "walking left";
+}
 
 TEST_F(Playing, ClosingThePlayScreenEndsTheProgram) {
     startAtTheTitlePage();

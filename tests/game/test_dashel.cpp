@@ -185,4 +185,3 @@ TEST_F(DashelTest, StarMadeOutsideTheWorldIsRemoved) {
 }
 
 } // namespace
-

@@ -61,8 +61,9 @@ protected:
                     std::chrono::milliseconds bound = std::chrono::seconds(10)) const;
     // Asks the window to close as its close button does, once it is on screen.
     void closeTheWindow() const;
-    // From the title page: chooses a creature with its key on the select page and starts play.
-    void startPlaying(const std::string& choice) const;
+    // From the title page: chooses a creature with its key on the select page and starts play, pressing P
+    // that many times in quick succession.
+    void startPlaying(const std::string& choice, int pressesOfP = 1) const;
     // Presses an attack's key during play and waits for the cooldown display in the area to change; what
     // the window shows then.
     sf::Image useAttack(const std::string& key, const sf::IntRect& display) const;

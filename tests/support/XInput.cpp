@@ -99,4 +99,3 @@ void openAnotherWindow(const std::string& title) {
     XMapWindow(display, window);
     XSync(display, False);
 }
-
