@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libopenal-dev libx11-dev fonts-dejavu-core \
-    libgtest-dev libbenchmark-dev xvfb libxtst-dev libgl1-mesa-dri
+    libgtest-dev libbenchmark-dev xvfb libxtst-dev libxdamage-dev libgl1-mesa-dri
 
 export ALSOFT_DRIVERS=null
 export LIBGL_ALWAYS_SOFTWARE=1

@@ -25,23 +25,36 @@ const sf::IntRect WINDOW = cellsArea(0.0f, 80.0f, 0, 23);
 class Playing : public PlayedProgram {
 protected:
     // Holds the key until the scenery moves on screen, then lets go; how far, in pixels, the scenery moved
-    // from where it rested before to where it comes to rest. The movement is added up from one picture of
-    // the window to the next: pictures one reading apart share most of their scenery, whereas a creature
-    // that coasts on after the release can carry the view past everything that was in sight before, the
-    // more so the slower the pictures come.
-    int walk(const std::string& key, bool vertical) const {
+    // from where it rested before to where it comes to rest. The program is taken through the walk a frame
+    // at a time and the movement added up from one frame's picture to the next: pictures a frame or two
+    // apart share most of their scenery, however slowly the pictures are read, whereas a creature that
+    // coasts on after the release can carry the view past everything that was in sight before.
+    int walk(const std::string& key, bool vertical) {
         sf::Image last = restingPicture();
         int moved = 0;
         pressKey(key);
-        eventually([&] { return sceneryMoved(last, vertical, moved); });
+        // A stunned creature starts walking only when the stun ends.
+        eventually([&] { return nextFrameMoved(last, vertical, moved); }, std::chrono::minutes(1));
         releaseKey(key);
-        untilStill([&] { return sceneryMoved(last, vertical, moved); });
+        untilStill([&] { return nextFrameMoved(last, vertical, moved); });
+        program.release();
         return moved;
     }
 
-    // Reads the window: whether the scenery moved since the picture `last`, which then becomes this one,
-    // with the movement along the axis added to `moved`.
-    bool sceneryMoved(sf::Image& last, bool vertical, int& moved) const {
+    // The window's picture once the scenery has come to rest; the program is held on that frame.
+    sf::Image restingPicture() {
+        sf::Image last = picture();
+        int moved = 0;
+        untilStill([&] { return nextFrameMoved(last, false, moved); });
+        return last;
+    }
+
+    // Lets the program draw its next frame and holds it there: whether the scenery moved since the picture
+    // `last`, which then becomes this frame's, with the movement along the axis added to `moved`.
+    bool nextFrameMoved(sf::Image& last, bool vertical, int& moved) {
+        program.release();
+        EXPECT_TRUE(eventually([&] { return drewAFrame(); })) << "the program drew no frame";
+        program.hold();
         const sf::Image now = picture();
         if (sameShapeIn(last, now, WINDOW, SCENERY)) {
             return false;
@@ -51,25 +64,18 @@ protected:
         return true;
     }
 
-    // The window's picture once the scenery has stood still for a while.
-    sf::Image restingPicture() const {
-        sf::Image last = picture();
-        int moved = 0;
-        untilStill([&] { return sceneryMoved(last, false, moved); });
-        return last;
-    }
-
-    // Waits until `changed` has kept saying no for a while: a creature that was let go coasts on for a few
-    // steps, and pictures read within one frame are alike anyway.
+    // Waits until `changed`, asked once a frame, has said no for several frames in a row: a creature that was
+    // let go coasts on for a few steps.
     static void untilStill(const std::function<bool()>& changed) {
-        const auto stillFor = std::chrono::milliseconds(250);
-        auto still = std::chrono::steady_clock::now();
-        eventually([&] {
-            if (changed()) {
-                still = std::chrono::steady_clock::now();
-            }
-            return std::chrono::steady_clock::now() - still >= stillFor;
-        });
+        const int stillFrames = 8;
+        int still = 0;
+        EXPECT_TRUE(eventually(
+            [&] {
+                still = changed() ? 0 : still + 1;
+                return still >= stillFrames;
+            },
+            std::chrono::minutes(1)))
+            << "the scenery never came to rest";
     }
 };
 
@@ -101,18 +107,20 @@ TEST_P(PlayingACreature, FromTheTitlePageToGameOverAndBack) {
     EXPECT_TRUE(showsText(start, creature.firstAttack, "0", Color::GREEN, place::BOTTOM_LEFT));
     EXPECT_TRUE(showsText(start, creature.secondAttack, "0", Color::GREEN, place::BOTTOM_RIGHT));
 
-    // Walking one way moves the arena the other way on screen.
-    EXPECT_LT(walk(creature.walk[0], false), 0) << "walking right";
-    EXPECT_GT(walk(creature.walk[1], false), 0) << "walking left";
-    EXPECT_LT(walk(creature.walk[2], true), 0) << "walking down";
-    EXPECT_GT(walk(creature.walk[3], true), 0) << "walking up";
-
+    // The attacks come first, while no enemy can have reached the creature: a stunned creature ignores a
+    // press, and a Staticore can be there within twenty seconds of play.
     const sf::Image fired = useAttack("q", area::BOTTOM_LEFT);
     EXPECT_TRUE(sameShapeIn(start, fired, area::BOTTOM_RIGHT, Color::GREEN)) << "Q changed both cooldowns";
     useAttack("e", area::BOTTOM_RIGHT);
     for (const char* key : creature.afterAttacks) {
         press(key);
     }
+
+    // Walking one way moves the arena the other way on screen.
+    EXPECT_LT(walk(creature.walk[0], false), 0) << "walking right";
+    EXPECT_GT(walk(creature.walk[1], false), 0) << "walking left";
+    EXPECT_LT(walk(creature.walk[2], true), 0) << "walking down";
+    EXPECT_GT(walk(creature.walk[3], true), 0) << "walking up";
 
     // Standing still, the creature is worn down by the enemies. The displays of play go in the frame after
     // the one that first shows the game-over page; the score stays, at the top centre.
@@ -147,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Creature{"Sparkit", "1", "17", "Arcbolt", "Pulse Ring", {"d", "a", "s", "w"}, {}},
         Creature{"Dashel", "2", "12", "Dash Strike", "Flurry", {"Right", "Left", "Down", "Up"}, {}},
-        // E again takes the Boulder Cage's rock away, so that it shields the creature from no side.
+        // E again takes the Boulder Cage's rock away: standing below the creature, it would stop the walk
+        // down.
         Creature{"Molden", "3", "10", "Burrow", "Boulder Cage", {"d", "Left", "s", "Up"}, {"e"}}),
     [](const ::testing::TestParamInfo<Creature>& info) { return info.param.name; });
 

@@ -52,6 +52,8 @@ void PlayedProgram::startAtTheTitlePage() {
     ASSERT_TRUE(eventuallyShows(page::TITLE));
 }
 
+PlayedProgram::PlayedProgram() : m_frames(WINDOW_TITLE) {}
+
 sf::Image PlayedProgram::picture() const {
     sf::Image shown;
     pictureOfWindowTitled(WINDOW_TITLE, shown);

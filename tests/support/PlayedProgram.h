@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellPicture.h"
+#include "PresentedFrames.h"
 #include "StagedProgram.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -47,6 +48,8 @@ const char* const GAME_OVER = "gameover-spr.txt";
 // keyboard, the window read from the screen. The program is killed afterwards if it still runs.
 class PlayedProgram : public ::testing::Test {
 protected:
+    PlayedProgram();
+
     // Starts the program and gives its window the keyboard focus once it is on screen.
     void startWithFocus();
     // Starts the program and waits for the title page, with the keyboard focus on the window.
@@ -68,7 +71,13 @@ protected:
     // the window shows then.
     sf::Image useAttack(const std::string& key, const sf::IntRect& display) const;
 
+    // Whether the program presented a frame in its window since the last call; false on the first call.
+    bool drewAFrame() { return m_frames.drawnSinceAsked(); }
+
     StagedProgram program;
+
+private:
+    PresentedFrames m_frames;
 };
 
 // Whether the picture shows the bordered text of a display, label and value, in the colour at the place.

@@ -95,6 +95,20 @@ void StagedProgram::kill() {
     }
 }
 
+void StagedProgram::hold() {
+    if (m_pid > 0 && ::kill(m_pid, SIGSTOP) == 0) {
+        // The signal takes effect a moment later; the program is held once the wait sees it stopped.
+        int status = 0;
+        waitpid(m_pid, &status, WUNTRACED);
+    }
+}
+
+void StagedProgram::release() {
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGCONT);
+    }
+}
+
 std::string StagedProgram::errorOutput() const {
     return readFile((fs::path(m_dir.path()) / ERROR_OUTPUT).string());
 }

@@ -33,6 +33,10 @@ public:
     int exitStatus(std::chrono::milliseconds bound = std::chrono::seconds(10));
     // Ends the program at once, whatever it is doing.
     void kill();
+    // Stops the program where it is, as a busy machine does that gives it no time, and returns once it
+    // stands still; and lets it go on.
+    void hold();
+    void release();
     // What the program has written to its standard error since it was last started.
     std::string errorOutput() const;
 
