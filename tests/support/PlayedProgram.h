@@ -47,6 +47,10 @@ const char* const GAME_OVER = "gameover-spr.txt";
 // keyboard, the window read from the screen. The program is killed afterwards if it still runs.
 class PlayedProgram : public ::testing::Test {
 protected:
+    PlayedProgram() = default;
+    // Plays the program at this path, started from an empty working directory.
+    explicit PlayedProgram(const std::string& programFile) : program(programFile) {}
+
     // Starts the program and gives its window the keyboard focus once it is on screen.
     void startWithFocus();
     // Starts the program and waits for the title page, with the keyboard focus on the window.
