@@ -11,10 +11,11 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include <memory>
+#include <string>
 
 namespace zn {
 
-/// The font of every character drawn, opened from the working directory.
+/// The font of every character drawn, opened from the working directory unless setFontFile() says otherwise.
 const char* const FONT_FILE_NAME = "zn-font.ttf";
 const char* const WINDOW_TITLE = "Zentho";
 
@@ -63,6 +64,10 @@ public:
     Vector pixelsToCells(const Vector& pixels) const;
     /// The font, once start() has loaded it.
     const sf::Font& getFont() const { return m_font; }
+    /// The TrueType file that start() loads the font from, a path relative to the working directory or
+    /// absolute; "zn-font.ttf" until set.
+    void setFontFile(const std::string& file) { m_fontFile = file; }
+    const std::string& getFontFile() const { return m_fontFile; }
 
 private:
     DisplayManager();
@@ -72,6 +77,7 @@ private:
     bool windowShowsGatheredFrame();
 
     sf::Font m_font;
+    std::string m_fontFile = FONT_FILE_NAME;
     std::unique_ptr<sf::RenderWindow> m_window;
     int m_widthInPixels = 1024;
     int m_heightInPixels = 768;

@@ -54,6 +54,8 @@ void PlayedProgram::startAtTheTitlePage() {
 
 PlayedProgram::PlayedProgram() : m_frames(WINDOW_TITLE) {}
 
+PlayedProgram::PlayedProgram(const std::string& programFile) : program(programFile), m_frames(WINDOW_TITLE) {}
+
 sf::Image PlayedProgram::picture() const {
     sf::Image shown;
     pictureOfWindowTitled(WINDOW_TITLE, shown);

@@ -49,6 +49,8 @@ const char* const GAME_OVER = "gameover-spr.txt";
 class PlayedProgram : public ::testing::Test {
 protected:
     PlayedProgram();
+    // Plays the program at this path, started from an empty working directory.
+    explicit PlayedProgram(const std::string& programFile);
 
     // Starts the program and gives its window the keyboard focus once it is on screen.
     void startWithFocus();

@@ -19,11 +19,13 @@ const char* const ERROR_OUTPUT = "program-stderr.txt";
 
 } // namespace
 
-StagedProgram::StagedProgram() {
+StagedProgram::StagedProgram() : m_program((STAGED / "zentho").string()) {
     for (const char* entry : {"sprites", "sounds", "zn-font.ttf"}) {
         fs::create_symlink(STAGED / entry, fs::path(m_dir.path()) / entry);
     }
 }
+
+StagedProgram::StagedProgram(const std::string& program) : m_program(program) {}
 
 StagedProgram::~StagedProgram() {
     kill();
@@ -61,8 +63,7 @@ bool StagedProgram::start() {
             dup2(errors, STDERR_FILENO);
             close(errors);
         }
-        const std::string program = (STAGED / "zentho").string();
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        execl(m_program.c_str(), m_program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return m_pid > 0;

@@ -10,12 +10,16 @@
 // working directory, that links to the staged sprites, sounds and font and where the program writes its
 // log. Any data file can be taken away or replaced before the start. The program runs in the X server named
 // by DISPLAY; whatever still runs when this object goes is killed.
+//
+// Given the path of a program, the run directory stays empty instead: the program finds its data on its own,
+// as an installed program does.
 class StagedProgram {
 public:
     // exitStatus() of a program that has not ended by itself in time, or was ended by a signal.
     static const int DID_NOT_EXIT = -1000;
 
     StagedProgram();
+    explicit StagedProgram(const std::string& program);
     ~StagedProgram();
     StagedProgram(const StagedProgram&) = delete;
     StagedProgram& operator=(const StagedProgram&) = delete;
@@ -39,6 +43,8 @@ public:
     void release();
     // What the program has written to its standard error since it was last started.
     std::string errorOutput() const;
+    // The run directory, the program's working directory.
+    const std::string& directory() const { return m_dir.path(); }
 
 private:
     // Turns the linked data directory holding the file into a directory of links, one per file, so that
@@ -49,6 +55,7 @@ private:
     bool ended();
 
     TempWorkDir m_dir;
+    std::string m_program;
     pid_t m_pid = -1;
     bool m_ended = false;
     int m_status = 0;
