@@ -49,29 +49,32 @@ protected:
         return last;
     }
 
-    // Lets the program draw its next frame and holds it there: whether the scenery moved since the picture
-    // `last`, which then becomes this frame's, with the movement along the axis added to `moved`.
+    // Lets the program draw its next frame and holds it there: whether the scenery moved, along either axis,
+    // since the picture `last`, which then becomes this frame's; the movement along the axis asked for is
+    // added to `moved`. Scenery that an enemy covers changes without moving.
     bool nextFrameMoved(sf::Image& last, bool vertical, int& moved) {
         program.release();
         EXPECT_TRUE(eventually([&] { return drewAFrame(); })) << "the program drew no frame";
         program.hold();
         const sf::Image now = picture();
-        if (sameShapeIn(last, now, WINDOW, SCENERY)) {
-            return false;
+        bool moving = false;
+        if (!sameShapeIn(last, now, WINDOW, SCENERY)) {
+            const int along = movementOf(last, now, SCENERY, vertical);
+            moved += along;
+            moving = along != 0 || movementOf(last, now, SCENERY, !vertical) != 0;
         }
-        moved += movementOf(last, now, SCENERY, vertical);
         last = now;
-        return true;
+        return moving;
     }
 
-    // Waits until `changed`, asked once a frame, has said no for several frames in a row: a creature that was
+    // Waits until `moving`, asked once a frame, has said no for several frames in a row: a creature that was
     // let go coasts on for a few steps.
-    static void untilStill(const std::function<bool()>& changed) {
+    static void untilStill(const std::function<bool()>& moving) {
         const int stillFrames = 8;
         int still = 0;
         EXPECT_TRUE(eventually(
             [&] {
-                still = changed() ? 0 : still + 1;
+                still = moving() ? 0 : still + 1;
                 return still >= stillFrames;
             },
             std::chrono::minutes(1)))
