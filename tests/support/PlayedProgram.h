@@ -43,10 +43,17 @@ const char* const MOLDEN_GUIDE = "molden_guide-spr.txt";
 const char* const GAME_OVER = "gameover-spr.txt";
 } // namespace page
 
-// A test that uses the shipped program as a player does, in an X server of its own: keys pressed on the
-// keyboard, the window read from the screen. The program is killed afterwards if it still runs.
+// A test that uses the shipped program (or another game built on the engine) as a player does, in an X
+// server of its own: keys pressed on the keyboard, the window read from the screen. The program is killed
+// afterwards if it still runs.
 class PlayedProgram : public ::testing::Test {
 protected:
+    // Plays the shipped game.
+    PlayedProgram() = default;
+    // Plays the program `programName` of the staged run directory `stagedDir`.
+    PlayedProgram(const std::string& stagedDir, const std::string& programName)
+        : program(stagedDir, programName) {}
+
     // Starts the program and gives its window the keyboard focus once it is on screen.
     void startWithFocus();
     // Starts the program and waits for the title page, with the keyboard focus on the window.

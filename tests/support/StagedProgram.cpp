@@ -13,15 +13,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path STAGED = ZENTHO_RUN_DIR;
 // Where the program's standard error goes, in its run directory.
 const char* const ERROR_OUTPUT = "program-stderr.txt";
 
 } // namespace
 
-StagedProgram::StagedProgram() {
+StagedProgram::StagedProgram() : StagedProgram(ZENTHO_RUN_DIR, "zentho") {}
+
+StagedProgram::StagedProgram(const std::string& stagedDir, const std::string& program)
+    : m_staged(stagedDir), m_program(program) {
     for (const char* entry : {"sprites", "sounds", "zn-font.ttf"}) {
-        fs::create_symlink(STAGED / entry, fs::path(m_dir.path()) / entry);
+        fs::create_symlink(fs::path(m_staged) / entry, fs::path(m_dir.path()) / entry);
     }
 }
 
@@ -61,7 +63,7 @@ bool StagedProgram::start() {
             dup2(errors, STDERR_FILENO);
             close(errors);
         }
-        const std::string program = (STAGED / "zentho").string();
+        const std::string program = (fs::path(m_staged) / m_program).string();
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
