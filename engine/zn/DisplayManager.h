@@ -17,6 +17,7 @@ namespace zn {
 
 /// The font of every character drawn, opened from the working directory unless setFontFile() says otherwise.
 const char* const FONT_FILE_NAME = "zn-font.ttf";
+/// The title of the window.
 const char* const WINDOW_TITLE = "Zentho";
 
 /// Owns the game window and draws into it in character cells: a 1024 x 768 window showing 80 x 24 cells.
@@ -28,6 +29,7 @@ class DisplayManager : public Manager {
 public:
     /// The display manager, made on first use.
     static DisplayManager& instance();
+    /// Destroys the window, if there is one.
     ~DisplayManager() override;
 
     /// Opens the window and loads the font; 0 at once if the window exists already, -1 on failure.
@@ -48,19 +50,26 @@ public:
     /// window already shows is left as it is. Nothing without a window.
     void present();
 
+    /// The number of columns of cells in the window: 80.
     int widthInCells() const { return m_widthInCells; }
+    /// The number of rows of cells in the window: 24.
     int heightInCells() const { return m_heightInCells; }
+    /// The window's width in pixels: 1024.
     int widthInPixels() const { return m_widthInPixels; }
+    /// The window's height in pixels: 768.
     int heightInPixels() const { return m_heightInPixels; }
     /// The window, or null before start().
     sf::RenderWindow* getWindow() const { return m_window.get(); }
 
-    /// The size of one cell in pixels: 12.8 x 32 at the defaults.
+    /// The width of one cell in pixels: 12.8 at the defaults.
     float cellWidth() const;
+    /// The height of one cell in pixels: 32 at the defaults.
     float cellHeight() const;
     /// The glyph size: twice the whole part of the smaller cell side, 24 at the defaults.
     unsigned int characterSize() const;
+    /// A size or offset in cells converted to window pixels.
     Vector cellsToPixels(const Vector& cells) const;
+    /// A size or offset in window pixels converted to cells, fractions kept.
     Vector pixelsToCells(const Vector& pixels) const;
     /// The font, once start() has loaded it.
     const sf::Font& getFont() const { return m_font; }

@@ -16,6 +16,7 @@ class LogManager : public Manager {
 public:
     /// The log manager, made on first use.
     static LogManager& instance();
+    /// Closes the log file, if one is open.
     ~LogManager() override;
 
     /// Opens the log file afresh, truncating it. -1, with the reason on standard error, if it cannot.

@@ -10,8 +10,11 @@
 
 namespace zn {
 
+/// The most sprites the resource manager holds.
 const int SPRITE_CAPACITY = 1000;
+/// The most sound effects the resource manager holds.
 const int SOUND_CAPACITY = 128;
+/// The most music tracks the resource manager holds.
 const int MUSIC_CAPACITY = 128;
 
 /// Loads sprites, sound effects and music once and hands them out by label for the rest of the run.
@@ -21,6 +24,7 @@ class ResourceManager : public Manager {
 public:
     /// The resource manager, made on first use.
     static ResourceManager& instance();
+    /// Destroys every loaded sprite, sound and music track.
     ~ResourceManager() override;
 
     /// Forgets every loaded resource's slot count.

@@ -54,6 +54,9 @@ void PlayedProgram::startAtTheTitlePage() {
 
 PlayedProgram::PlayedProgram() : m_frames(WINDOW_TITLE) {}
 
+PlayedProgram::PlayedProgram(const std::string& stagedDir, const std::string& programName)
+    : program(stagedDir, programName), m_frames(WINDOW_TITLE) {}
+
 PlayedProgram::PlayedProgram(const std::string& programFile) : program(programFile), m_frames(WINDOW_TITLE) {}
 
 sf::Image PlayedProgram::picture() const {

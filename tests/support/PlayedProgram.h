@@ -44,13 +44,16 @@ const char* const MOLDEN_GUIDE = "molden_guide-spr.txt";
 const char* const GAME_OVER = "gameover-spr.txt";
 } // namespace page
 
-// A test that uses the shipped program as a player does, in an X server of its own: keys pressed on the
-// keyboard, the window read from the screen. The program is killed afterwards if it still runs.
+// A test that uses the shipped program (or another game built on the engine) as a player does, in an X
+// server of its own: keys pressed on the keyboard, the window read from the screen. The program is killed
+// afterwards if it still runs.
 class PlayedProgram : public ::testing::Test {
 protected:
     PlayedProgram();
     // Plays the program at this path, started from an empty working directory.
     explicit PlayedProgram(const std::string& programFile);
+    // Plays the program `programName` of the staged run directory `stagedDir`.
+    PlayedProgram(const std::string& stagedDir, const std::string& programName);
 
     // Starts the program and gives its window the keyboard focus once it is on screen.
     void startWithFocus();

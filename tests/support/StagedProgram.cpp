@@ -13,15 +13,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path STAGED = ZENTHO_RUN_DIR;
 // Where the program's standard error goes, in its run directory.
 const char* const ERROR_OUTPUT = "program-stderr.txt";
 
 } // namespace
 
-StagedProgram::StagedProgram() : m_program((STAGED / "zentho").string()) {
+StagedProgram::StagedProgram() : StagedProgram(ZENTHO_RUN_DIR, "zentho") {}
+
+StagedProgram::StagedProgram(const std::string& stagedDir, const std::string& program)
+    : m_program((fs::path(stagedDir) / program).string()) {
     for (const char* entry : {"sprites", "sounds", "zn-font.ttf"}) {
-        fs::create_symlink(STAGED / entry, fs::path(m_dir.path()) / entry);
+        fs::create_symlink(fs::path(stagedDir) / entry, fs::path(m_dir.path()) / entry);
     }
 }
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <sys/types.h>
 
-// The shipped program started from a run directory of its own: a fresh temporary directory, made the
-// working directory, that links to the staged sprites, sounds and font and where the program writes its
-// log. Any data file can be taken away or replaced before the start. The program runs in the X server named
-// by DISPLAY; whatever still runs when this object goes is killed.
+// The shipped program, or another game built on the engine, started from a run directory of its own: a fresh
+// temporary directory, made the working directory, that links to the staged sprites, sounds and font and
+// where the program writes its log. Any data file can be taken away or replaced before the start. The program
+// runs in the X server named by DISPLAY; whatever still runs when this object goes is killed.
 //
 // Given the path of a program, the run directory stays empty instead: the program finds its data on its own,
 // as an installed program does.
@@ -18,7 +18,12 @@ public:
     // exitStatus() of a program that has not ended by itself in time, or was ended by a signal.
     static const int DID_NOT_EXIT = -1000;
 
+    // The game, staged by the build.
     StagedProgram();
+    // The program `program` of the staged run directory `stagedDir`, which holds its sprites, sounds and
+    // font.
+    StagedProgram(const std::string& stagedDir, const std::string& program);
+    // The program at this path, from an empty run directory.
     explicit StagedProgram(const std::string& program);
     ~StagedProgram();
     StagedProgram(const StagedProgram&) = delete;
