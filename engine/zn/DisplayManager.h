@@ -76,6 +76,7 @@ public:
     /// The TrueType file that start() loads the font from, a path relative to the working directory or
     /// absolute; "zn-font.ttf" until set.
     void setFontFile(const std::string& file) { m_fontFile = file; }
+    /// The TrueType file that start() loads the font from.
     const std::string& getFontFile() const { return m_fontFile; }
 
 private:

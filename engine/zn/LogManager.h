@@ -32,6 +32,7 @@ public:
     /// The file that the next start() opens, a path relative to the working directory or absolute;
     /// "zentho.log" until set. A log that is open stays where it is until then.
     void setFileName(const std::string& name) { m_fileName = name; }
+    /// The file that the next start() opens.
     const std::string& getFileName() const { return m_fileName; }
 
 private:
