@@ -24,17 +24,21 @@ const sf::IntRect WINDOW = cellsArea(0.0f, 80.0f, 0, 23);
 
 class Playing : public PlayedProgram {
 protected:
-    // Holds the key until the scenery moves on screen, then lets go; how far, in pixels, the scenery moved
-    // from where it rested before to where it comes to rest. The program is taken through the walk a frame
-    // at a time and the movement added up from one frame's picture to the next: pictures a frame or two
-    // apart share most of their scenery, however slowly the pictures are read, whereas a creature that
+    // Holds the key until the scenery has moved for a few frames, then lets go; how far, in pixels, the
+    // scenery moved from where it rested before to where it comes to rest. The program is taken through the
+    // walk a frame at a time and the movement added up from one frame's picture to the next: pictures a frame
+    // or two apart share most of their scenery, however slowly the pictures are read, whereas a creature that
     // coasts on after the release can carry the view past everything that was in sight before.
     int walk(const std::string& key, bool vertical) {
         sf::Image last = restingPicture();
         int moved = 0;
         pressKey(key);
-        // A stunned creature starts walking only when the stun ends.
+        // A stunned creature starts walking only when the stun ends. Once the scenery moves, the key stays
+        // down for a few frames more: an enemy passing over the scenery can look like a small movement.
         eventually([&] { return nextFrameMoved(last, vertical, moved); }, std::chrono::minutes(1));
+        for (int frame = 0; frame < 5; ++frame) {
+            nextFrameMoved(last, vertical, moved);
+        }
         releaseKey(key);
         untilStill([&] { return nextFrameMoved(last, vertical, moved); });
         program.release();
