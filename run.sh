@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libx11-dev fonts-dejavu-core
+# dpkg-dev lets the same build make the game's Debian package (see the README).
+scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libopenal-dev libx11-dev libfreetype-dev \
+    fonts-dejavu-core dpkg-dev
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZENTHO_BUILD_TESTS=OFF -DZENTHO_BUILD_BENCHMARKS=OFF
 cmake --build build -j "$(nproc)"

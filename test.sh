@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything (Debug, with tests and benchmarks) and runs every test, then
-# builds the tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs them all once more.
+# Sets up what is missing, builds everything (Debug, with tests and benchmarks) and runs every test, the
+# engine's package tests included, builds the engine's API reference, then builds the tests again with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs them all once more.
 # Tests that need a window run in an X server of their own (Xvfb) with Mesa's software renderer, and
 # sound goes to OpenAL Soft's null output, so neither a GPU nor a sound card is needed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libx11-dev fonts-dejavu-core \
-    libgtest-dev libbenchmark-dev xvfb libxtst-dev libgl1-mesa-dri
+# dpkg-dev, lintian and desktop-file-utils make and check the game's Debian package; doxygen builds the
+# engine's API reference.
+scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libopenal-dev libx11-dev libfreetype-dev \
+    fonts-dejavu-core libgtest-dev libbenchmark-dev xvfb libxtst-dev libxdamage-dev libgl1-mesa-dri \
+    dpkg-dev lintian desktop-file-utils doxygen
 
 export ALSOFT_DRIVERS=null
 export LIBGL_ALWAYS_SOFTWARE=1
@@ -23,6 +27,8 @@ build_and_test() {
 }
 
 build_and_test build-test -DZENTHO_BUILD_BENCHMARKS=ON
+# The engine's API reference: any Doxygen warning, such as an undocumented public member, fails it.
+cmake --build build-test --target docs
 # Any memory fault, leak or undefined behaviour fails the test it happens in. The benchmarks are left out:
 # they only cost build time here.
 build_and_test build-asan -DZENTHO_BUILD_BENCHMARKS=OFF -DZENTHO_SANITIZE=ON

@@ -61,8 +61,8 @@ int DisplayManager::start() {
     }
     m_frame.setVisibleArea(
         sf::FloatRect(0.0f, 0.0f, static_cast<float>(m_widthInPixels), static_cast<float>(m_heightInPixels)));
-    if (!m_font.loadFromFile(FONT_FILE_NAME)) {
-        LogManager::instance().write("Failed to load font %s.\n", FONT_FILE_NAME);
+    if (!m_font.loadFromFile(m_fontFile)) {
+        LogManager::instance().write("Failed to load font %s.\n", m_fontFile.c_str());
         return -1;
     }
     return Manager::start();

@@ -52,6 +52,8 @@ int InputManager::start() {
         return -1;
     }
     display.setKeyRepeatEnabled(false);
+    m_focused = display.getWindow()->hasFocus();
+    m_heldWhenFocusLeft.reset();
     return Manager::start();
 }
 
@@ -80,6 +82,12 @@ void InputManager::pollInput() {
 void InputManager::handleWindowEvent(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::KeyPressed:
+        // A press that reaches the window is typed into it, even where the X server gives the keyboard to
+        // whatever window is under the pointer and no focus event came.
+        m_focused = true;
+        if (event.key.code >= 0 && event.key.code < sf::Keyboard::KeyCount) {
+            m_heldWhenFocusLeft.reset(event.key.code);
+        }
         sendKeyboard(event.key.code, KeyboardAction::PRESSED, event.key.alt);
         break;
     case sf::Event::KeyReleased:
@@ -125,6 +133,9 @@ void InputManager::noteFocusChange() {
     const bool focused = DisplayManager::instance().getWindow()->hasFocus();
     if (focused != m_focused) {
         m_focused = focused;
+        if (!focused) {
+            releaseHeldKeys();
+        }
         const EventFocus event(focused);
         dispatch(&event);
     }
@@ -138,16 +149,36 @@ void InputManager::sendMouse(MouseAction action, MouseButton button, const Vecto
     dispatch(&event);
 }
 
-void InputManager::sendHeldKeys() {
+void InputManager::releaseHeldKeys() {
+    // The window hears no release of a key let go in another program, so each key down now is released here.
     for (int i = 0; i < POLLED_KEY_COUNT; ++i) {
         const sf::Keyboard::Key key = polledKey(i);
         if (sf::Keyboard::isKeyPressed(key)) {
+            m_heldWhenFocusLeft.set(key);
+            sendKeyboard(key, KeyboardAction::RELEASED, false);
+        }
+    }
+}
+
+void InputManager::sendHeldKeys() {
+    // The keyboard's state is global to the X server: without the focus it is another program's typing.
+    if (!m_focused) {
+        return;
+    }
+    for (int i = 0; i < POLLED_KEY_COUNT; ++i) {
+        const sf::Keyboard::Key key = polledKey(i);
+        if (!sf::Keyboard::isKeyPressed(key)) {
+            m_heldWhenFocusLeft.reset(key);
+        } else if (!m_heldWhenFocusLeft.test(key)) {
             sendKeyboard(key, KeyboardAction::HELD, false);
         }
     }
 }
 
 void InputManager::sendHeldButtons() {
+    if (!m_focused) {
+        return;
+    }
     const sf::RenderWindow* window = DisplayManager::instance().getWindow();
     for (sf::Mouse::Button button : POLLED_BUTTONS) {
         if (sf::Mouse::isButtonPressed(button)) {

@@ -19,7 +19,7 @@ LogManager::~LogManager() {
 
 int LogManager::start() {
     closeFile();
-    m_file = std::fopen(LOG_FILE_NAME, "w");
+    m_file = std::fopen(m_fileName.c_str(), "w");
     if (m_file == nullptr) {
         std::perror("Error opening file");
         return -1;

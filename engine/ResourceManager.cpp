@@ -4,6 +4,9 @@
 #include "zn/SpriteFile.h"
 
 #include <SFML/Audio/Listener.hpp>
+#include <AL/alc.h>
+
+#include <cstdio>
 
 namespace zn {
 
@@ -20,11 +23,33 @@ Entry* findLabel(std::optional<Entry>* entries, int count, const std::string& la
     return nullptr;
 }
 
+// Whether the audio library can open the system's sound device, asked once. Without one the library fails
+// every call it makes and reports each failure on standard error, millions of lines a minute once music
+// plays; so the run stays silent instead, and says why once, in the log and on standard error.
+bool soundDeviceOpens() {
+    static const bool opens = [] {
+        ALCdevice* device = alcOpenDevice(nullptr);
+        if (device != nullptr) {
+            alcCloseDevice(device);
+            return true;
+        }
+        const char* const message = "No sound device could be opened: playing without sound.\n";
+        LogManager::instance().write("%s", message);
+        std::fputs(message, stderr);
+        return false;
+    }();
+    return opens;
+}
+
 // Fills the next free entry of a sound or music table with `open` and labels it; -1 with the table's own
-// message when it is full, or with "Unable to load file." when the file cannot be read.
+// message when it is full, or with "Unable to load file." when the file cannot be read. Without a sound
+// device nothing is loaded: -1, told once for the whole run.
 template <typename Entry, typename Open>
 int loadEntry(std::optional<Entry>* entries, int& count, int capacity, const char* fullMessage,
               const std::string& label, Open open) {
+    if (!soundDeviceOpens()) {
+        return -1;
+    }
     LogManager& log = LogManager::instance();
     if (count == capacity) {
         log.write("%s", fullMessage);

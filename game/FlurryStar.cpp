@@ -1,5 +1,6 @@
 #include "FlurryStar.h"
 
+#include <zn/Box.h>
 #include <zn/EventCollision.h>
 #include <zn/EventOut.h>
 #include <zn/WorldManager.h>
@@ -10,6 +11,11 @@ FlurryStar::FlurryStar(const zn::Vector& position, const zn::Vector& velocity) {
     setSolidity(zn::Solidity::PASSABLE);
     setPosition(position);
     setVelocity(velocity);
+    // The world tells only a star that leaves it; one thrown from beside its edge starts out already gone.
+    zn::WorldManager& world = zn::WorldManager::instance();
+    if (!zn::boxesOverlap(zn::worldBoxOf(this), world.getBoundary())) {
+        world.queueDeletion(this);
+    }
 }
 
 int FlurryStar::handleEvent(const zn::Event* event) {

@@ -3,8 +3,8 @@
 #include <zn/Object.h>
 
 // One of Dashel's Flurry stars: flies in a straight line, passing through enemies (which break on it) and
-// other stars, and removes itself at the first wall or obstacle, or when it leaves the world. Its object
-// type is "FlurryStar".
+// other stars, and removes itself at the first wall or obstacle, or once it is wholly outside the world. Its
+// object type is "FlurryStar".
 class FlurryStar : public zn::Object {
 public:
     // A passable star at the position, moving with the velocity; placed without a collision test.

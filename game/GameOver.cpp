@@ -15,8 +15,10 @@
 
 namespace {
 
-// The types of everything a game builds that the sweep removes. Attack objects are left to end by themselves.
-const char* const SWEPT_TYPES[] = {"ViewObject", "Obstacle", "Player", "Enemy", "Spawner", "Wall", "Points"};
+// The types of everything a game builds that the sweep removes. Molden's rock is part of the arena: left
+// standing, it would block and score in the next game. Other attack objects end by themselves.
+const char* const SWEPT_TYPES[] = {"ViewObject", "Obstacle", "Player", "Enemy",
+                                   "Spawner",    "Wall",     "Points", "BoulderCage"};
 
 bool isSwept(const zn::Object* object) {
     for (const char* type : SWEPT_TYPES) {

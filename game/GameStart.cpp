@@ -246,6 +246,8 @@ void GameStart::startGame() {
     new CooldownDisplay(creature->getAttack2Name(), zn::ViewLocation::BOTTOM_RIGHT);
     new Points;
     world.followObject(creature);
+    // The title page is done once play starts: a second P in this frame must not build a second field.
+    unsubscribe(zn::KEYBOARD_EVENT);
     world.queueDeletion(this);
     seedFromCalendarSecond();
     const zn::Box bounds = world.getBoundary();

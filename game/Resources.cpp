@@ -1,5 +1,7 @@
 #include "Resources.h"
 
+#include "GameFolders.h"
+
 #include <zn/ResourceManager.h>
 
 namespace {
@@ -54,13 +56,14 @@ const Resource MUSIC[] = {
 
 void loadResources() {
     zn::ResourceManager& resources = zn::ResourceManager::instance();
+    const std::string& data = GameFolders::instance().dataFolder();
     for (const Resource& sprite : SPRITES) {
-        resources.loadSprite(sprite.file, sprite.label);
+        resources.loadSprite(data + sprite.file, sprite.label);
     }
     for (const Resource& sound : SOUNDS) {
-        resources.loadSound(sound.file, sound.label);
+        resources.loadSound(data + sound.file, sound.label);
     }
     for (const Resource& music : MUSIC) {
-        resources.loadMusic(music.file, music.label);
+        resources.loadMusic(data + music.file, music.label);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
 // Loads every sprite, sound effect and music track of the game through the resource manager, each under
-// its fixed label, in the order of the game's resource table. A file that fails to load is written to the
-// log and leaves its label missing; loading goes on with the next one.
+// its fixed label, in the order of the game's resource table, from the game's data folder (GameFolders). A
+// file that fails to load is written to the log and leaves its label missing; loading goes on with the next.
 void loadResources();

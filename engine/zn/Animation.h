@@ -17,10 +17,15 @@ public:
 
     /// Plays `sprite` from its first frame; the slowdown count is left as it is.
     void setSprite(Sprite* sprite);
+    /// The sprite played, or null.
     Sprite* getSprite() const { return m_sprite; }
+    /// The index of the frame drawn next.
     int getIndex() const { return m_index; }
+    /// Makes `index` the frame drawn next; an index outside the sprite's frames draws nothing.
     void setIndex(int index) { m_index = index; }
+    /// The draws the current frame has had so far; -1 while the animation is frozen.
     int getSlowdownCount() const { return m_slowdownCount; }
+    /// Sets the draws counted for the current frame; -1 freezes the animation, 0 lets it run again.
     void setSlowdownCount(int count) { m_slowdownCount = count; }
     /// The colour the frames are drawn in instead of the sprite's own, to make them stand out for a while;
     /// NO_COLOR (the default) draws them in the sprite's colour.

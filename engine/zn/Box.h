@@ -12,14 +12,21 @@ class Box {
 public:
     /// The box at (0, 0) with both extents 0.
     Box() = default;
+    /// The box with its top-left corner at `corner`, `width` cells wide and `height` cells high.
     Box(const Vector& corner, float width, float height)
         : m_corner(corner), m_width(width), m_height(height) {}
 
+    /// The top-left corner.
     Vector getCorner() const { return m_corner; }
+    /// Moves the box so that its top-left corner is at `corner`; the extents stay.
     void setCorner(const Vector& corner) { m_corner = corner; }
+    /// The extent along x.
     float getWidth() const { return m_width; }
+    /// Sets the extent along x.
     void setWidth(float width) { m_width = width; }
+    /// The extent along y.
     float getHeight() const { return m_height; }
+    /// Sets the extent along y.
     void setHeight(float height) { m_height = height; }
 
 private:

@@ -21,6 +21,7 @@ namespace zn {
 /// covers a whole side of a quad not yet drawn, that quad is cut back instead.
 class CellBatch {
 public:
+    /// An empty batch whose visible area is everywhere.
     CellBatch();
 
     /// Sets the area, in target pixels, that quads must reach into to be kept; everywhere at first.

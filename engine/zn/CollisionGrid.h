@@ -23,6 +23,7 @@ class Object;
 /// The index must be told of every change to the world's list and to an object's position or box.
 class CollisionGrid {
 public:
+    /// An empty index with the smallest table.
     CollisionGrid();
 
     /// Sizes the table of buckets so that every cell of `area` has a bucket of its own, as far as a table

@@ -9,15 +9,15 @@ namespace zn {
 /// The engine's colours. NO_COLOR has no drawing colour of its own: a character drawn in it takes the
 /// colour of the last character drawn in a named colour.
 enum class Color : int {
-    NO_COLOR = -1,
-    BLACK,
-    RED,
-    GREEN,
-    YELLOW,
-    BLUE,
-    MAGENTA,
-    CYAN,
-    WHITE,
+    NO_COLOR = -1, ///< No colour of its own: the colour of the last character drawn in a named colour.
+    BLACK,         ///< "black": red 0, green 0, blue 0.
+    RED,           ///< "red": 255, 0, 0.
+    GREEN,         ///< "green": 0, 255, 0.
+    YELLOW,        ///< "yellow": 255, 255, 0.
+    BLUE,          ///< "blue": 0, 0, 255.
+    MAGENTA,       ///< "magenta": 255, 0, 255.
+    CYAN,          ///< "cyan": 0, 255, 255.
+    WHITE,         ///< "white": 255, 255, 255.
 };
 
 /// The colour of new sprites and view objects.

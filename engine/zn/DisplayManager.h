@@ -13,11 +13,13 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <memory>
+#include <string>
 
 namespace zn {
 
-/// The font of every character drawn, opened from the working directory.
+/// The font of every character drawn, opened from the working directory unless setFontFile() says otherwise.
 const char* const FONT_FILE_NAME = "zn-font.ttf";
+/// The title of the window.
 const char* const WINDOW_TITLE = "Zentho";
 
 /// Where a picture of `picture` pixels is drawn in a window of `window` pixels so that it is as large as
@@ -36,6 +38,7 @@ class DisplayManager : public Manager {
 public:
     /// The display manager, made on first use.
     static DisplayManager& instance();
+    /// Destroys the window, if there is one.
     ~DisplayManager() override;
 
     /// Opens the window and loads the font; 0 at once if the window exists already, -1 on failure.
@@ -65,25 +68,37 @@ public:
     /// window already shows is left as it is. Nothing without a window.
     void present();
 
+    /// The number of columns of cells in the window: 80.
     int widthInCells() const { return m_widthInCells; }
+    /// The number of rows of cells in the window: 24.
     int heightInCells() const { return m_heightInCells; }
+    /// The window's width in pixels: 1024.
     int widthInPixels() const { return m_widthInPixels; }
+    /// The window's height in pixels: 768.
     int heightInPixels() const { return m_heightInPixels; }
     /// The window, or null before start().
     sf::RenderWindow* getWindow() const { return m_window.get(); }
 
-    /// The size of one cell in pixels: 12.8 x 32 at the defaults.
+    /// The width of one cell in pixels: 12.8 at the defaults.
     float cellWidth() const;
+    /// The height of one cell in pixels: 32 at the defaults.
     float cellHeight() const;
     /// The glyph size: twice the whole part of the smaller cell side, 24 at the defaults.
     unsigned int characterSize() const;
+    /// A size or offset in cells converted to window pixels.
     Vector cellsToPixels(const Vector& cells) const;
+    /// A size or offset in window pixels converted to cells, fractions kept.
     Vector pixelsToCells(const Vector& pixels) const;
     /// The cells, fractional, under a pixel of the window: the pixel is taken back into the 1024 x 768
     /// picture first, which in full screen is scaled and moved.
     Vector cellsAtWindowPixel(int x, int y) const;
     /// The font, once start() has loaded it.
     const sf::Font& getFont() const { return m_font; }
+    /// The TrueType file that start() loads the font from, a path relative to the working directory or
+    /// absolute; "zn-font.ttf" until set.
+    void setFontFile(const std::string& file) { m_fontFile = file; }
+    /// The TrueType file that start() loads the font from.
+    const std::string& getFontFile() const { return m_fontFile; }
 
 private:
     DisplayManager();
@@ -98,6 +113,7 @@ private:
     bool windowShowsGatheredFrame();
 
     sf::Font m_font;
+    std::string m_fontFile = FONT_FILE_NAME;
     std::unique_ptr<sf::RenderWindow> m_window;
     int m_widthInPixels = 1024;
     int m_heightInPixels = 768;

@@ -10,9 +10,12 @@ class Event {
 public:
     /// An event of type "zn::undefined".
     Event() = default;
+    /// Events are destroyed through the base class by their sender.
     virtual ~Event() = default;
 
+    /// The type name, such as "zn::step" or a game's own "rock_destroy"; compared exactly.
     const std::string& getType() const { return m_type; }
+    /// Sets the type name; each event class sets its own in its constructor.
     void setType(const std::string& type) { m_type = type; }
 
 private:

@@ -12,7 +12,9 @@ namespace zn {
 /// connection of its own.
 class ExposureWatch {
 public:
+    /// Starts watching the window, over a connection of its own to the display server.
     explicit ExposureWatch(sf::WindowHandle window);
+    /// Closes the connection.
     ~ExposureWatch();
     ExposureWatch(const ExposureWatch&) = delete;
     ExposureWatch& operator=(const ExposureWatch&) = delete;

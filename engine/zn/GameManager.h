@@ -31,6 +31,7 @@ public:
     void runFrame();
     /// Asks the loop to end after the current iteration.
     void requestStop() { m_stopRequested = true; }
+    /// Whether the loop has been asked to end.
     bool stopRequested() const { return m_stopRequested; }
     /// The target length of one iteration, in milliseconds.
     int frameTime() const { return m_frameTime; }

@@ -6,13 +6,17 @@
 
 #include <SFML/Window/Event.hpp>
 
+#include <bitset>
+
 namespace zn {
 
 /// Turns keyboard and mouse activity in the display's window into keyboard and mouse events for the objects
 /// registered for "zn::keyboard" and "zn::mouse". Once per frame it drains the window's queue (presses,
 /// releases, pointer moves, clicks), then sends a held event for every known key and mouse button that is
 /// down. The window gaining or losing the keyboard focus is told to the objects registered for "zn::focus",
-/// once per lasting change.
+/// once per lasting change. Keys and buttons count as held only while the window has the keyboard focus:
+/// what is typed into another program never drives the game. A key that is down when the focus leaves is
+/// sent as released, and counts again only once it is pressed anew.
 class InputManager : public Manager {
 public:
     /// The input manager, made on first use.
@@ -20,7 +24,8 @@ public:
 
     /// True for "zn::keyboard", "zn::mouse" and "zn::focus" only.
     bool acceptsEventType(const std::string& type) const override;
-    /// Turns key repeat off for the display's window; -1 while the display manager is not started.
+    /// Turns key repeat off for the display's window and notes whether it has the focus; -1 while the
+    /// display manager is not started.
     int start() override;
     /// Turns key repeat back on, if the display manager is started.
     void stop() override;
@@ -28,6 +33,8 @@ public:
     /// Sends this frame's events: the window's, oldest first, then held keys, then held buttons. A request to
     /// close the window ends the game loop. Nothing without a window.
     void pollInput();
+    /// Whether the window has the keyboard focus, as the events polled so far tell.
+    bool windowHasFocus() const { return m_focused; }
 
 private:
     InputManager();
@@ -35,11 +42,14 @@ private:
     void sendKeyboard(sf::Keyboard::Key key, KeyboardAction action, bool withAlt);
     void noteFocusChange();
     void sendMouse(MouseAction action, MouseButton button, const Vector& position);
+    void releaseHeldKeys();
     void sendHeldKeys();
     void sendHeldButtons();
 
     /// Whether the window had the keyboard focus when last told.
     bool m_focused = false;
+    /// Keys that were down when the focus left, by SFML key code: not held again until pressed again.
+    std::bitset<sf::Keyboard::KeyCount> m_heldWhenFocusLeft;
 };
 
 } // namespace zn

@@ -16,8 +16,8 @@ enum class Key : int {
     UP_ARROW,
     DOWN_ARROW,
     PAUSE,
-    MINUS, // numeric keypad -
-    PLUS,  // numeric keypad +
+    MINUS, ///< The numeric keypad's minus.
+    PLUS,  ///< The numeric keypad's plus.
     TILDE,
     PERIOD,
     COMMA,
@@ -72,7 +72,7 @@ enum class Key : int {
     NUM_6,
     NUM_7,
     NUM_8,
-    NUM_9, // number row above the letters
+    NUM_9, ///< NUM_1 to NUM_9 and NUM_0 are the number row above the letters.
     NUM_0,
     BACKSPACE,
 };

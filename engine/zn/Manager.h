@@ -4,6 +4,8 @@
 
 #include <string>
 
+/// The Zentho engine: a game loop, a world of objects that move and collide, events, sprites, sound, keyboard
+/// and mouse input, and a window drawn in coloured character cells.
 namespace zn {
 
 class Event;
@@ -15,19 +17,23 @@ const int EVENT_TYPE_CAPACITY = 100;
 /// start and stop, and a table that maps event type names to the objects interested in them.
 class Manager {
 public:
+    /// A manager of type "Manager", not started, with no event types.
     Manager();
     Manager(const Manager&) = delete;
     Manager& operator=(const Manager&) = delete;
 
     /// Whether this manager sends events of the given type; the base sends none.
     virtual bool acceptsEventType(const std::string& type) const;
+    /// Managers live until the process ends.
     virtual ~Manager();
     /// Starts the manager; 0 on success, -1 on failure.
     virtual int start();
     /// Stops the manager.
     virtual void stop();
 
+    /// The manager's type name ("WorldManager", "GameManager", ...).
     const std::string& getType() const { return m_type; }
+    /// Sets the type name; each manager sets its own when it is made.
     void setType(const std::string& type) { m_type = type; }
     /// Whether the manager is started.
     bool isRunning() const { return m_started; }

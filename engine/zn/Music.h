@@ -9,6 +9,7 @@ namespace zn {
 /// A music track streamed from its file while it plays, with the label it is found by.
 class Music {
 public:
+    /// No file opened yet.
     Music() = default;
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
@@ -25,7 +26,9 @@ public:
     bool isPlaying() const { return m_music.getStatus() == sf::SoundSource::Playing; }
     /// Whether the track starts again from the beginning when it ends.
     bool isLooping() const { return m_music.getLoop(); }
+    /// The label the track is found by.
     const std::string& getLabel() const { return m_label; }
+    /// Sets the label the track is found by.
     void setLabel(const std::string& label) { m_label = label; }
 
 private:

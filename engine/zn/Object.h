@@ -18,9 +18,9 @@ const int INTEREST_CAPACITY = 100;
 
 /// How an object takes part in collisions.
 enum class Solidity : int {
-    SOLID,      // collides, and blocks every mover that would overlap it
-    PASSABLE,   // collides, but blocks nobody
-    INTANGIBLE, // takes no part in collisions
+    SOLID,      ///< Collides, and blocks every mover that would overlap it.
+    PASSABLE,   ///< Collides, but blocks nobody.
+    INTANGIBLE, ///< Takes no part in collisions.
 };
 
 /// Everything that lives in the world: it has an id, a type name, a position and velocity, a drawing layer,
@@ -40,35 +40,49 @@ public:
     virtual void setPosition(const Vector& position);
     /// Receives an event; returns 1 when handled, 0 otherwise. The base handles nothing.
     virtual int handleEvent(const Event* event);
-    /// Where the object would be after one step: position + direction * speed.
+    /// Where the object would be after one step: `position + direction * speed`.
     virtual Vector nextPosition() const;
     /// Draws the animation centred on the position; the animation's result.
     virtual int draw();
 
+    /// The object's number, unique in the process and never reused: 0 for the first object made.
     int getId() const { return m_id; }
+    /// The type name ("Object" unless set), by which objects recognise each other; compared exactly.
     const std::string& getType() const { return m_type; }
+    /// Sets the type name.
     void setType(const std::string& type) { m_type = type; }
+    /// Where the object is, in world cells: the centre of its sprite.
     Vector getPosition() const { return m_position; }
 
-    /// The direction is stored as given, without normalising it.
+    /// The direction of motion; (1, 0) for a new object.
     Vector getDirection() const { return m_direction; }
+    /// Sets the direction of motion, stored as given, without normalising it.
     void setDirection(const Vector& direction) { m_direction = direction; }
+    /// The speed along the direction, in cells per step; 0 for a new object.
     float getSpeed() const { return m_speed; }
+    /// Sets the speed along the direction, in cells per step.
     void setSpeed(float speed) { m_speed = speed; }
-    /// direction * speed.
+    /// The velocity: `direction * speed`.
     Vector getVelocity() const;
     /// Splits the velocity into a speed (its length) and a unit direction ((0, 0) for a zero velocity).
     void setVelocity(const Vector& velocity);
 
     /// The drawing layer; values outside 0 to TOP_ALTITUDE are stored but never drawn.
     int getAltitude() const { return m_altitude; }
+    /// Sets the drawing layer; see getAltitude().
     void setAltitude(int altitude) { m_altitude = altitude; }
+    /// How the object takes part in collisions; SOLID for a new object.
     Solidity getSolidity() const { return m_solidity; }
+    /// Sets how the object takes part in collisions.
     void setSolidity(Solidity solidity) { m_solidity = solidity; }
     /// The rectangle relative to the position, used for collisions and visibility.
     Box getBox() const { return m_box; }
+    /// Sets the rectangle relative to the position (and lets the world refile the object for collision
+    /// queries); setSprite() sets it to the sprite's size, centred on the position.
     void setBox(const Box& box);
+    /// The playback of the object's sprite.
     const Animation& getAnimation() const { return m_animation; }
+    /// Replaces the playback of the object's sprite; the box is left as it is.
     void setAnimation(const Animation& animation) { m_animation = animation; }
 
     /// Plays the loaded sprite with this label from its first frame and takes its box; -1 if no sprite has

@@ -15,6 +15,7 @@ public:
     ObjectList() = default;
     /// Copies the entries in use; afterwards the two lists change independently.
     ObjectList(const ObjectList& other);
+    /// Copies the entries in use of `other`; afterwards the two lists change independently.
     ObjectList& operator=(const ObjectList& other);
 
     /// Appends the pointer; a full list ignores it and returns -1, otherwise 0.
@@ -25,10 +26,11 @@ public:
     void clear() { m_count = 0; }
     /// The number of entries in use.
     int size() const { return m_count; }
+    /// Whether the list holds LIST_CAPACITY entries, so that insert() refuses more.
     bool isFull() const { return m_count == LIST_CAPACITY; }
     /// Whether the pointer is in the list.
     bool contains(const Object* object) const;
-    /// The entry at `index`, for 0 <= index < size().
+    /// The entry at `index`, for `0 <= index < size()`.
     Object* at(int index) const { return m_entries[index]; }
 
 private:

@@ -10,8 +10,11 @@
 
 namespace zn {
 
+/// The most sprites the resource manager holds.
 const int SPRITE_CAPACITY = 1000;
+/// The most sound effects the resource manager holds.
 const int SOUND_CAPACITY = 128;
+/// The most music tracks the resource manager holds.
 const int MUSIC_CAPACITY = 128;
 
 /// Loads sprites, sound effects and music once and hands them out by label for the rest of the run.
@@ -21,6 +24,7 @@ class ResourceManager : public Manager {
 public:
     /// The resource manager, made on first use.
     static ResourceManager& instance();
+    /// Destroys every loaded sprite, sound and music track.
     ~ResourceManager() override;
 
     /// Forgets every loaded resource's slot count.
@@ -33,11 +37,13 @@ public:
     int loadSprite(const std::string& filename, const std::string& label);
     /// The first sprite with the label, or null.
     Sprite* getSprite(const std::string& label) const;
-    /// Decodes a sound file into the next free entry; -1 when the table is full or the file cannot be read.
+    /// Decodes a sound file into the next free entry; -1 when the table is full, the file cannot be read or
+    /// no sound device can be opened (said once in the log and on standard error, and the run is silent).
     int loadSound(const std::string& filename, const std::string& label);
     /// The first loaded sound with the label, or null.
     Sound* getSound(const std::string& label);
-    /// Opens a music file in the next free entry; -1 when the table is full or the file cannot be read.
+    /// Opens a music file in the next free entry; -1 when the table is full, the file cannot be read or no
+    /// sound device can be opened.
     int loadMusic(const std::string& filename, const std::string& label);
     /// The first loaded track with the label, or null.
     Music* getMusic(const std::string& label);

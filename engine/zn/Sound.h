@@ -10,6 +10,7 @@ namespace zn {
 /// A sound effect decoded whole into memory, with the player that plays it and the label it is found by.
 class Sound {
 public:
+    /// No sound loaded yet.
     Sound() = default;
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
@@ -22,7 +23,9 @@ public:
     void play(bool loop);
     /// Whether the effect is playing now.
     bool isPlaying() const { return m_sound.getStatus() == sf::SoundSource::Playing; }
+    /// The label the effect is found by.
     const std::string& getLabel() const { return m_label; }
+    /// Sets the label the effect is found by.
     void setLabel(const std::string& label) { m_label = label; }
 
 private:

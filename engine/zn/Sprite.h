@@ -16,24 +16,37 @@ public:
     explicit Sprite(int capacity);
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
+    /// Destroys the frames.
     ~Sprite();
 
     /// Copies the frame into the next slot; a frame beyond the capacity is dropped.
     void pushFrame(const Frame& frame);
-    /// The frame at `index`, for 0 <= index < getFrameCount().
+    /// The frame at `index`, for `0 <= index < getFrameCount()`.
     const Frame& getFrame(int index) const { return m_frames[index]; }
+    /// The number of frames held.
     int getFrameCount() const { return m_frameCount; }
+    /// The most frames the sprite can hold.
     int getCapacity() const { return m_capacity; }
 
+    /// The width of every frame, in cells.
     int getWidth() const { return m_width; }
+    /// Sets the width of every frame, in cells.
     void setWidth(int width) { m_width = width; }
+    /// The height of every frame, in cells.
     int getHeight() const { return m_height; }
+    /// Sets the height of every frame, in cells.
     void setHeight(int height) { m_height = height; }
+    /// The colour every frame is drawn in; STANDARD_COLOR for a new sprite.
     Color getColor() const { return m_color; }
+    /// Sets the colour every frame is drawn in.
     void setColor(Color color) { m_color = color; }
+    /// How many draws each frame stays on screen; 1 (a new frame at every draw) for a new sprite.
     int getSlowdown() const { return m_slowdown; }
+    /// Sets how many draws each frame stays on screen.
     void setSlowdown(int slowdown) { m_slowdown = slowdown; }
+    /// The label the resource manager keeps the sprite under.
     const std::string& getLabel() const { return m_label; }
+    /// Sets the label.
     void setLabel(const std::string& label) { m_label = label; }
 
 private:

@@ -14,7 +14,7 @@ class Sprite;
 using SectionLines = std::vector<std::string>;
 
 /// Reads a sprite file: a header of fields, a body of frames and a footer with a version, each between
-/// "<NAME>" and "</NAME>" lines. Every fault is written to the log with the number of the line where it was
+/// `<NAME>` and `</NAME>` lines. Every fault is written to the log with the number of the line where it was
 /// found, and the file is then loaded not at all. Returns the new sprite, labelled, or null on failure.
 Sprite* readSpriteFile(const std::string& filename, const std::string& label);
 
@@ -27,7 +27,7 @@ Sprite* readSprite(std::istream& file, const std::string& filename, const std::s
 /// for a last line that has no line feed.
 std::string readLine(std::istream& file);
 
-/// The lines between "<name>" and "</name>", advancing `lineNumber` past the section. Empty on failure,
+/// The lines between `<name>` and `</name>`, advancing `lineNumber` past the section. Empty on failure,
 /// after writing which delimiter was missing, or for a section with no lines.
 SectionLines readSection(std::istream& file, const std::string& name, int& lineNumber);
 
@@ -41,7 +41,7 @@ std::string takeStringField(SectionLines& lines, const std::string& name);
 
 /// Reads one frame's rows and its "end" line from `lines`, starting at index `next`, and advances `next` and
 /// `lineNumber` past them. An empty frame, after writing why, when a row has the wrong width, a row or "end"
-/// is missing, or height <= 0.
+/// is missing, or `height <= 0`.
 Frame parseFrame(const SectionLines& lines, std::size_t& next, int width, int height, int& lineNumber);
 
 } // namespace zn

@@ -7,17 +7,20 @@
 
 namespace zn {
 
-/// The nine places of the view a view object can stand at.
+/// The nine places of the view a view object can stand at: a sixth, a half or five sixths of the way across,
+/// and in the top row, halfway down or in the bottom row. The top row is the view's second row for a
+/// bordered object (so that its frame shows) and its first otherwise; the bottom row is the view's last.
+/// Any other value stands at the view's corner.
 enum class ViewLocation : int {
-    TOP_LEFT,
-    TOP_CENTER,
-    TOP_RIGHT,
-    CENTER_LEFT,
-    CENTER_CENTER,
-    CENTER_RIGHT,
-    BOTTOM_LEFT,
-    BOTTOM_CENTER,
-    BOTTOM_RIGHT,
+    TOP_LEFT,      ///< A sixth of the way across, in the top row.
+    TOP_CENTER,    ///< Halfway across, in the top row.
+    TOP_RIGHT,     ///< Five sixths of the way across, in the top row.
+    CENTER_LEFT,   ///< A sixth of the way across, halfway down.
+    CENTER_CENTER, ///< The middle of the view.
+    CENTER_RIGHT,  ///< Five sixths of the way across, halfway down.
+    BOTTOM_LEFT,   ///< A sixth of the way across, in the bottom row.
+    BOTTOM_CENTER, ///< Halfway across, in the bottom row.
+    BOTTOM_RIGHT,  ///< Five sixths of the way across, in the bottom row.
 };
 
 /// A labelled value fixed to the screen while the world scrolls under it: one line of text ("label value")
@@ -35,17 +38,27 @@ public:
     /// Draws the text centred on the position and, with the border on, the frame around it.
     int draw() override;
 
+    /// The text shown before the value, and the tag that view events must carry to change the value.
     const std::string& getLabel() const { return m_label; }
+    /// Sets the label; the next draw shows it.
     void setLabel(const std::string& label) { m_label = label; }
+    /// The value shown.
     int getValue() const { return m_value; }
+    /// Sets the value shown.
     void setValue(int value) { m_value = value; }
+    /// Whether the value is shown after the label.
     bool getShowValue() const { return m_showValue; }
+    /// Shows or hides the value; a hidden value still changes with view events.
     void setShowValue(bool show) { m_showValue = show; }
+    /// The colour of the text.
     Color getColor() const { return m_color; }
+    /// Sets the colour of the text.
     void setColor(Color color) { m_color = color; }
+    /// Where in the view the object stands.
     ViewLocation getLocation() const { return m_location; }
     /// Stores the location and moves the object there at once.
     void setLocation(ViewLocation location);
+    /// Whether the text is framed, with a blank on each side, and kept one row off the view's top and bottom.
     bool getBorder() const { return m_border; }
     /// Turns the border on or off; a change moves the object to its location's position at once.
     void setBorder(bool on);

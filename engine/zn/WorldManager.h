@@ -47,6 +47,7 @@ public:
     /// Whether findCollisions looks only near the mover, through the collision grid (the default), or tests
     /// every object in the world; both give the same result.
     void useCollisionGrid(bool on) { m_usingGrid = on; }
+    /// Whether findCollisions looks through the collision grid.
     bool usesCollisionGrid() const { return m_usingGrid; }
     /// Files the object in the collision grid again; Object calls it whenever its position or box changes.
     void placementChanged(const Object* object) { m_grid.refile(object); }
@@ -54,10 +55,14 @@ public:
     /// way. An object that leaves the world entirely is told with an out event.
     int tryMove(Object* object, const Vector& where);
 
+    /// The extent of the world, in cells; an object whose box leaves it wholly gets an out event.
     Box getBoundary() const { return m_boundary; }
     /// Sets the boundary and fits the collision grid to it.
     void setBoundary(const Box& boundary);
+    /// The part of the world shown in the window, in cells; its corner is drawn at the window's top left.
     Box getView() const { return m_view; }
+    /// Moves or resizes the part of the world shown; the window always shows the view's corner at its top
+    /// left, at one cell per window cell.
     void setView(const Box& view) { m_view = view; }
     /// Centres the view on the position, kept inside the boundary measured from (0, 0).
     void centreViewOn(const Vector& position);

@@ -196,4 +196,31 @@ TEST_F(PlayedProgram, UnwritableLogEndsWithMinusOne) {
     EXPECT_TRUE(fs::is_directory("zentho.log"));
 }
 
+// How often the text stands in the whole.
+int occurrences(const std::string& whole, const std::string& text) {
+    int count = 0;
+    for (std::size_t at = whole.find(text); at != std::string::npos; at = whole.find(text, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// A machine without a sound device, such as a server or a virtual machine: the audio library opens none.
+TEST_F(PlayedProgram, WithoutASoundDeviceThePlayIsSilentAndToldOnce) {
+    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+    startAtTheTitlePage();
+    startPlaying("1");
+    // The battle music streams, and the Pulse Ring would play its sound.
+    useAttack("e", area::BOTTOM_RIGHT);
+    closeTheWindow();
+    EXPECT_EQ(program.exitStatus(), 0);
+
+    const std::string message = "No sound device could be opened: playing without sound.\n";
+    const std::string errors = program.errorOutput();
+    EXPECT_EQ(occurrences(errors, message), 1) << errors.substr(0, 2000);
+    EXPECT_EQ(occurrences(errors, "OpenAL"), 0) << errors.substr(0, 2000);
+    EXPECT_LT(errors.size(), 1000u) << "standard error is kept usable";
+    EXPECT_EQ(occurrences(readLogFile(), message), 1);
+}
+
 } // namespace

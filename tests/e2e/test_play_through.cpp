@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,32 +24,65 @@ const sf::IntRect WINDOW = cellsArea(0.0f, 80.0f, 0, 23);
 
 class Playing : public PlayedProgram {
 protected:
-    // Holds the key until the scenery moves on screen, then lets go; how far, in pixels, the scenery moved
-    // from where it rested before to where it comes to rest. The walk stays short, so that most of what
-    // was in sight still is.
+    // Holds the key until the scenery has moved for a few frames, then lets go; how far, in pixels, the
+    // scenery moved from where it rested before to where it comes to rest. The program is taken through the
+    // walk a frame at a time and the movement added up from one frame's picture to the next: pictures a frame
+    // or two apart share most of their scenery, however slowly the pictures are read, whereas a creature that
+    // coasts on after the release can carry the view past everything that was in sight before.
     int walk(const std::string& key, bool vertical) {
-        const sf::Image before = restingPicture();
+        sf::Image last = restingPicture();
+        int moved = 0;
         pressKey(key);
-        eventually([&] { return !sameShapeIn(before, picture(), WINDOW, SCENERY); });
+        // A stunned creature starts walking only when the stun ends. Once the scenery moves, the key stays
+        // down for a few frames more: an enemy passing over the scenery can look like a small movement.
+        eventually([&] { return nextFrameMoved(last, vertical, moved); }, std::chrono::minutes(1));
+        for (int frame = 0; frame < 5; ++frame) {
+            nextFrameMoved(last, vertical, moved);
+        }
         releaseKey(key);
-        return movementOf(before, restingPicture(), SCENERY, vertical);
+        untilStill([&] { return nextFrameMoved(last, vertical, moved); });
+        program.release();
+        return moved;
     }
 
-    // The window's picture once the scenery has stood still for a while: a creature that was let go
-    // coasts on for a few steps, and pictures read within one frame are alike anyway.
-    sf::Image restingPicture() const {
-        const auto stillFor = std::chrono::milliseconds(250);
+    // The window's picture once the scenery has come to rest; the program is held on that frame.
+    sf::Image restingPicture() {
         sf::Image last = picture();
-        auto still = std::chrono::steady_clock::now();
-        eventually([&] {
-            const sf::Image now = picture();
-            if (!sameShapeIn(last, now, WINDOW, SCENERY)) {
-                last = now;
-                still = std::chrono::steady_clock::now();
-            }
-            return std::chrono::steady_clock::now() - still >= stillFor;
-        });
+        int moved = 0;
+        untilStill([&] { return nextFrameMoved(last, false, moved); });
         return last;
+    }
+
+    // Lets the program draw its next frame and holds it there: whether the scenery moved, along either axis,
+    // since the picture `last`, which then becomes this frame's; the movement along the axis asked for is
+    // added to `moved`. Scenery that an enemy covers changes without moving.
+    bool nextFrameMoved(sf::Image& last, bool vertical, int& moved) {
+        program.release();
+        EXPECT_TRUE(eventually([&] { return drewAFrame(); })) << "the program drew no frame";
+        program.hold();
+        const sf::Image now = picture();
+        bool moving = false;
+        if (!sameShapeIn(last, now, WINDOW, SCENERY)) {
+            const int along = movementOf(last, now, SCENERY, vertical);
+            moved += along;
+            moving = along != 0 || movementOf(last, now, SCENERY, !vertical) != 0;
+        }
+        last = now;
+        return moving;
+    }
+
+    // Waits until `moving`, asked once a frame, has said no for several frames in a row: a creature that was
+    // let go coasts on for a few steps.
+    static void untilStill(const std::function<bool()>& moving) {
+        const int stillFrames = 8;
+        int still = 0;
+        EXPECT_TRUE(eventually(
+            [&] {
+                still = moving() ? 0 : still + 1;
+                return still >= stillFrames;
+            },
+            std::chrono::minutes(1)))
+            << "the scenery never came to rest";
     }
 };
 
@@ -80,18 +114,20 @@ TEST_P(PlayingACreature, FromTheTitlePageToGameOverAndBack) {
     EXPECT_TRUE(showsText(start, creature.firstAttack, "0", Color::GREEN, place::BOTTOM_LEFT));
     EXPECT_TRUE(showsText(start, creature.secondAttack, "0", Color::GREEN, place::BOTTOM_RIGHT));
 
-    // Walking one way moves the arena the other way on screen.
-    EXPECT_LT(walk(creature.walk[0], false), 0) << "walking right";
-    EXPECT_GT(walk(creature.walk[1], false), 0) << "walking left";
-    EXPECT_LT(walk(creature.walk[2], true), 0) << "walking down";
-    EXPECT_GT(walk(creature.walk[3], true), 0) << "walking up";
-
+    // The attacks come first, while no enemy can have reached the creature: a stunned creature ignores a
+    // press, and a Staticore can be there within twenty seconds of play.
     const sf::Image fired = useAttack("q", area::BOTTOM_LEFT);
     EXPECT_TRUE(sameShapeIn(start, fired, area::BOTTOM_RIGHT, Color::GREEN)) << "Q changed both cooldowns";
     useAttack("e", area::BOTTOM_RIGHT);
     for (const char* key : creature.afterAttacks) {
         press(key);
     }
+
+    // Walking one way moves the arena the other way on screen.
+    EXPECT_LT(walk(creature.walk[0], false), 0) << "walking right";
+    EXPECT_GT(walk(creature.walk[1], false), 0) << "walking left";
+    EXPECT_LT(walk(creature.walk[2], true), 0) << "walking down";
+    EXPECT_GT(walk(creature.walk[3], true), 0) << "walking up";
 
     // Standing still, the creature is worn down by the enemies. The displays of play go in the frame after
     // the one that first shows the game-over page; the score stays, at the top centre.
@@ -126,10 +162,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Creature{"Sparkit", "1", "17", "Arcbolt", "Pulse Ring", {"d", "a", "s", "w"}, {}},
         Creature{"Dashel", "2", "12", "Dash Strike", "Flurry", {"Right", "Left", "Down", "Up"}, {}},
-        // E again takes the Boulder Cage's rock away: a rock outlives the creature, and enemies that break
-        // on it still score after the game.
+        // E again takes the Boulder Cage's rock away: standing below the creature, it would stop the walk
+        // down.
         Creature{"Molden", "3", "10", "Burrow", "Boulder Cage", {"d", "Left", "s", "Up"}, {"e"}}),
     [](const ::testing::TestParamInfo<Creature>& info) { return info.param.name; });
+
+// Both presses of a quick double press reach the title page in one frame, as a second game's would: two
+// creatures made in one place would hold each other fast.
+TEST_F(Playing, ADoublePressOfPStartsOneGame) {
+    startAtTheTitlePage();
+    startPlaying("1", 2);
+    EXPECT_LT(walk("d", false), 0) << "walking right";
+    EXPECT_GT(walk("a", false), 0) << "walking left";
+}
 
 TEST_F(Playing, ClosingThePlayScreenEndsTheProgram) {
     startAtTheTitlePage();

@@ -364,4 +364,28 @@ TEST(DisplayStart, MissingFontFailsButKeepsTheWindow) {
     display.stop();
 }
 
+TEST(DisplayStart, LoadsTheFontFromTheFileItIsGiven) {
+    TempWorkDir dir;
+    startFreshLog();
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    display.setFontFile(ZENTHO_RUN_DIR "/zn-font.ttf");
+    EXPECT_EQ(display.start(), 0);
+    EXPECT_EQ(readLogFile(), "");
+    display.stop();
+    display.setFontFile(zn::FONT_FILE_NAME);
+}
+
+TEST(DisplayStart, MissingFontFileItIsGivenIsNamedInTheLog) {
+    TempWorkDir dir;
+    installFont();
+    startFreshLog();
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    display.setFontFile("fonts/zn-font.ttf");
+    EXPECT_EQ(display.start(), -1);
+    EXPECT_EQ(readLogFile(), "Failed to load font fonts/zn-font.ttf.\n");
+    EXPECT_FALSE(display.isRunning());
+    display.stop();
+    display.setFontFile(zn::FONT_FILE_NAME);
+}
+
 } // namespace

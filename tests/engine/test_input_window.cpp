@@ -1,4 +1,5 @@
 #include "DisplayFixture.h"
+#include "Eventually.h"
 #include "XInput.h"
 
 #include <zn/DisplayManager.h>
@@ -222,6 +223,65 @@ TEST_F(InputWindow, KeyboardOnlySubscriberGetsNoMouseEvents) {
 
 TEST_F(InputWindow, HoldingAKeyGivesOnePressAcrossManyFrames) {
     EXPECT_EQ(furtherPressesWhileHolding("d"), 0);
+}
+
+// Focus moves between the game's window and another program's, as clicking on them does.
+class InputWindowBesideAnother : public InputWindow {
+protected:
+    void SetUp() override {
+        InputWindow::SetUp();
+        openAnotherWindow("Another program");
+    }
+
+    // Gives the focus to the other window and polls until the game's window knows it lost it.
+    void focusTheOtherWindow() {
+        ASSERT_TRUE(eventually([] { return focusWindowTitled("Another program"); }));
+        ASSERT_TRUE(eventually([&] {
+            zn::InputManager::instance().pollInput();
+            return !zn::InputManager::instance().windowHasFocus();
+        }));
+    }
+
+    // Gives the focus back to the game's window and polls until its focus event has come.
+    void focusTheGame() {
+        focusWindow(window());
+        ASSERT_TRUE(eventually([&] {
+            zn::InputManager::instance().pollInput();
+            return zn::InputManager::instance().windowHasFocus();
+        }));
+        settle();
+    }
+};
+
+TEST_F(InputWindowBesideAnother, KeysHeldInAnotherWindowSendNothing) {
+    focusTheOtherWindow();
+    settle();
+    pressKey("Left");
+    pressKey("a");
+    const std::vector<KeyRecord> heard = nextFrameKeys();
+    releaseKey("a");
+    releaseKey("Left");
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(InputWindowBesideAnother, KeyDownWhenTheFocusLeavesIsReleasedUntilPressedAgain) {
+    pressKey("a");
+    pollUntilHeard();
+    recorder->keys.clear();
+    focusTheOtherWindow();
+    EXPECT_EQ(recorder->keys, (std::vector<KeyRecord>{{Key::A, KeyboardAction::RELEASED}}));
+    EXPECT_TRUE(nextFrameKeys().empty()) << "still down, but another program's";
+
+    focusTheGame();
+    EXPECT_TRUE(nextFrameKeys().empty()) << "coming back does not press it again";
+
+    releaseKey("a");
+    settle();
+    pressKey("a");
+    pollUntilHeard();
+    releaseKey("a");
+    EXPECT_EQ(recorder->keys,
+              (std::vector<KeyRecord>{{Key::A, KeyboardAction::PRESSED}, {Key::A, KeyboardAction::HELD}}));
 }
 
 TEST_F(InputWindow, ClosingTheWindowEndsTheGameLoop) {

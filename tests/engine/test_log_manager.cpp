@@ -11,7 +11,10 @@ namespace {
 
 class LogManagerTest : public ::testing::Test {
 protected:
-    void TearDown() override { LogManager::instance().stop(); }
+    void TearDown() override {
+        LogManager::instance().stop();
+        LogManager::instance().setFileName(zn::LOG_FILE_NAME);
+    }
 
     TempWorkDir dir;
 };
@@ -62,6 +65,31 @@ TEST_F(LogManagerTest, SecondStartTruncatesTheOpenLog) {
     startFreshLog();
     LogManager::instance().write("second");
     EXPECT_EQ(readLogFile(), "second");
+}
+
+TEST_F(LogManagerTest, WritesToTheFileItIsGivenFromTheNextStart) {
+    LogManager& log = LogManager::instance();
+    startFreshLog();
+    log.write("before");
+    dir.writeFile("state/kept.txt", "");
+    log.setFileName("state/game.log");
+    log.write(" still here");
+    EXPECT_EQ(readLogFile(), "before still here");
+
+    startFreshLog();
+    log.write("moved");
+    EXPECT_EQ(readFile("state/game.log"), "moved");
+    EXPECT_EQ(readLogFile(), "before still here");
+}
+
+TEST_F(LogManagerTest, FileInAMissingFolderFailsWithTheReasonOnStandardError) {
+    LogManager& log = LogManager::instance();
+    log.setFileName("no-such-folder/zentho.log");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(log.start(), -1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error opening file: No such file or directory\n");
+    EXPECT_FALSE(log.isRunning());
+    EXPECT_EQ(log.write("lost"), -1);
 }
 
 } // namespace

@@ -163,4 +163,25 @@ TEST_F(DashelTest, StarThatLeavesTheWorldRemovesItself) {
     }
 }
 
+// Against a side wall the sideways star is made wholly outside the world, where no move ever takes it out.
+TEST_F(DashelTest, StarMadeOutsideTheWorldIsRemoved) {
+    const struct {
+        float x;
+        float outwardVelocity;
+    } sides[] = {{5.0f, -2.5f}, {235.0f, 2.5f}};
+    for (const auto& side : sides) {
+        creature->setPosition(zn::Vector(side.x, 36.0f));
+        frame({Key::E});
+        const std::vector<zn::Object*> stars = objectsOfType("FlurryStar");
+        EXPECT_EQ(stars.size(), 3u) << "at x = " << side.x;
+        for (const zn::Object* star : stars) {
+            EXPECT_NE(star->getVelocity(), zn::Vector(side.outwardVelocity, 0.0f)) << "at x = " << side.x;
+        }
+        for (zn::Object* star : stars) {
+            zn::WorldManager::instance().queueDeletion(star);
+        }
+        frames(240);
+    }
+}
+
 } // namespace

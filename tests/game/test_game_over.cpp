@@ -20,13 +20,14 @@ using zn::Key;
 
 class GameOverTest : public GameFixture {
 protected:
-    // Starts play with Sparkit from the title page, made first unless the world has one.
-    void startPlay() {
+    // Starts play with the creature of the choice key (Sparkit unless told) from the title page, made first
+    // unless the world has one.
+    void startPlay(Key choice = Key::NUM_1) {
         if (objectsOfType("GameStart").empty()) {
             new GameStart;
         }
         frame({Key::C});
-        frame({Key::NUM_1});
+        frame({choice});
         frame({Key::P});
     }
 
@@ -125,6 +126,17 @@ TEST_F(GameOverTest, AttacksOutliveTheSweepAndEndByThemselves) {
     std::vector<std::string> left = sortedTypes();
     EXPECT_EQ(left, (std::vector<std::string>{"Arcbolt", "Arcbolt", "GameStart", "PulseRing"}));
     frames(45);
+    EXPECT_EQ(worldTypes(), std::vector<std::string>{"GameStart"});
+}
+
+TEST_F(GameOverTest, MoldensRockGoesWithTheArena) {
+    startPlay(Key::NUM_3);
+    frame({Key::E});
+    ASSERT_EQ(objectsOfType("BoulderCage").size(), 1u);
+    killCreature();
+    frames(30);
+    EXPECT_EQ(objectsOfType("BoulderCage").size(), 1u) << "the rock stands while the game-over page does";
+    frame({Key::P});
     EXPECT_EQ(worldTypes(), std::vector<std::string>{"GameStart"});
 }
 

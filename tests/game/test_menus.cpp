@@ -5,6 +5,7 @@
 #include "Player.h"
 
 #include <zn/EventKeyboard.h>
+#include <zn/EventStep.h>
 #include <zn/GameManager.h>
 #include <zn/ResourceManager.h>
 #include <zn/WorldManager.h>
@@ -144,6 +145,24 @@ TEST_F(GameFixture, PAfterAChoiceStartsPlayWithThatCreature) {
     ASSERT_NE(creature, nullptr);
     EXPECT_EQ(creature->getName(), "Dashel");
     EXPECT_FALSE(zn::ResourceManager::instance().getMusic("menu")->isPlaying());
+}
+
+// A quick double press reaches the title page twice in one frame: press, release, press.
+TEST_F(GameFixture, TwoPressesOfPInOneFrameStartOneGame) {
+    new GameStart;
+    frame({Key::C});
+    frame({Key::NUM_1});
+    const zn::EventStep step(nextStep());
+    zn::GameManager::instance().dispatch(&step);
+    for (zn::KeyboardAction action :
+         {zn::KeyboardAction::PRESSED, zn::KeyboardAction::RELEASED, zn::KeyboardAction::PRESSED}) {
+        sendKey(Key::P, action);
+    }
+    zn::WorldManager::instance().update();
+    EXPECT_EQ(objectsOfType("Player").size(), 1u);
+    EXPECT_EQ(objectsOfType("Wall").size(), 4u);
+    EXPECT_EQ(objectsOfType("Spawner").size(), 8u);
+    EXPECT_EQ(objectsOfType("Points").size(), 1u);
 }
 
 } // namespace

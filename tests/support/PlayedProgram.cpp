@@ -52,6 +52,13 @@ void PlayedProgram::startAtTheTitlePage() {
     ASSERT_TRUE(eventuallyShows(page::TITLE));
 }
 
+PlayedProgram::PlayedProgram() : m_frames(WINDOW_TITLE) {}
+
+PlayedProgram::PlayedProgram(const std::string& stagedDir, const std::string& programName)
+    : program(stagedDir, programName), m_frames(WINDOW_TITLE) {}
+
+PlayedProgram::PlayedProgram(const std::string& programFile) : program(programFile), m_frames(WINDOW_TITLE) {}
+
 sf::Image PlayedProgram::picture() const {
     sf::Image shown;
     pictureOfWindowTitled(WINDOW_TITLE, shown);
@@ -77,12 +84,14 @@ void PlayedProgram::closeTheWindow() const {
     ASSERT_TRUE(eventually([] { return closeWindowTitled(WINDOW_TITLE); }));
 }
 
-void PlayedProgram::startPlaying(const std::string& choice) const {
+void PlayedProgram::startPlaying(const std::string& choice, int pressesOfP) const {
     press("c");
     ASSERT_TRUE(eventuallyShows(page::SELECT));
     press(choice);
     ASSERT_TRUE(eventuallyShows(page::TITLE));
-    press("p");
+    for (int i = 0; i < pressesOfP; ++i) {
+        press("p");
+    }
     ASSERT_TRUE(eventually([&] {
         return showsNumber(picture(), "Points", zn::Color::YELLOW, place::TOP_RIGHT);
     })) << "no score: play has not started";

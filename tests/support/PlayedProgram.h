@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellPicture.h"
+#include "PresentedFrames.h"
 #include "StagedProgram.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -43,10 +44,17 @@ const char* const MOLDEN_GUIDE = "molden_guide-spr.txt";
 const char* const GAME_OVER = "gameover-spr.txt";
 } // namespace page
 
-// A test that uses the shipped program as a player does, in an X server of its own: keys pressed on the
-// keyboard, the window read from the screen. The program is killed afterwards if it still runs.
+// A test that uses the shipped program (or another game built on the engine) as a player does, in an X
+// server of its own: keys pressed on the keyboard, the window read from the screen. The program is killed
+// afterwards if it still runs.
 class PlayedProgram : public ::testing::Test {
 protected:
+    PlayedProgram();
+    // Plays the program at this path, started from an empty working directory.
+    explicit PlayedProgram(const std::string& programFile);
+    // Plays the program `programName` of the staged run directory `stagedDir`.
+    PlayedProgram(const std::string& stagedDir, const std::string& programName);
+
     // Starts the program and gives its window the keyboard focus once it is on screen.
     void startWithFocus();
     // Starts the program and waits for the title page, with the keyboard focus on the window.
@@ -61,13 +69,20 @@ protected:
                     std::chrono::milliseconds bound = std::chrono::seconds(10)) const;
     // Asks the window to close as its close button does, once it is on screen.
     void closeTheWindow() const;
-    // From the title page: chooses a creature with its key on the select page and starts play.
-    void startPlaying(const std::string& choice) const;
+    // From the title page: chooses a creature with its key on the select page and starts play, pressing P
+    // that many times in quick succession.
+    void startPlaying(const std::string& choice, int pressesOfP = 1) const;
     // Presses an attack's key during play and waits for the cooldown display in the area to change; what
     // the window shows then.
     sf::Image useAttack(const std::string& key, const sf::IntRect& display) const;
 
+    // Whether the program presented a frame in its window since the last call; false on the first call.
+    bool drewAFrame() { return m_frames.drawnSinceAsked(); }
+
     StagedProgram program;
+
+private:
+    PresentedFrames m_frames;
 };
 
 // Whether the picture shows the bordered text of a display, label and value, in the colour at the place.

@@ -13,17 +13,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path STAGED = ZENTHO_RUN_DIR;
 // Where the program's standard error goes, in its run directory.
 const char* const ERROR_OUTPUT = "program-stderr.txt";
 
 } // namespace
 
-StagedProgram::StagedProgram() {
+StagedProgram::StagedProgram() : StagedProgram(ZENTHO_RUN_DIR, "zentho") {}
+
+StagedProgram::StagedProgram(const std::string& stagedDir, const std::string& program)
+    : m_program((fs::path(stagedDir) / program).string()) {
     for (const char* entry : {"sprites", "sounds", "zn-font.ttf"}) {
-        fs::create_symlink(STAGED / entry, fs::path(m_dir.path()) / entry);
+        fs::create_symlink(fs::path(stagedDir) / entry, fs::path(m_dir.path()) / entry);
     }
 }
+
+StagedProgram::StagedProgram(const std::string& program) : m_program(program) {}
 
 StagedProgram::~StagedProgram() {
     kill();
@@ -61,8 +65,7 @@ bool StagedProgram::start() {
             dup2(errors, STDERR_FILENO);
             close(errors);
         }
-        const std::string program = (STAGED / "zentho").string();
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        execl(m_program.c_str(), m_program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return m_pid > 0;
@@ -92,6 +95,20 @@ void StagedProgram::kill() {
         ::kill(m_pid, SIGKILL);
         waitpid(m_pid, nullptr, 0);
         m_pid = -1;
+    }
+}
+
+void StagedProgram::hold() {
+    if (m_pid > 0 && ::kill(m_pid, SIGSTOP) == 0) {
+        // The signal takes effect a moment later; the program is held once the wait sees it stopped.
+        int status = 0;
+        waitpid(m_pid, &status, WUNTRACED);
+    }
+}
+
+void StagedProgram::release() {
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGCONT);
     }
 }
 

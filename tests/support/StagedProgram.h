@@ -6,16 +6,25 @@
 #include <string>
 #include <sys/types.h>
 
-// The shipped program started from a run directory of its own: a fresh temporary directory, made the
-// working directory, that links to the staged sprites, sounds and font and where the program writes its
-// log. Any data file can be taken away or replaced before the start. The program runs in the X server named
-// by DISPLAY; whatever still runs when this object goes is killed.
+// The shipped program, or another game built on the engine, started from a run directory of its own: a fresh
+// temporary directory, made the working directory, that links to the staged sprites, sounds and font and
+// where the program writes its log. Any data file can be taken away or replaced before the start. The program
+// runs in the X server named by DISPLAY; whatever still runs when this object goes is killed.
+//
+// Given the path of a program, the run directory stays empty instead: the program finds its data on its own,
+// as an installed program does.
 class StagedProgram {
 public:
     // exitStatus() of a program that has not ended by itself in time, or was ended by a signal.
     static const int DID_NOT_EXIT = -1000;
 
+    // The game, staged by the build.
     StagedProgram();
+    // The program `program` of the staged run directory `stagedDir`, which holds its sprites, sounds and
+    // font.
+    StagedProgram(const std::string& stagedDir, const std::string& program);
+    // The program at this path, from an empty run directory.
+    explicit StagedProgram(const std::string& program);
     ~StagedProgram();
     StagedProgram(const StagedProgram&) = delete;
     StagedProgram& operator=(const StagedProgram&) = delete;
@@ -33,8 +42,14 @@ public:
     int exitStatus(std::chrono::milliseconds bound = std::chrono::seconds(10));
     // Ends the program at once, whatever it is doing.
     void kill();
+    // Stops the program where it is, as a busy machine does that gives it no time, and returns once it
+    // stands still; and lets it go on.
+    void hold();
+    void release();
     // What the program has written to its standard error since it was last started.
     std::string errorOutput() const;
+    // The run directory, the program's working directory.
+    const std::string& directory() const { return m_dir.path(); }
 
 private:
     // Turns the linked data directory holding the file into a directory of links, one per file, so that
@@ -45,6 +60,7 @@ private:
     bool ended();
 
     TempWorkDir m_dir;
+    std::string m_program;
     pid_t m_pid = -1;
     bool m_ended = false;
     int m_status = 0;

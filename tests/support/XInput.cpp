@@ -89,3 +89,19 @@ bool focusWindowTitled(const std::string& title) {
     }
     return window != 0;
 }
+
+void focusWindow(const sf::RenderWindow& window) {
+    Display* display = xConnection();
+    XSetInputFocus(display, static_cast<Window>(window.getSystemHandle()), RevertToParent, CurrentTime);
+    XSync(display, False);
+}
+
+void openAnotherWindow(const std::string& title) {
+    Display* display = xConnection();
+    const int screen = DefaultScreen(display);
+    const Window window = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, 200, 100, 0,
+                                              BlackPixel(display, screen), WhitePixel(display, screen));
+    XStoreName(display, window, title.c_str());
+    XMapWindow(display, window);
+    XSync(display, False);
+}

@@ -24,3 +24,8 @@ bool closeWindowTitled(const std::string& title);
 bool focusWindowTitled(const std::string& title);
 // Takes the keyboard focus from every window, as switching to another program does.
 void takeFocusAway();
+// Gives the keyboard focus to the window, as a window manager does when the window is clicked.
+void focusWindow(const sf::RenderWindow& window);
+// Opens a small window of the test's own with this title, as another program on the desktop; it stays
+// until the test process ends. Give it the focus with focusWindowTitled once it is on screen.
+void openAnotherWindow(const std::string& title);

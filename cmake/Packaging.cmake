@@ -1,0 +1,102 @@
+# The game as an installed desktop program, and its Debian package.
+#
+# Every rule here installs into the component "game": the program, its data, the desktop entry, the icons,
+# the manual page and the licences; and, for the package only, into "debian": the link that Debian's games
+# folder needs. The package is made of these two components alone, so whatever other rules install into
+# other components (the engine's headers, library and CMake package) stays out of it.
+#
+#     cmake --install <build>                    installs everything under CMAKE_INSTALL_PREFIX
+#     cmake --build <build> --target package     makes zentho_<version>_amd64.deb in <build>
+
+set(ZENTHO_PACKAGING_SOURCE "${CMAKE_SOURCE_DIR}/packaging")
+set(ZENTHO_PACKAGING_BUILD "${CMAKE_BINARY_DIR}/packaging")
+set(ZENTHO_MAINTAINER "Zentho maintainers <maintainers@users.noreply.c-seed-1edcfc6e.example>")
+# Debian's place for the package's copyright and changelog, named after the package.
+set(ZENTHO_INSTALL_DOCDIR "${CMAKE_INSTALL_DATADIR}/doc/zentho")
+set(ZENTHO_FONT_LICENSE_SOURCE "/usr/share/doc/fonts-dejavu-core/copyright")
+set(ZENTHO_ICON_SIZES 64 256)
+# The creature the icon shows.
+set(ZENTHO_ICON_SPRITE "${CMAKE_SOURCE_DIR}/sprites/sparkit-spr.txt")
+
+# The copyright file: the project's licence, then the font's, read from the font's Debian package.
+if(NOT EXISTS "${ZENTHO_FONT_LICENSE_SOURCE}")
+    message(FATAL_ERROR "The font's licence is missing: ${ZENTHO_FONT_LICENSE_SOURCE} (fonts-dejavu-core)")
+endif()
+file(READ "${CMAKE_SOURCE_DIR}/LICENSE" ZENTHO_LICENSE_TEXT)
+file(READ "${ZENTHO_FONT_LICENSE_SOURCE}" ZENTHO_FONT_LICENSE_TEXT)
+configure_file("${ZENTHO_PACKAGING_SOURCE}/copyright.in" "${ZENTHO_PACKAGING_BUILD}/copyright" @ONLY)
+configure_file("${ZENTHO_PACKAGING_SOURCE}/zentho.6.in" "${ZENTHO_PACKAGING_BUILD}/zentho.6" @ONLY)
+configure_file("${ZENTHO_PACKAGING_SOURCE}/changelog.in" "${ZENTHO_PACKAGING_BUILD}/changelog" @ONLY)
+
+# Manual pages and changelogs are installed compressed, without a time stamp, as Debian has them.
+set(ZENTHO_COMPRESSED_FILES "")
+foreach(name IN ITEMS zentho.6 changelog)
+    add_custom_command(
+        OUTPUT "${ZENTHO_PACKAGING_BUILD}/${name}.gz"
+        COMMAND gzip -9 -n -k -f "${ZENTHO_PACKAGING_BUILD}/${name}"
+        DEPENDS "${ZENTHO_PACKAGING_BUILD}/${name}"
+        COMMENT "Compressing ${name}"
+        VERBATIM)
+    list(APPEND ZENTHO_COMPRESSED_FILES "${ZENTHO_PACKAGING_BUILD}/${name}.gz")
+endforeach()
+
+# The icons are painted at build time from the creature's sprite, with the game's font.
+set(ZENTHO_ICON_FILES "")
+foreach(size IN LISTS ZENTHO_ICON_SIZES)
+    set(icon "${ZENTHO_PACKAGING_BUILD}/icons/${size}x${size}/zentho.png")
+    add_custom_command(
+        OUTPUT "${icon}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${ZENTHO_PACKAGING_BUILD}/icons/${size}x${size}"
+        COMMAND $<TARGET_FILE:zentho_icon> "${ZENTHO_ICON_SPRITE}" "${ZENTHO_FONT_SOURCE}" ${size} "${icon}"
+        DEPENDS zentho_icon "${ZENTHO_ICON_SPRITE}" "${ZENTHO_FONT_SOURCE}"
+        COMMENT "Painting the ${size}x${size} icon"
+        VERBATIM)
+    list(APPEND ZENTHO_ICON_FILES "${icon}")
+    install(FILES "${icon}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
+            COMPONENT game)
+endforeach()
+add_custom_target(zentho_install_files ALL DEPENDS ${ZENTHO_COMPRESSED_FILES} ${ZENTHO_ICON_FILES})
+
+install(TARGETS zentho RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT game)
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/sprites/" DESTINATION "${ZENTHO_INSTALL_DATADIR}/sprites"
+        COMPONENT game FILES_MATCHING PATTERN "*.txt")
+install(DIRECTORY "${ZENTHO_RUN_DIR}/sounds/" DESTINATION "${ZENTHO_INSTALL_DATADIR}/sounds"
+        COMPONENT game FILES_MATCHING PATTERN "*.wav")
+install(FILES "${ZENTHO_RUN_DIR}/zn-font.ttf" DESTINATION "${ZENTHO_INSTALL_DATADIR}" COMPONENT game)
+install(FILES "${ZENTHO_FONT_LICENSE_SOURCE}" DESTINATION "${ZENTHO_INSTALL_DATADIR}" RENAME zn-font-LICENSE
+        COMPONENT game)
+install(FILES "${ZENTHO_PACKAGING_SOURCE}/zentho.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
+        COMPONENT game)
+install(FILES "${ZENTHO_PACKAGING_BUILD}/zentho.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6" COMPONENT game)
+install(FILES "${ZENTHO_PACKAGING_BUILD}/copyright" "${ZENTHO_PACKAGING_BUILD}/changelog.gz"
+        DESTINATION "${ZENTHO_INSTALL_DOCDIR}" COMPONENT game)
+
+# Debian keeps games in /usr/games: the package links the program there too, so that it is a game by
+# Debian's rules and still <prefix>/bin/zentho, which finds its data from its own place.
+file(CREATE_LINK "../${CMAKE_INSTALL_BINDIR}/zentho" "${ZENTHO_PACKAGING_BUILD}/zentho" SYMBOLIC)
+install(FILES "${ZENTHO_PACKAGING_BUILD}/zentho" DESTINATION games COMPONENT debian EXCLUDE_FROM_ALL)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zentho)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "The Zentho developers")
+set(CPACK_PACKAGE_CONTACT "${ZENTHO_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game drawn in coloured character cells")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Zentho is a single-player arcade game drawn entirely in coloured character\n"
+    "cells, 80 by 24 in a window. You choose one of three creatures, each with\n"
+    "its own health, speed and two attacks, and survive the enemies that fly\n"
+    "into a walled arena three screens wide and three high. Every enemy\n"
+    "destroyed scores a point, and the score also grows with every second.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# One package, of the game's components only.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL game debian)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

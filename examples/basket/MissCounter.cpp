@@ -1,0 +1,19 @@
+#include "MissCounter.h"
+
+#include <zn/GameManager.h>
+
+MissCounter::MissCounter() {
+    setLabel("Missed");
+    setLocation(zn::ViewLocation::TOP_RIGHT);
+    setColor(zn::Color::RED);
+}
+
+int MissCounter::handleEvent(const zn::Event* event) {
+    if (ViewObject::handleEvent(event) == 0) {
+        return 0;
+    }
+    if (getValue() >= MISSES_ALLOWED) {
+        zn::GameManager::instance().requestStop();
+    }
+    return 1;
+}

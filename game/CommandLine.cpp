@@ -1,0 +1,95 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+
+const std::vector<CommandOption> GAME_OPTIONS = {
+    {"--help", nullptr, "print this help and exit"},
+    {"--version", nullptr, "print the version and exit"},
+};
+
+namespace {
+
+const char* const PROGRAM = "zentho";
+
+const char* const ABOUT =
+    "Zentho: an arcade game drawn in coloured character cells. Choose one of three creatures and\n"
+    "survive the enemies that fly into a walled arena; the title page tells the keys, Q there quits.\n";
+
+const char* const FILES =
+    "Files:\n"
+    "  When the working directory holds the game's data (sprites/, sounds/ and zn-font.ttf), the game\n"
+    "  reads it there and writes its log, zentho.log, there too. Otherwise it reads the data installed\n"
+    "  with it, <prefix>/share/zentho/ for <prefix>/bin/zentho, and writes its log to\n"
+    "  $XDG_STATE_HOME/zentho/ (~/.local/state/zentho/ when XDG_STATE_HOME is unset or empty).\n";
+
+} // namespace
+
+CommandLine::CommandLine(int argc, const char* const argv[], const std::vector<CommandOption>& options)
+    : m_options(options) {
+    for (int i = 1; i < argc && m_mistake.empty(); ++i) {
+        const std::string word = argv[i];
+        const CommandOption* option = find(word);
+        if (option == nullptr) {
+            m_mistake = (word.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") + word + "'";
+        } else if (option->value == nullptr) {
+            m_given.emplace_back(word, "");
+        } else if (i + 1 < argc) {
+            m_given.emplace_back(word, argv[++i]);
+        } else {
+            m_mistake = "option '" + word + "' needs " + option->value;
+        }
+    }
+}
+
+const CommandOption* CommandLine::find(const std::string& name) const {
+    for (const CommandOption& option : m_options) {
+        if (name == option.name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+bool CommandLine::has(const std::string& name) const {
+    return std::any_of(m_given.begin(), m_given.end(),
+                       [&](const std::pair<std::string, std::string>& given) { return given.first == name; });
+}
+
+std::string CommandLine::valueOf(const std::string& name) const {
+    for (const std::pair<std::string, std::string>& given : m_given) {
+        if (given.first == name) {
+            return given.second;
+        }
+    }
+    return "";
+}
+
+bool CommandLine::startsGame() const {
+    return m_mistake.empty() && !has("--help") && !has("--version");
+}
+
+int CommandLine::answer(std::ostream& out, std::ostream& errors) const {
+    if (!m_mistake.empty()) {
+        errors << PROGRAM << ": " << m_mistake << "; try '" << PROGRAM << " --help'\n";
+        return MISTAKE;
+    }
+    if (has("--help")) {
+        writeUsage(out);
+    } else {
+        out << PROGRAM << " " << ZENTHO_VERSION << "\n";
+    }
+    return 0;
+}
+
+void CommandLine::writeUsage(std::ostream& out) const {
+    out << "Usage: " << PROGRAM << " [OPTION]...\n" << ABOUT << "\nOptions:\n";
+    for (const CommandOption& option : m_options) {
+        std::string synopsis = option.name;
+        if (option.value != nullptr) {
+            synopsis = synopsis + " " + option.value;
+        }
+        out << "  " << synopsis << std::string(std::max<std::size_t>(2, 16 - synopsis.size()), ' ')
+            << option.description << "\n";
+    }
+    out << "\n" << FILES;
+}

@@ -1,0 +1,304 @@
+// The game as a player installs it: its Debian package unpacked into a temporary root (by
+// installed-package.sh, which names the root in ZENTHO_INSTALLED_ROOT), and <root>/usr/bin/zentho started
+// from an empty working directory, with its state under a temporary XDG_STATE_HOME.
+#include "Eventually.h"
+#include "LogFile.h"
+#include "PlayedProgram.h"
+#include "ScopedEnvironment.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The unpacked package.
+fs::path installedRoot() {
+    const char* root = std::getenv("ZENTHO_INSTALLED_ROOT");
+    return root != nullptr ? fs::path(root) : fs::path("/ZENTHO_INSTALLED_ROOT-not-set");
+}
+
+const char* const DATA = "usr/share/zentho";
+
+// A folder of its own under the system's temporary folder, removed with this object; unlike TempWorkDir it
+// leaves the working directory alone.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "zentho-installed-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            m_path = pattern;
+        }
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+// The program of an installation, started from an empty working directory with XDG_STATE_HOME pointing at
+// a fresh folder that does not exist yet.
+class Installed : public PlayedProgram {
+protected:
+    explicit Installed(const fs::path& root = installedRoot())
+        : PlayedProgram((root / "usr/bin/zentho").string()), m_root(root) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(fs::is_regular_file(m_root / "usr/bin/zentho"))
+            << "no installed program: run this test through installed-package.sh";
+        environment.set("XDG_STATE_HOME", stateHome());
+    }
+
+    std::string stateHome() const { return (stateFolder.path() / "state").string(); }
+    std::string logFile() const { return stateHome() + "/zentho/zentho.log"; }
+    const fs::path& root() const { return m_root; }
+
+    TempFolder stateFolder;
+    ScopedEnvironment environment;
+
+private:
+    fs::path m_root;
+};
+
+using InstalledProgram = Installed;
+
+TEST_F(InstalledProgram, StartsFromAnEmptyFolderAndWritesItsLogInTheStateFolder) {
+    startAtTheTitlePage();
+    press("q");
+    EXPECT_EQ(program.exitStatus(), 0);
+
+    const std::string log = readFile(logFile());
+    EXPECT_EQ(log.rfind("Game Manager Started.\n", 0), 0u) << log;
+    int sprites = 0;
+    for (const fs::directory_entry& file : fs::directory_iterator(root() / DATA / "sprites")) {
+        ++sprites;
+        EXPECT_NE(log.find("ResourceManager: loading sprite file: " + file.path().string() + "\n"),
+                  std::string::npos)
+            << file.path();
+    }
+    EXPECT_EQ(sprites, 26);
+    EXPECT_TRUE(holdsNoFailure(log));
+    // Nothing of the game's in the working directory: only the test's record of standard error.
+    for (const fs::directory_entry& entry : fs::directory_iterator(program.directory())) {
+        EXPECT_EQ(entry.path().filename(), "program-stderr.txt");
+    }
+}
+
+TEST_F(InstalledProgram, WithoutXdgStateHomeWritesUnderTheHomeFolder) {
+    environment.set("XDG_STATE_HOME", std::nullopt);
+    environment.set("HOME", stateFolder.path().string());
+    // Without a display the game ends at once, having written why in its log.
+    environment.set("DISPLAY", ":4242");
+    ASSERT_TRUE(program.start());
+    EXPECT_EQ(program.exitStatus(), 255);
+    EXPECT_EQ(readFile((stateFolder.path() / ".local/state/zentho/zentho.log").string()),
+              "Error loading Game Manager.\n");
+}
+
+TEST_F(InstalledProgram, StateFolderThatCannotBeMadeEndsWithMinusOneAndOneLine) {
+    // A file where the state folder should be.
+    fs::create_directories(stateHome());
+    std::FILE* blocker = std::fopen((stateHome() + "/zentho").c_str(), "w");
+    ASSERT_NE(blocker, nullptr);
+    std::fclose(blocker);
+    ASSERT_TRUE(program.start());
+    EXPECT_EQ(program.exitStatus(), 255);
+    const std::string said = program.errorOutput();
+    EXPECT_EQ(said.rfind("zentho: cannot write in the state folder " + stateHome() + "/zentho/: ", 0), 0u)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// A copy of the installation, so that one of its data files can be taken away.
+class InstalledCopy : public Installed {
+protected:
+    InstalledCopy() : Installed(copyOfInstallation()) {}
+    ~InstalledCopy() override {
+        std::error_code ignored;
+        fs::remove_all(root(), ignored);
+    }
+
+    void removeInstalledFile(const std::string& name) const { fs::remove(root() / DATA / name); }
+
+private:
+    static fs::path copyOfInstallation() {
+        std::string pattern = (fs::temp_directory_path() / "zentho-copy-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            return "";
+        }
+        fs::copy(installedRoot() / "usr", fs::path(pattern) / "usr", fs::copy_options::recursive);
+        return pattern;
+    }
+};
+
+TEST_F(InstalledCopy, MissingFontEndsWithMinusOneAndItsMessage) {
+    removeInstalledFile("zn-font.ttf");
+    ASSERT_TRUE(program.start());
+    EXPECT_EQ(program.exitStatus(), 255);
+    EXPECT_EQ(readFile(logFile()), "Error loading Game Manager.\n");
+}
+
+TEST_F(InstalledCopy, MissingSpriteIsLoggedAndTheGamePlaysOn) {
+    removeInstalledFile("sprites/rock-spr.txt");
+    startAtTheTitlePage();
+    press("q");
+    EXPECT_EQ(program.exitStatus(), 0);
+    const std::string rock = (root() / DATA / "sprites/rock-spr.txt").string();
+    EXPECT_NE(readFile(logFile()).find("ResourceManager: loading sprite file: " + rock +
+                                       "\nResourceManager: Failed to open file: " + rock + "\n"),
+              std::string::npos)
+        << readFile(logFile());
+}
+
+// What the program says, on standard output and standard error, and its exit status.
+struct Said {
+    int status = -1;
+    std::string out;
+    std::string errors;
+};
+
+// What the shell command writes on standard output, with its exit status.
+Said outputOf(const std::string& command) {
+    Said said;
+    FILE* program = popen(command.c_str(), "r");
+    if (program == nullptr) {
+        return said;
+    }
+    char buffer[256];
+    while (std::fgets(buffer, sizeof(buffer), program) != nullptr) {
+        said.out += buffer;
+    }
+    const int status = pclose(program);
+    said.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return said;
+}
+
+// The installed program run with the arguments.
+Said run(const std::string& arguments) {
+    const TempFolder folder;
+    const fs::path errors = folder.path() / "errors.txt";
+    Said said =
+        outputOf((installedRoot() / "usr/bin/zentho").string() + " " + arguments + " 2>" + errors.string());
+    said.errors = readFile(errors.string());
+    return said;
+}
+
+TEST(InstalledCommandLine, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
+    const Said version = run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "zentho " ZENTHO_VERSION "\n");
+    EXPECT_EQ(version.errors, "");
+
+    const Said help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: zentho [OPTION]...\n", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
+    EXPECT_EQ(help.errors, "");
+
+    const Said unknown = run("--fullscreen");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.errors, "zentho: unknown option '--fullscreen'; try 'zentho --help'\n");
+}
+
+// Every file of the package, named relative to its root.
+std::set<std::string> filesUnder(const fs::path& root) {
+    std::set<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_directory()) {
+            files.insert(entry.path().lexically_relative(root).string());
+        }
+    }
+    return files;
+}
+
+// The names of the files in a folder, each with the prefix.
+std::set<std::string> namesIn(const fs::path& folder, const std::string& prefix) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.insert(prefix + entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST(InstalledFiles, AreTheGameAndNothingElse) {
+    std::set<std::string> expected = {
+        "usr/bin/zentho",
+        "usr/games/zentho",
+        "usr/share/zentho/zn-font.ttf",
+        "usr/share/zentho/zn-font-LICENSE",
+        "usr/share/applications/zentho.desktop",
+        "usr/share/icons/hicolor/64x64/apps/zentho.png",
+        "usr/share/icons/hicolor/256x256/apps/zentho.png",
+        "usr/share/man/man6/zentho.6.gz",
+        "usr/share/doc/zentho/copyright",
+        "usr/share/doc/zentho/changelog.gz",
+    };
+    const std::set<std::string> sprites = namesIn(ZENTHO_SOURCE_DIR "/sprites", "usr/share/zentho/sprites/");
+    const std::set<std::string> sounds = namesIn(ZENTHO_RUN_DIR "/sounds", "usr/share/zentho/sounds/");
+    EXPECT_EQ(sprites.size(), 26u);
+    EXPECT_EQ(sounds.size(), 9u);
+    expected.insert(sprites.begin(), sprites.end());
+    expected.insert(sounds.begin(), sounds.end());
+    EXPECT_EQ(filesUnder(installedRoot()), expected);
+    // Debian's games folder holds a link to the program.
+    EXPECT_EQ(fs::read_symlink(installedRoot() / "usr/games/zentho"), "../bin/zentho");
+}
+
+TEST(InstalledFiles, SpritesAndFontAreTheGamesOwnByteForByte) {
+    for (const fs::directory_entry& sprite : fs::directory_iterator(ZENTHO_SOURCE_DIR "/sprites")) {
+        const fs::path installed = installedRoot() / DATA / "sprites" / sprite.path().filename();
+        EXPECT_EQ(readFile(installed.string()), readFile(sprite.path().string())) << installed;
+    }
+    EXPECT_EQ(readFile((installedRoot() / DATA / "zn-font.ttf").string()),
+              readFile(ZENTHO_RUN_DIR "/zn-font.ttf"));
+}
+
+TEST(InstalledFiles, IconsArePicturesOfTheirSize) {
+    for (unsigned int size : {64u, 256u}) {
+        const std::string side = std::to_string(size);
+        sf::Image icon;
+        ASSERT_TRUE(icon.loadFromFile(
+            (installedRoot() / ("usr/share/icons/hicolor/" + side + "x" + side + "/apps/zentho.png"))
+                .string()));
+        EXPECT_EQ(icon.getSize(), sf::Vector2u(size, size));
+    }
+}
+
+TEST(InstalledFiles, DesktopEntryStartsTheGameFromTheMenu) {
+    const std::string entry = readFile((installedRoot() / "usr/share/applications/zentho.desktop").string());
+    for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Zentho\n", "\nComment=",
+                             "\nExec=zentho\n", "\nIcon=zentho\n", "\nCategories=Game;ArcadeGame;\n"}) {
+        EXPECT_NE(entry.find(line), std::string::npos) << line << " is not in\n" << entry;
+    }
+}
+
+TEST(InstalledFiles, ManualPageTellsTheKeysAndTheFiles) {
+    const std::string page = (installedRoot() / "usr/share/man/man6/zentho.6.gz").string();
+    const Said unzipped = outputOf("gzip -dc " + page);
+    ASSERT_EQ(unzipped.status, 0);
+    const std::string& text = unzipped.out;
+    for (const char* told : {".TH ZENTHO 6", ".SH KEYS", ".SH FILES", "zentho.log", "XDG_STATE_HOME",
+                             "Zentho " ZENTHO_VERSION}) {
+        EXPECT_NE(text.find(told), std::string::npos) << told;
+    }
+}
+
+} // namespace

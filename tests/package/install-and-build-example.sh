@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the engine as a user does and builds the example game against the installed package alone:
+#     install-and-build-example.sh <Zentho source folder> <work folder> <C++ compiler>
+# The engine is configured here on its own (no game, no tests, no sanitizers), built in Release and
+# installed into <work>/prefix, which is made afresh; the example is then configured with nothing but
+# CMAKE_PREFIX_PATH=<work>/prefix and built in <work>/basket (its run folder is <work>/basket/run).
+set -euo pipefail
+
+source_dir=$1
+work=$2
+compiler=$3
+prefix="$work/prefix"
+
+rm -rf "$prefix" "$work/basket"
+cmake -S "$source_dir" -B "$work/engine" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$compiler" \
+    -DZENTHO_BUILD_GAME=OFF -DZENTHO_BUILD_TESTS=OFF -DZENTHO_BUILD_BENCHMARKS=OFF -DZENTHO_SANITIZE=OFF
+cmake --build "$work/engine" -j 2
+cmake --install "$work/engine" --prefix "$prefix"
+
+# The package's layout: the library, the public headers under include/zn/, the CMake package files; the
+# internal header stays behind.
+for file in lib/libzentho_engine.a include/zn/WorldManager.h include/zn/GameManager.h \
+    lib/cmake/Zentho/ZenthoConfig.cmake lib/cmake/Zentho/ZenthoConfigVersion.cmake; do
+    if [ ! -f "$prefix/$file" ]; then
+        echo "not installed: $file" >&2
+        exit 1
+    fi
+done
+if find "$prefix" -name DisplayConnection.h | grep -q .; then
+    echo "the internal header DisplayConnection.h is installed" >&2
+    exit 1
+fi
+
+cmake -S "$source_dir/examples/basket" -B "$work/basket" -DCMAKE_CXX_COMPILER="$compiler" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+# The engine it found is the one just installed, nowhere else.
+found=$(grep '^Zentho_DIR:' "$work/basket/CMakeCache.txt")
+if [ "$found" != "Zentho_DIR:PATH=$prefix/lib/cmake/Zentho" ]; then
+    echo "the example found another Zentho: $found" >&2
+    exit 1
+fi
+cmake --build "$work/basket" -j 2

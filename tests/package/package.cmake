@@ -1,0 +1,22 @@
+# The engine used as another project uses it (included by tests/CMakeLists.txt; paths are relative to
+# tests/). The scripts configure and build projects of their own, in folders under package-test/ of this
+# build. They build the engine plainly whatever this build is: a game installs a plain engine, and a
+# sanitized archive could not be linked into a plain program anyway.
+set(ZENTHO_PACKAGE_WORK "${PROJECT_BINARY_DIR}/package-test")
+
+# cmake --install into a fresh prefix, then the example game built against that prefix alone.
+add_test(NAME package_example_build
+    COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/install-and-build-example.sh"
+            "${PROJECT_SOURCE_DIR}" "${ZENTHO_PACKAGE_WORK}/installed" "${CMAKE_CXX_COMPILER}")
+set_tests_properties(package_example_build PROPERTIES FIXTURES_SETUP zentho_example)
+
+# The example game so built, played.
+zentho_window_test(test_example_game package/test_example_game.cpp FIXTURE zentho_example)
+target_link_libraries(test_example_game PRIVATE zentho_program_support)
+target_compile_definitions(test_example_game PRIVATE
+    BASKET_RUN_DIR="${ZENTHO_PACKAGE_WORK}/installed/basket/run")
+
+# add_subdirectory and FetchContent: the engine alone, no install rules, and the example builds unchanged.
+add_test(NAME package_as_subproject
+    COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/build-as-subproject.sh"
+            "${PROJECT_SOURCE_DIR}" "${ZENTHO_PACKAGE_WORK}/subproject" "${CMAKE_CXX_COMPILER}")
