@@ -6,6 +6,7 @@
 #include "zn/InputManager.h"
 #include "zn/LogManager.h"
 #include "zn/Object.h"
+#include "zn/TapeDeck.h"
 #include "zn/WorldManager.h"
 
 #include <chrono>
@@ -34,12 +35,25 @@ int GameManager::start() {
             return -1;
         }
     }
+    fitWorldToDisplay();
+    return Manager::start();
+}
+
+int GameManager::startHeadless() {
+    if (LogManager::instance().start() < 0 || WorldManager::instance().start() < 0) {
+        return -1;
+    }
+    m_headless = true;
+    fitWorldToDisplay();
+    return Manager::start();
+}
+
+void GameManager::fitWorldToDisplay() {
     const DisplayManager& display = DisplayManager::instance();
     const Box screen(Vector(0.0f, 0.0f), static_cast<float>(display.widthInCells()),
                      static_cast<float>(display.heightInCells()));
     WorldManager::instance().setBoundary(screen);
     WorldManager::instance().setView(screen);
-    return Manager::start();
 }
 
 void GameManager::stop() {
@@ -56,6 +70,9 @@ void GameManager::run() {
     while (!m_stopRequested) {
         clock.restart();
         runFrame();
+        if (m_headless) {
+            continue;
+        }
         const std::int64_t loopTime = clock.elapsed();
         std::int64_t sleepTime = static_cast<std::int64_t>(m_frameTime) * 1000 - adjustment - loopTime;
         if (sleepTime < 0) {
@@ -70,13 +87,17 @@ void GameManager::run() {
 
 void GameManager::runFrame() {
     // A pause or resume asked for during a frame begins with the next one, so that every frame runs whole.
-    m_framePaused = m_pauseWanted;
+    // A tape holds only the input of frames that were not paused, so it plays back without pauses.
+    m_framePaused = m_pauseWanted && !TapeDeck::instance().isPlaying();
     if (!m_framePaused) {
         sendStep();
     }
     InputManager::instance().pollInput();
     if (!m_framePaused) {
         WorldManager::instance().update();
+    }
+    if (m_headless) {
+        return;
     }
     drawVisibleObjects();
     DisplayManager::instance().present();

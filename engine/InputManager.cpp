@@ -5,6 +5,7 @@
 #include "zn/EventKeyboard.h"
 #include "zn/EventMouse.h"
 #include "zn/GameManager.h"
+#include "zn/TapeDeck.h"
 
 #include <SFML/Window/Mouse.hpp>
 
@@ -67,6 +68,12 @@ void InputManager::stop() {
 }
 
 void InputManager::pollInput() {
+    TapeDeck& deck = TapeDeck::instance();
+    if (deck.isPlaying()) {
+        handleWindowDuringPlayback();
+        deck.playFrame();
+        return;
+    }
     sf::RenderWindow* window = DisplayManager::instance().getWindow();
     if (window == nullptr) {
         return;
@@ -77,6 +84,18 @@ void InputManager::pollInput() {
     }
     sendHeldKeys();
     sendHeldButtons();
+    deck.endFrameInput();
+}
+
+void InputManager::handleWindowDuringPlayback() {
+    sf::RenderWindow* window = DisplayManager::instance().getWindow();
+    sf::Event event;
+    while (window != nullptr && window->pollEvent(event)) {
+        if (event.type == sf::Event::Closed ||
+            (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
+            GameManager::instance().requestStop();
+        }
+    }
 }
 
 void InputManager::handleWindowEvent(const sf::Event& event) {
@@ -116,13 +135,17 @@ void InputManager::handleWindowEvent(const sf::Event& event) {
 
 void InputManager::sendKeyboard(sf::Keyboard::Key sfmlKey, KeyboardAction action, bool withAlt) {
     const Key key = keyFromSfml(sfmlKey);
-    if (key == Key::UNDEFINED) {
-        return;
+    if (key != Key::UNDEFINED) {
+        sendKeyboard(key, action, withAlt);
     }
+}
+
+void InputManager::sendKeyboard(Key key, KeyboardAction action, bool withAlt) {
     EventKeyboard event;
     event.setKey(key);
     event.setAction(action);
     event.setWithAlt(withAlt);
+    TapeDeck::instance().noteKeyboard(event);
     dispatch(&event);
 }
 
@@ -146,6 +169,7 @@ void InputManager::sendMouse(MouseAction action, MouseButton button, const Vecto
     event.setAction(action);
     event.setButton(button);
     event.setPosition(position);
+    TapeDeck::instance().noteMouse(event);
     dispatch(&event);
 }
 

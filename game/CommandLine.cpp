@@ -5,6 +5,8 @@
 const std::vector<CommandOption> GAME_OPTIONS = {
     {"--help", nullptr, "print this help and exit"},
     {"--version", nullptr, "print the version and exit"},
+    {"--replay", "FILE", "watch the recorded game in FILE, then exit"},
+    {"--verify", "FILE", "check the recorded game in FILE: its score and steps, played without a window"},
 };
 
 namespace {
@@ -20,7 +22,9 @@ const char* const FILES =
     "  When the working directory holds the game's data (sprites/, sounds/ and zn-font.ttf), the game\n"
     "  reads it there and writes its log, zentho.log, there too. Otherwise it reads the data installed\n"
     "  with it, <prefix>/share/zentho/ for <prefix>/bin/zentho, and writes its log to\n"
-    "  $XDG_STATE_HOME/zentho/ (~/.local/state/zentho/ when XDG_STATE_HOME is unset or empty).\n";
+    "  $XDG_STATE_HOME/zentho/ (~/.local/state/zentho/ when XDG_STATE_HOME is unset or empty).\n"
+    "  Beside the log it keeps the best scores (best-scores.txt), the sound setting (sound.txt) and\n"
+    "  a replay of each game played (replays/, the newest 50).\n";
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "BestScoreNotice.h"
 #include "GameStart.h"
 #include "Player.h"
+#include "Replays.h"
 #include "SoundEffects.h"
 
 #include <zn/EventKeyboard.h>
@@ -66,9 +67,22 @@ GameOver::GameOver() {
     }
     playSoundEffect("gameover");
     recordFinalScore(m_creature, finalScore);
+    Replays::instance().gameOver();
 }
 
 GameOver::~GameOver() {
+    if (m_playingAgain) {
+        return;
+    }
+    sweepField();
+    // When the program ends, the world deletes everything, this screen included; a title page made now
+    // would outlive the world and start its music during shutdown.
+    if (!zn::GameManager::instance().stopRequested()) {
+        new GameStart;
+    }
+}
+
+void GameOver::sweepField() {
     zn::WorldManager& world = zn::WorldManager::instance();
     const zn::ObjectList everything = world.allObjects();
     for (int i = 0; i < everything.size(); ++i) {
@@ -76,14 +90,17 @@ GameOver::~GameOver() {
             world.queueDeletion(everything.at(i));
         }
     }
-    // When the program ends, the world deletes everything, this screen included; a title page made now
-    // would outlive the world and start its music during shutdown.
-    if (!zn::GameManager::instance().stopRequested()) {
-        GameStart* title = new GameStart;
-        if (m_playAgain) {
-            title->playWith(characterOf(m_creature));
-        }
-    }
+}
+
+void GameOver::playAgain() {
+    // The next game starts within this frame's input, as P on the title page starts one, so that it plays
+    // on exactly as the same game started from the title page would; a replay of it starts there.
+    m_playingAgain = true;
+    unsubscribe(zn::KEYBOARD_EVENT);
+    sweepField();
+    zn::WorldManager::instance().queueDeletion(this);
+    GameStart* title = new GameStart;
+    title->playWith(characterOf(m_creature));
 }
 
 int GameOver::handleEvent(const zn::Event* event) {
@@ -97,8 +114,7 @@ int GameOver::handleEvent(const zn::Event* event) {
     if (keyboard->getKey() == zn::Key::P) {
         zn::WorldManager::instance().queueDeletion(this);
     } else if (keyboard->getKey() == zn::Key::R && !m_creature.empty()) {
-        m_playAgain = true;
-        zn::WorldManager::instance().queueDeletion(this);
+        playAgain();
     }
     return 1;
 }

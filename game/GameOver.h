@@ -12,16 +12,23 @@ class GameOver : public zn::ViewObject {
 public:
     GameOver();
     // Removes the field, the creature, the enemies and the displays, and makes a new title page, unless the
-    // program is ending; after R, play starts again from that page with the same creature.
+    // program is ending or R has started the next game.
     ~GameOver() override;
 
-    // P or R pressed marks the screen for deletion; every keyboard event is taken (1), others are not (0).
+    // P marks the screen for deletion; R starts the next game at once (see playAgain). Every keyboard event
+    // is taken (1), others are not (0).
     int handleEvent(const zn::Event* event) override;
     // Draws the game-over picture centred on the object's position.
     int draw() override;
 
 private:
+    // Queues the finished game's field, creature, enemies and displays for deletion.
+    void sweepField();
+    // Sweeps the field, leaves, and starts a new game with the same creature from a new title page.
+    void playAgain();
+
     // The name of the creature that played ("Sparkit", ...), or empty if none was in the world.
     std::string m_creature;
-    bool m_playAgain = false;
+    // Whether R has started the next game.
+    bool m_playingAgain = false;
 };

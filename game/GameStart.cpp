@@ -8,6 +8,7 @@
 #include "Molden.h"
 #include "Obstacle.h"
 #include "Points.h"
+#include "Replays.h"
 #include "Sparkit.h"
 #include "Spawner.h"
 #include "Wall.h"
@@ -162,6 +163,9 @@ void GameStart::handleTitleKey(zn::Key key) {
         show("instructions", INSTRUCTIONS);
         break;
     case zn::Key::P:
+    // R, play again, starts the chosen creature's game as P does: a game that R started from the game-over
+    // page is played back from this page.
+    case zn::Key::R:
         if (!m_character.empty()) {
             startGame();
         }
@@ -232,6 +236,7 @@ void GameStart::playWith(const std::string& character) {
 }
 
 void GameStart::startGame() {
+    Replays::instance().gameStarted(m_character);
     if (m_music != nullptr) {
         m_music->stop();
     }

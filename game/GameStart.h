@@ -46,6 +46,10 @@ public:
     // on the select page and pressing P does.
     void playWith(const std::string& character);
 
+    // Chooses the creature ("sparkit", "dashel" or "molden") and shows the title page, as the select page's
+    // number keys do.
+    void chooseCharacter(const std::string& character);
+
     State getState() const { return m_state; }
     // The chosen creature's label, "sparkit", "dashel" or "molden"; empty until one is chosen.
     const std::string& getCharacter() const { return m_character; }
@@ -57,7 +61,6 @@ private:
     // Shows the page with the sprite of that label at once and moves to the state.
     void show(const std::string& spriteLabel, State state);
     void showSelectPage();
-    void chooseCharacter(const std::string& character);
     void showBestScores();
     // The chosen creature, or null when none is chosen.
     Player* createCreature() const;

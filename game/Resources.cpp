@@ -54,12 +54,17 @@ const Resource MUSIC[] = {
 
 } // namespace
 
-void loadResources() {
+void loadSprites() {
     zn::ResourceManager& resources = zn::ResourceManager::instance();
     const std::string& data = GameFolders::instance().dataFolder();
     for (const Resource& sprite : SPRITES) {
         resources.loadSprite(data + sprite.file, sprite.label);
     }
+}
+
+void loadResources() {
+    loadSprites();
+    zn::ResourceManager& resources = zn::ResourceManager::instance();
     for (const Resource& sound : SOUNDS) {
         resources.loadSound(data + sound.file, sound.label);
     }

@@ -1,14 +1,15 @@
 #include "ArcadeKeys.h"
 #include "CommandLine.h"
+#include "EngineStart.h"
 #include "GameFolders.h"
 #include "GameStart.h"
 #include "KeptState.h"
-#include "Resources.h"
+#include "ReplayPlayer.h"
+#include "Replays.h"
 
 #include <zn/DisplayManager.h>
 #include <zn/GameManager.h>
 #include <zn/LogManager.h>
-#include <zn/WorldManager.h>
 
 #include <iostream>
 
@@ -27,6 +28,24 @@ int useGameFolders(const char* argv0) {
     return 0;
 }
 
+// Plays the game in the window until it is quit: the best scores, the sound setting and the replays of the
+// games played are kept in the state folder, beside the log.
+int play() {
+    if (startEngine(EngineStart::WINDOW) != 0) {
+        return -1;
+    }
+    const std::string& state = GameFolders::instance().stateFolder();
+    const std::string folder = state.empty() ? "." : state;
+    KeptState::instance().keepIn(folder);
+    Replays::instance().recordInto(folder);
+    new GameStart;
+    new ArcadeKeys;
+    zn::GameManager& game = zn::GameManager::instance();
+    game.run();
+    game.stop();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -34,29 +53,14 @@ int main(int argc, char* argv[]) {
     if (!commandLine.startsGame()) {
         return commandLine.answer(std::cout, std::cerr);
     }
-    zn::GameManager& game = zn::GameManager::instance();
-    zn::LogManager& log = zn::LogManager::instance();
     if (useGameFolders(argv[0]) != 0) {
         return -1;
     }
-    if (game.start() != 0) {
-        // Reopen the log on its own so that the reason is on disk whatever failed to start.
-        log.start();
-        log.write("Error loading Game Manager.\n");
-        return -1;
+    if (commandLine.has("--verify")) {
+        return ReplayPlayer::verify(commandLine.valueOf("--verify"));
     }
-    log.write("Game Manager Started.\n");
-    // The world is three screens wide and three high; the view keeps the window's size and scrolls over it.
-    // The arena is laid out from this boundary, so it is set before anything is made.
-    zn::WorldManager::instance().setBoundary(zn::Box(zn::Vector(0.0f, 0.0f), 240.0f, 72.0f));
-    log.setAutoFlush(true);
-    loadResources();
-    // The best scores and the sound setting are kept in the state folder, beside the log.
-    const std::string& state = GameFolders::instance().stateFolder();
-    KeptState::instance().keepIn(state.empty() ? "." : state);
-    new GameStart;
-    new ArcadeKeys;
-    game.run();
-    game.stop();
-    return 0;
+    if (commandLine.has("--replay")) {
+        return ReplayPlayer::watch(commandLine.valueOf("--replay"));
+    }
+    return play();
 }

@@ -21,13 +21,18 @@ public:
     /// Starts the log, world, display and input managers in that order and sizes the world's boundary and
     /// view to the display's cells. -1 at the first manager that fails; those started stay started.
     int start() override;
+    /// Starts the engine without a window, for playing a recorded game back as fast as it goes: the log and
+    /// world managers only, the world sized as start() sizes it. The loop then neither draws nor sleeps.
+    /// -1 when a manager fails.
+    int startHeadless();
     /// Sets the stop flag, then stops the log, world, display and input managers in that order.
     void stop() override;
 
     /// Runs the game loop until the stop flag is set.
     void run();
     /// Runs one iteration of the loop without its sleep: the step event, input, the world's update, the
-    /// drawing pass and the present. A paused frame skips the step event and the world's update.
+    /// drawing pass and the present (the last two not after startHeadless()). A paused frame skips the step
+    /// event and the world's update.
     void runFrame();
     /// Asks the loop to end after the current iteration.
     void requestStop() { m_stopRequested = true; }
@@ -37,11 +42,14 @@ public:
     int frameTime() const { return m_frameTime; }
     /// The number of iterations begun.
     int stepCount() const { return m_stepCount; }
+    /// Sets the number the next step event carries; a recorded game plays back from the step it began at.
+    void setStepCount(int count) { m_stepCount = count; }
 
     /// Pauses or resumes the game from the next frame on. A paused frame sends no step event (the step
     /// count stands still), does not update the world and draws every object without moving its animation
     /// on; it still polls input, whose events then reach only the objects that listen while paused (see
-    /// Object::setListensWhilePaused), and presents the frame.
+    /// Object::setListensWhilePaused), and presents the frame. Nothing pauses while the tape deck plays back,
+    /// and a paused frame's input is not recorded (see TapeDeck).
     void setPaused(bool paused) { m_pauseWanted = paused; }
     /// What setPaused last asked: whether the game is paused, or will be from the next frame.
     bool isPaused() const { return m_pauseWanted; }
@@ -51,10 +59,13 @@ public:
 private:
     GameManager();
     void sendStep();
+    /// Sets the world's boundary and view to the display's size in cells.
+    void fitWorldToDisplay();
     void drawVisibleObjects();
     void drawObject(Object* object) const;
 
     bool m_stopRequested = false;
+    bool m_headless = false;
     int m_stepCount = 0;
     int m_frameTime = FRAME_TIME_MS;
     bool m_pauseWanted = false;

@@ -13,8 +13,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Where the program's standard error goes, in its run directory.
+// Where the program's standard output and standard error go, in its run directory.
+const char* const OUTPUT = "program-stdout.txt";
 const char* const ERROR_OUTPUT = "program-stderr.txt";
+
+// Sends the stream to a fresh file of that name.
+void redirect(int stream, const char* name) {
+    const int file = open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file >= 0) {
+        dup2(file, stream);
+        close(file);
+    }
+}
 
 } // namespace
 
@@ -56,16 +66,19 @@ void StagedProgram::replaceFile(const std::string& name, const std::string& cont
     m_dir.writeFile(name, contents);
 }
 
-bool StagedProgram::start() {
+bool StagedProgram::start(const std::vector<std::string>& arguments) {
     m_ended = false;
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(m_program.c_str()));
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
     m_pid = fork();
     if (m_pid == 0) {
-        const int errors = open(ERROR_OUTPUT, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (errors >= 0) {
-            dup2(errors, STDERR_FILENO);
-            close(errors);
-        }
-        execl(m_program.c_str(), m_program.c_str(), static_cast<char*>(nullptr));
+        redirect(STDOUT_FILENO, OUTPUT);
+        redirect(STDERR_FILENO, ERROR_OUTPUT);
+        execv(m_program.c_str(), argv.data());
         _exit(127);
     }
     return m_pid > 0;
@@ -110,6 +123,10 @@ void StagedProgram::release() {
     if (m_pid > 0) {
         ::kill(m_pid, SIGCONT);
     }
+}
+
+std::string StagedProgram::output() const {
+    return readFile((fs::path(m_dir.path()) / OUTPUT).string());
 }
 
 std::string StagedProgram::errorOutput() const {
