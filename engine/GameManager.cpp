@@ -34,12 +34,25 @@ int GameManager::start() {
             return -1;
         }
     }
+    fitWorldToDisplay();
+    return Manager::start();
+}
+
+int GameManager::startHeadless() {
+    if (LogManager::instance().start() < 0 || WorldManager::instance().start() < 0) {
+        return -1;
+    }
+    m_headless = true;
+    fitWorldToDisplay();
+    return Manager::start();
+}
+
+void GameManager::fitWorldToDisplay() {
     const DisplayManager& display = DisplayManager::instance();
     const Box screen(Vector(0.0f, 0.0f), static_cast<float>(display.widthInCells()),
                      static_cast<float>(display.heightInCells()));
     WorldManager::instance().setBoundary(screen);
     WorldManager::instance().setView(screen);
-    return Manager::start();
 }
 
 void GameManager::stop() {
@@ -56,6 +69,9 @@ void GameManager::run() {
     while (!m_stopRequested) {
         clock.restart();
         runFrame();
+        if (m_headless) {
+            continue;
+        }
         const std::int64_t loopTime = clock.elapsed();
         std::int64_t sleepTime = static_cast<std::int64_t>(m_frameTime) * 1000 - adjustment - loopTime;
         if (sleepTime < 0) {
@@ -73,6 +89,9 @@ void GameManager::runFrame() {
     dispatch(&step);
     InputManager::instance().pollInput();
     WorldManager::instance().update();
+    if (m_headless) {
+        return;
+    }
     drawVisibleObjects();
     DisplayManager::instance().present();
 }

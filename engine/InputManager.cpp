@@ -4,6 +4,7 @@
 #include "zn/EventKeyboard.h"
 #include "zn/EventMouse.h"
 #include "zn/GameManager.h"
+#include "zn/TapeDeck.h"
 
 #include <SFML/Window/Mouse.hpp>
 
@@ -64,6 +65,12 @@ void InputManager::stop() {
 }
 
 void InputManager::pollInput() {
+    TapeDeck& deck = TapeDeck::instance();
+    if (deck.isPlaying()) {
+        handleWindowDuringPlayback();
+        deck.playFrame();
+        return;
+    }
     sf::RenderWindow* window = DisplayManager::instance().getWindow();
     if (window == nullptr) {
         return;
@@ -74,6 +81,18 @@ void InputManager::pollInput() {
     }
     sendHeldKeys();
     sendHeldButtons();
+    deck.endFrameInput();
+}
+
+void InputManager::handleWindowDuringPlayback() {
+    sf::RenderWindow* window = DisplayManager::instance().getWindow();
+    sf::Event event;
+    while (window != nullptr && window->pollEvent(event)) {
+        if (event.type == sf::Event::Closed ||
+            (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
+            GameManager::instance().requestStop();
+        }
+    }
 }
 
 void InputManager::handleWindowEvent(const sf::Event& event) {
@@ -103,12 +122,16 @@ void InputManager::handleWindowEvent(const sf::Event& event) {
 
 void InputManager::sendKeyboard(sf::Keyboard::Key sfmlKey, KeyboardAction action) {
     const Key key = keyFromSfml(sfmlKey);
-    if (key == Key::UNDEFINED) {
-        return;
+    if (key != Key::UNDEFINED) {
+        sendKeyboard(key, action);
     }
+}
+
+void InputManager::sendKeyboard(Key key, KeyboardAction action) {
     EventKeyboard event;
     event.setKey(key);
     event.setAction(action);
+    TapeDeck::instance().noteKeyboard(event);
     dispatch(&event);
 }
 
@@ -117,6 +140,7 @@ void InputManager::sendMouse(MouseAction action, MouseButton button, const Vecto
     event.setAction(action);
     event.setButton(button);
     event.setPosition(position);
+    TapeDeck::instance().noteMouse(event);
     dispatch(&event);
 }
 

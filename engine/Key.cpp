@@ -18,6 +18,77 @@ const int DIGIT_COUNT = 10;
 const int NAMED_COUNT = sizeof(NAMED_POLLED_KEYS) / sizeof(NAMED_POLLED_KEYS[0]);
 const int FUNCTION_KEY_COUNT = 12;
 
+// The names of the keys SPACE to BACKSPACE, in the order of their values.
+const char* const KEY_NAMES[] = {"SPACE",
+                                 "ENTER",
+                                 "ESCAPE",
+                                 "TAB",
+                                 "LEFT_ARROW",
+                                 "RIGHT_ARROW",
+                                 "UP_ARROW",
+                                 "DOWN_ARROW",
+                                 "PAUSE",
+                                 "MINUS",
+                                 "PLUS",
+                                 "TILDE",
+                                 "PERIOD",
+                                 "COMMA",
+                                 "SLASH",
+                                 "LEFT_CONTROL",
+                                 "RIGHT_CONTROL",
+                                 "LEFT_SHIFT",
+                                 "RIGHT_SHIFT",
+                                 "F1",
+                                 "F2",
+                                 "F3",
+                                 "F4",
+                                 "F5",
+                                 "F6",
+                                 "F7",
+                                 "F8",
+                                 "F9",
+                                 "F10",
+                                 "F11",
+                                 "F12",
+                                 "A",
+                                 "B",
+                                 "C",
+                                 "D",
+                                 "E",
+                                 "F",
+                                 "G",
+                                 "H",
+                                 "I",
+                                 "J",
+                                 "K",
+                                 "L",
+                                 "M",
+                                 "N",
+                                 "O",
+                                 "P",
+                                 "Q",
+                                 "R",
+                                 "S",
+                                 "T",
+                                 "U",
+                                 "V",
+                                 "W",
+                                 "X",
+                                 "Y",
+                                 "Z",
+                                 "NUM_1",
+                                 "NUM_2",
+                                 "NUM_3",
+                                 "NUM_4",
+                                 "NUM_5",
+                                 "NUM_6",
+                                 "NUM_7",
+                                 "NUM_8",
+                                 "NUM_9",
+                                 "NUM_0",
+                                 "BACKSPACE"};
+const int KEY_COUNT = sizeof(KEY_NAMES) / sizeof(KEY_NAMES[0]);
+
 Key offsetKey(Key first, int offset) {
     return static_cast<Key>(static_cast<int>(first) + offset);
 }
@@ -100,6 +171,20 @@ sf::Keyboard::Key polledKey(int index) {
         return static_cast<Sf::Key>(Sf::F1 + index);
     }
     return Sf::Pause;
+}
+
+const char* keyName(Key key) {
+    const int value = static_cast<int>(key);
+    return value >= 0 && value < KEY_COUNT ? KEY_NAMES[value] : "UNDEFINED";
+}
+
+Key keyNamed(const std::string& name) {
+    for (int value = 0; value < KEY_COUNT; ++value) {
+        if (name == KEY_NAMES[value]) {
+            return static_cast<Key>(value);
+        }
+    }
+    return Key::UNDEFINED;
 }
 
 } // namespace zn

@@ -1,16 +1,26 @@
 #include "CalendarSecond.h"
 
+#include <zn/TapeDeck.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
 namespace {
 
+// The name the second goes by on a recorded game's tape.
+const char* const SECOND_VALUE = "second";
+
 std::optional<std::time_t> fixedSecond;
+
+std::int64_t clockOrFixedSecond() {
+    return fixedSecond ? *fixedSecond : std::time(nullptr);
+}
 
 } // namespace
 
 std::time_t calendarSecond() {
-    return fixedSecond ? *fixedSecond : std::time(nullptr);
+    return static_cast<std::time_t>(zn::TapeDeck::instance().outsideValue(SECOND_VALUE, clockOrFixedSecond));
 }
 
 void fixCalendarSecond(std::time_t second) {

@@ -1,6 +1,7 @@
 #include "GameOver.h"
 
 #include "GameStart.h"
+#include "Replays.h"
 #include "SoundEffects.h"
 
 #include <zn/EventKeyboard.h>
@@ -46,6 +47,7 @@ GameOver::GameOver() {
         }
     }
     playSoundEffect("gameover");
+    Replays::instance().gameOver();
 }
 
 GameOver::~GameOver() {

@@ -7,6 +7,7 @@
 #include "Molden.h"
 #include "Obstacle.h"
 #include "Points.h"
+#include "Replays.h"
 #include "Sparkit.h"
 #include "Spawner.h"
 #include "Wall.h"
@@ -209,6 +210,7 @@ void GameStart::chooseCharacter(const std::string& character) {
 }
 
 void GameStart::startGame() {
+    Replays::instance().gameStarted(m_character);
     if (m_music != nullptr) {
         m_music->stop();
     }

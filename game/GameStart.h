@@ -40,6 +40,10 @@ public:
     // the walls; the view follows the creature and the title object leaves the world.
     void startGame();
 
+    // Chooses the creature ("sparkit", "dashel" or "molden") and shows the title page, as the select page's
+    // number keys do.
+    void chooseCharacter(const std::string& character);
+
     State getState() const { return m_state; }
     // The chosen creature's label, "sparkit", "dashel" or "molden"; empty until one is chosen.
     const std::string& getCharacter() const { return m_character; }
@@ -51,7 +55,6 @@ private:
     // Shows the page with the sprite of that label at once and moves to the state.
     void show(const std::string& spriteLabel, State state);
     void showSelectPage();
-    void chooseCharacter(const std::string& character);
     // The chosen creature, or null when none is chosen.
     Player* createCreature() const;
 

@@ -52,11 +52,16 @@ const Resource MUSIC[] = {
 
 } // namespace
 
-void loadResources() {
+void loadSprites() {
     zn::ResourceManager& resources = zn::ResourceManager::instance();
     for (const Resource& sprite : SPRITES) {
         resources.loadSprite(sprite.file, sprite.label);
     }
+}
+
+void loadResources() {
+    loadSprites();
+    zn::ResourceManager& resources = zn::ResourceManager::instance();
     for (const Resource& sound : SOUNDS) {
         resources.loadSound(sound.file, sound.label);
     }

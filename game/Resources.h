@@ -4,3 +4,7 @@
 // its fixed label, in the order of the game's resource table. A file that fails to load is written to the
 // log and leaves its label missing; loading goes on with the next one.
 void loadResources();
+
+// Loads the sprites alone, as loadResources() does first: enough for the game's rules, which take the
+// objects' boxes from their sprites.
+void loadSprites();

@@ -1,26 +1,26 @@
+#include "EngineStart.h"
 #include "GameStart.h"
-#include "Resources.h"
+#include "ReplayPlayer.h"
+#include "Replays.h"
 
 #include <zn/GameManager.h>
-#include <zn/LogManager.h>
-#include <zn/WorldManager.h>
 
-int main() {
-    zn::GameManager& game = zn::GameManager::instance();
-    zn::LogManager& log = zn::LogManager::instance();
-    if (game.start() != 0) {
-        // Reopen the log on its own so that the reason is on disk whatever failed to start.
-        log.start();
-        log.write("Error loading Game Manager.\n");
+#include <cstring>
+
+int main(int argc, char* argv[]) {
+    if (argc == 3 && std::strcmp(argv[1], "--verify") == 0) {
+        return ReplayPlayer::verify(argv[2]);
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--replay") == 0) {
+        return ReplayPlayer::watch(argv[2]);
+    }
+    if (startEngine(EngineStart::WINDOW) != 0) {
         return -1;
     }
-    log.write("Game Manager Started.\n");
-    // The world is three screens wide and three high; the view keeps the window's size and scrolls over it.
-    // The arena is laid out from this boundary, so it is set before anything is made.
-    zn::WorldManager::instance().setBoundary(zn::Box(zn::Vector(0.0f, 0.0f), 240.0f, 72.0f));
-    log.setAutoFlush(true);
-    loadResources();
+    // Replays go to the working directory, where the log is.
+    Replays::instance().recordInto(".");
     new GameStart;
+    zn::GameManager& game = zn::GameManager::instance();
     game.run();
     game.stop();
     return 0;

@@ -25,14 +25,22 @@ public:
     void stop() override;
 
     /// Sends this frame's events: the window's, oldest first, then held keys, then held buttons. A request to
-    /// close the window ends the game loop. Nothing without a window.
+    /// close the window ends the game loop. Nothing without a window. While the tape deck plays back, sends
+    /// the tape's events instead (see TapeDeck).
     void pollInput();
+
+    /// Builds a keyboard or mouse event and sends it to the objects registered for its type; the tape deck
+    /// notes it first.
+    void sendKeyboard(Key key, KeyboardAction action);
+    void sendMouse(MouseAction action, MouseButton button, const Vector& position);
 
 private:
     InputManager();
     void handleWindowEvent(const sf::Event& event);
+    /// During playback the window's events are not the game's: only Escape and the close request, which end
+    /// the game loop, are acted on.
+    void handleWindowDuringPlayback();
     void sendKeyboard(sf::Keyboard::Key key, KeyboardAction action);
-    void sendMouse(MouseAction action, MouseButton button, const Vector& position);
     void sendHeldKeys();
     void sendHeldButtons();
 };

@@ -2,6 +2,8 @@
 
 #include <SFML/Window/Keyboard.hpp>
 
+#include <string>
+
 namespace zn {
 
 /// The keys the engine reports. Every other key of the keyboard produces no keyboard event.
@@ -87,5 +89,11 @@ Key keyFromSfml(sf::Keyboard::Key key);
 /// A to Z, Num0 to Num9, Backspace, Escape, LControl, LShift, RControl, RShift, Comma, Period, Slash, Tilde,
 /// Space, Enter, Tab, Add, Subtract, Left, Right, Up, Down, F1 to F12, Pause.
 sf::Keyboard::Key polledKey(int index);
+
+/// The key's name as written in text files: its enumerator's name ("A", "LEFT_ARROW", "NUM_1");
+/// "UNDEFINED" for any value that is not a key.
+const char* keyName(Key key);
+/// The key of that name; UNDEFINED for a name that is no key's.
+Key keyNamed(const std::string& name);
 
 } // namespace zn

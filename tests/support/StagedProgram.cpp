@@ -14,8 +14,18 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path STAGED = ZENTHO_RUN_DIR;
-// Where the program's standard error goes, in its run directory.
+// Where the program's standard output and standard error go, in its run directory.
+const char* const OUTPUT = "program-stdout.txt";
 const char* const ERROR_OUTPUT = "program-stderr.txt";
+
+// Sends the stream to a fresh file of that name.
+void redirect(int stream, const char* name) {
+    const int file = open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file >= 0) {
+        dup2(file, stream);
+        close(file);
+    }
+}
 
 } // namespace
 
@@ -52,17 +62,20 @@ void StagedProgram::replaceFile(const std::string& name, const std::string& cont
     m_dir.writeFile(name, contents);
 }
 
-bool StagedProgram::start() {
+bool StagedProgram::start(const std::vector<std::string>& arguments) {
     m_ended = false;
+    const std::string program = (STAGED / "zentho").string();
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
     m_pid = fork();
     if (m_pid == 0) {
-        const int errors = open(ERROR_OUTPUT, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (errors >= 0) {
-            dup2(errors, STDERR_FILENO);
-            close(errors);
-        }
-        const std::string program = (STAGED / "zentho").string();
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        redirect(STDOUT_FILENO, OUTPUT);
+        redirect(STDERR_FILENO, ERROR_OUTPUT);
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     return m_pid > 0;
@@ -93,6 +106,10 @@ void StagedProgram::kill() {
         waitpid(m_pid, nullptr, 0);
         m_pid = -1;
     }
+}
+
+std::string StagedProgram::output() const {
+    return readFile((fs::path(m_dir.path()) / OUTPUT).string());
 }
 
 std::string StagedProgram::errorOutput() const {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 // The shipped program started from a run directory of its own: a fresh temporary directory, made the
 // working directory, that links to the staged sprites, sounds and font and where the program writes its
@@ -25,16 +26,21 @@ public:
     // Puts these contents, byte for byte, in place of a data file.
     void replaceFile(const std::string& name, const std::string& contents);
 
-    // Starts the program with this process's environment; false if it could not be started.
-    bool start();
+    // Starts the program with this process's environment and the arguments; false if it could not be
+    // started.
+    bool start(const std::vector<std::string>& arguments = {});
     // Whether the program runs.
     bool running();
     // The program's exit status once it has ended by itself, waiting for that within the bound.
     int exitStatus(std::chrono::milliseconds bound = std::chrono::seconds(10));
     // Ends the program at once, whatever it is doing.
     void kill();
-    // What the program has written to its standard error since it was last started.
+    // What the program has written to its standard output, and to its standard error, since it was last
+    // started.
+    std::string output() const;
     std::string errorOutput() const;
+    // The run directory, the program's working directory.
+    const std::string& directory() const { return m_dir.path(); }
 
 private:
     // Turns the linked data directory holding the file into a directory of links, one per file, so that

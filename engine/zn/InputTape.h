@@ -1,0 +1,113 @@
+#pragma once
+
+#include "EventMouse.h"
+#include "Key.h"
+#include "Vector.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zn {
+
+class LineWords;
+
+/// The largest step number a tape holds.
+const int TAPE_LAST_STEP = 2000000000;
+/// The longest name of an outside value.
+const int TAPE_VALUE_NAME_LENGTH = 32;
+
+/// A key press or release, a pointer move or a click, as the input manager sent it.
+struct TapeEvent {
+    enum class Kind { PRESS, RELEASE, MOVE, CLICK };
+
+    Kind kind = Kind::PRESS;
+    /// The key of a press or a release.
+    Key key = Key::UNDEFINED;
+    /// The button of a click.
+    MouseButton button = MouseButton::UNDEFINED;
+    /// The pointer's position, in cells, of a move or a click.
+    Vector position;
+
+    bool operator==(const TapeEvent& other) const;
+};
+
+/// A mouse button held down at a frame's poll, and where the pointer was.
+struct HeldButton {
+    MouseButton button = MouseButton::UNDEFINED;
+    Vector position;
+
+    bool operator==(const HeldButton& other) const;
+};
+
+/// A new reading of an outside value: from the read numbered `read` (from 0) of the value in its frame on,
+/// the value reads `value`, until the next reading of the same name.
+struct TapeValue {
+    std::string name;
+    int read = 0;
+    std::int64_t value = 0;
+};
+
+/// Everything new that one frame brought from outside. A held list that did not change since the frame
+/// before is not kept again: the held keys and buttons of a frame are those of the last frame that changed
+/// them.
+struct TapeFrame {
+    int step = 0;
+    /// The window's events, in the order they were sent.
+    std::vector<TapeEvent> events;
+    bool heldKeysChanged = false;
+    std::vector<Key> heldKeys;
+    bool heldButtonsChanged = false;
+    std::vector<HeldButton> heldButtons;
+    std::vector<TapeValue> values;
+};
+
+/// A place on a tape: the event numbered `event` (from 0) of the frame of step `step`.
+struct TapePlace {
+    int step = 0;
+    int event = 0;
+};
+
+/// What a game received from outside, frame by frame: the events the input manager sent and the readings of
+/// outside values (a clock, a seed). Only frames that brought something new are kept, in rising step order.
+///
+/// Its text form is one record per line, words separated by spaces:
+///     frame STEP                      the records below belong to this step's frame, until the next one
+///     press KEY / release KEY         a key went down or came up (KEY as keyName() writes it)
+///     move X Y                        the pointer moved to (X, Y), in cells
+///     click BUTTON X Y                a button (left, right, middle or other) went down at (X, Y)
+///     held [KEY...]                   the keys held down from this frame on, in polling order
+///     buttons [BUTTON X Y...]         the buttons held down from this frame on, and the pointer's place
+///     value NAME READ VALUE           the outside value NAME reads VALUE from its read numbered READ on
+/// A frame's values come first, ordered by name and read number; its events follow in the order they were
+/// sent.
+class InputTape {
+public:
+    const std::vector<TapeFrame>& frames() const { return m_frames; }
+
+    /// The frame of the step, added when the tape's last frame is earlier; null when a later frame exists,
+    /// or the step is outside 0 to TAPE_LAST_STEP.
+    TapeFrame* frameOf(int step);
+
+    /// The part of the tape from the place on: the events of that frame from the numbered one on, and every
+    /// later frame. Its first frame also carries what was in force at the place: the held keys and buttons,
+    /// and the latest reading of each value.
+    InputTape from(const TapePlace& place) const;
+
+    /// The tape in its text form, one line per record, each ending with a line feed.
+    std::string toText() const;
+    /// Adds the record on one line of the text form to the tape. 0, or -1 with the reason in `fault` when the
+    /// line is no record or breaks the tape's order.
+    int readLine(const std::string& line, std::string* fault);
+
+private:
+    int readFrame(const LineWords& words, std::string* fault);
+    int readEvent(const LineWords& words, TapeFrame* frame, std::string* fault) const;
+    int readHeldKeys(const LineWords& words, TapeFrame* frame, std::string* fault) const;
+    int readHeldButtons(const LineWords& words, TapeFrame* frame, std::string* fault) const;
+    int readValue(const LineWords& words, TapeFrame* frame, std::string* fault) const;
+
+    std::vector<TapeFrame> m_frames;
+};
+
+} // namespace zn

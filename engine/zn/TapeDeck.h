@@ -1,0 +1,109 @@
+#pragma once
+
+#include "EventKeyboard.h"
+#include "EventMouse.h"
+#include "InputTape.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zn {
+
+/// The most outside values a game reads through the deck.
+const int OUTSIDE_VALUE_CAPACITY = 16;
+
+/// Records what a game receives from outside the loop onto an InputTape, frame by frame, or plays a tape
+/// back in its place. Given the same tape from the same start, the loop then runs exactly as it did.
+///
+/// Two things come from outside: the keyboard and mouse events that the input manager sends, and values
+/// that the game reads from the system, such as the calendar time that seeds its random choices. A game
+/// reads every such value through outsideValue(), under a name of its own. While playing back, the input
+/// manager sends the tape's events instead of the window's, and outsideValue() answers with the recorded
+/// readings; the window's own keys do nothing then, but Escape or closing the window ends the loop.
+/// A game turns recording or playing back on; the deck does neither by itself.
+class TapeDeck {
+public:
+    /// The deck, made on first use.
+    static TapeDeck& instance();
+
+    /// Starts recording onto an empty tape, from the current step on.
+    void record();
+    /// Starts playing the tape back: each frame gets the tape's frame of its step; after the step
+    /// `lastStep` the loop ends.
+    void play(const InputTape& tape, int lastStep);
+    /// Stops recording or playing back; what was recorded is kept.
+    void stop();
+    bool isRecording() const { return m_mode == Mode::RECORDING; }
+    bool isPlaying() const { return m_mode == Mode::PLAYING; }
+
+    /// While recording, the place on the tape of the latest event of the frame the loop is in (the one being
+    /// sent, when called from its handler), or the start of that frame when it has none yet.
+    TapePlace currentPlace() const;
+    /// What was recorded from the place on (see InputTape::from).
+    InputTape recordingFrom(const TapePlace& place) const;
+    /// Forgets what was recorded before the place, keeping what was in force there.
+    void forgetBefore(const TapePlace& place);
+
+    /// The game's reading of the outside value `name` (up to 32 of a-z, 0-9 and _): from `live` (and
+    /// recorded, when it differs from the value's last recorded reading) or, while playing back, the
+    /// recorded reading. Values beyond OUTSIDE_VALUE_CAPACITY names are read live and not recorded.
+    std::int64_t outsideValue(const std::string& name, std::int64_t (*live)());
+
+    /// The input manager's part: notes an event it is about to send, while recording.
+    void noteKeyboard(const EventKeyboard& event);
+    void noteMouse(const EventMouse& event);
+    /// The input manager's part: ends this frame's input while recording. Held keys and buttons are kept
+    /// only when they differ from the last frame's.
+    void endFrameInput();
+    /// The input manager's part while playing back: sends this frame's events from the tape, then its held
+    /// keys and buttons, and ends the loop after the last step.
+    void playFrame();
+
+private:
+    enum class Mode { IDLE, RECORDING, PLAYING };
+
+    /// How reads of one outside value are counted, recorded and played back.
+    struct ValueTrack {
+        std::string name;
+        /// The step whose reads are counted, and how many there were so far.
+        int step = -1;
+        int reads = 0;
+        /// While recording: the last reading kept on the tape, if any.
+        bool recorded = false;
+        std::int64_t lastRecorded = 0;
+        /// While playing back: the tape's readings of this value in order, and the one in force.
+        std::vector<TapePlace> playedPlaces;
+        std::vector<std::int64_t> playedValues;
+        std::size_t playedIndex = 0;
+    };
+
+    TapeDeck() = default;
+    /// The frame the loop is in: the number of its step event, 0 before the first.
+    static int currentStep();
+    /// The track of the name, made when new; null when OUTSIDE_VALUE_CAPACITY names are tracked already.
+    ValueTrack* trackOf(const std::string& name);
+    /// The number of this read of the value in the current frame, counting from 0.
+    static int countRead(ValueTrack* track);
+    void recordReading(ValueTrack* track, int read, std::int64_t value);
+    static std::int64_t playedReading(ValueTrack* track, int read);
+    void prepareValueTracks();
+    void applyHeldChanges(const TapeFrame& frame);
+    static void send(const TapeEvent& event);
+    void sendHeld() const;
+
+    Mode m_mode = Mode::IDLE;
+    InputTape m_tape;
+    std::vector<ValueTrack> m_values;
+    /// While recording, the held keys and buttons sent in this frame; while playing back, those in force.
+    std::vector<Key> m_heldKeys;
+    std::vector<HeldButton> m_heldButtons;
+    /// While recording: the held keys and buttons kept on the tape last.
+    std::vector<Key> m_lastHeldKeys;
+    std::vector<HeldButton> m_lastHeldButtons;
+    /// While playing back: the next frame of the tape to play, and the step after which the loop ends.
+    std::size_t m_nextFrame = 0;
+    int m_lastStep = 0;
+};
+
+} // namespace zn

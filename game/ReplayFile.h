@@ -1,0 +1,69 @@
+#pragma once
+
+#include <zn/InputTape.h>
+
+#include <string>
+
+// The version of the replay format that this program writes, and the newest it reads.
+const int REPLAY_FORMAT_VERSION = 1;
+// The most steps a replay plays, from its origin to the game's last step: ten hours of play.
+const int REPLAY_MOST_STEPS = 30 * 60 * 60 * 10;
+// The largest replay file read, in bytes.
+const long REPLAY_MOST_BYTES = 16L * 1024 * 1024;
+
+// Where reading a replay failed: the line, counted from 1 (0 for the file as a whole), and why.
+struct ReplayFault {
+    int line = 0;
+    std::string reason;
+};
+
+// One recorded game, as its file holds it (docs/replay-format.md): a header, the input from the origin on
+// (an InputTape in its text form) and a trailer with the outcome.
+//
+// Playback begins at the origin: the title page with the origin's creature chosen, the next step numbered
+// originStep. Most games begin there themselves; a game that began while things of an earlier game were
+// still in the world (a rock left behind) has the origin of that earlier game, so that they come about
+// again.
+class ReplayFile {
+public:
+    // The version of the program that recorded the game.
+    std::string program;
+    // The creature played: "sparkit", "dashel" or "molden".
+    std::string creature;
+    // When the game began, in UTC: "2025-06-01T12:34:56Z".
+    std::string date;
+    int originStep = 0;
+    std::string originCreature;
+    // The step of the frame in which P started the game.
+    int startStep = 0;
+    zn::InputTape tape;
+    // The final score, and the number of steps from the one that started the game to the one that showed
+    // the game-over page, both counted.
+    int score = 0;
+    int steps = 0;
+
+    // The step that showed the game-over page.
+    int lastStep() const { return startStep + steps - 1; }
+
+    // The file's text.
+    std::string toText() const;
+    // Reads the replay from a file's text, replacing what this one holds. 0, or -1 with the fault: the
+    // text is no replay, is damaged or cut short, is of a newer format, or plays more than
+    // REPLAY_MOST_STEPS steps.
+    int parse(const std::string& text, ReplayFault* fault);
+    // Reads the replay from the file, as parse() does; also -1 when the file cannot be read or is larger
+    // than REPLAY_MOST_BYTES.
+    int load(const std::string& path, ReplayFault* fault);
+    // Writes the replay to the file, replacing it at once: the text goes to a temporary file in the same
+    // folder first. 0, or -1 when it cannot be written.
+    int save(const std::string& path) const;
+
+    // Whether the name is one of the three creatures'.
+    static bool isCreature(const std::string& name);
+
+private:
+    int parseHeaderLine(int number, const std::string& line, ReplayFault* fault);
+    int parseScore(int number, const std::string& line, ReplayFault* fault);
+    int parseSteps(int number, const std::string& line, ReplayFault* fault);
+    int checkFrame(ReplayFault* fault) const;
+};

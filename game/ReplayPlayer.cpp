@@ -1,0 +1,98 @@
+#include "ReplayPlayer.h"
+
+#include "EngineStart.h"
+#include "GameStart.h"
+#include "ReplayFile.h"
+#include "Replays.h"
+
+#include <zn/GameManager.h>
+#include <zn/TapeDeck.h>
+
+#include <cstdio>
+
+namespace {
+
+// How long the game-over page of a watched replay stands before the program ends: three seconds.
+const int GAME_OVER_PAGE_STEPS = 90;
+
+// Runs the game loop until playback ends, then stops the engine.
+void playBack() {
+    zn::GameManager& game = zn::GameManager::instance();
+    game.run();
+    game.stop();
+    zn::TapeDeck::instance().stop();
+}
+
+} // namespace
+
+int ReplayPlayer::verify(const std::string& path) {
+    ReplayFile replay;
+    if (!read(path, &replay)) {
+        return UNREADABLE;
+    }
+    if (startEngine(EngineStart::HEADLESS) != 0) {
+        return -1;
+    }
+    setUpPlayback(replay, replay.lastStep(), true);
+    playBack();
+    const Replays& replays = Replays::instance();
+    std::printf("%s\n", outcome(replay).c_str());
+    const bool same =
+        replays.gameEnded() && replays.finalScore() == replay.score && replays.stepsPlayed() == replay.steps;
+    return same ? SAME_OUTCOME : OTHER_OUTCOME;
+}
+
+int ReplayPlayer::watch(const std::string& path) {
+    ReplayFile replay;
+    if (!read(path, &replay)) {
+        return UNREADABLE;
+    }
+    if (startEngine(EngineStart::WINDOW) != 0) {
+        return -1;
+    }
+    setUpPlayback(replay, replay.lastStep() + GAME_OVER_PAGE_STEPS, false);
+    playBack();
+    return 0;
+}
+
+bool ReplayPlayer::read(const std::string& path, ReplayFile* replay) {
+    ReplayFault fault;
+    if (replay->load(path, &fault) == 0) {
+        return true;
+    }
+    if (fault.line > 0) {
+        std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), fault.line, fault.reason.c_str());
+    } else {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), fault.reason.c_str());
+    }
+    return false;
+}
+
+void ReplayPlayer::setUpPlayback(const ReplayFile& replay, int lastStep, bool stopAtGameOver) {
+    GameStart* title = new GameStart;
+    title->chooseCharacter(replay.originCreature);
+    zn::GameManager::instance().setStepCount(replay.originStep);
+    zn::TapeDeck::instance().play(replay.tape, lastStep);
+    Replays::instance().awaitGameOver(replay.startStep, stopAtGameOver);
+}
+
+std::string ReplayPlayer::outcome(const ReplayFile& replay) {
+    const Replays& replays = Replays::instance();
+    if (!replays.gameEnded()) {
+        return "no game over within the file's " + std::to_string(replay.steps) +
+               " steps, where it ends with score " + std::to_string(replay.score);
+    }
+    const bool scoreDiffers = replays.finalScore() != replay.score;
+    const bool stepsDiffer = replays.stepsPlayed() != replay.steps;
+    std::string line =
+        "score " + std::to_string(replays.finalScore()) + " steps " + std::to_string(replays.stepsPlayed());
+    if (scoreDiffers && stepsDiffer) {
+        line += ": the score and the steps differ from the file's " + std::to_string(replay.score) + " and " +
+                std::to_string(replay.steps);
+    } else if (scoreDiffers) {
+        line += ": the score differs from the file's " + std::to_string(replay.score);
+    } else if (stepsDiffer) {
+        line += ": the steps differ from the file's " + std::to_string(replay.steps);
+    }
+    return line;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+class ReplayFile;
+
+// Plays a recorded game back (see ReplayFile): in the window at the game's own speed for a person to watch,
+// or without a window as fast as it goes to check that the game still comes out as it did.
+class ReplayPlayer {
+public:
+    // Exit statuses of verify().
+    static const int SAME_OUTCOME = 0;
+    static const int OTHER_OUTCOME = 1;
+    static const int UNREADABLE = 2;
+
+    // Plays the replay in the file back without a window and prints one line on standard output: the final
+    // score and the number of steps, and, when they differ from the file's trailer, which ones do.
+    // SAME_OUTCOME or OTHER_OUTCOME; UNREADABLE, with a line on standard error that names the file and the
+    // line of the fault, when the file cannot be read as a replay. -1 when the engine cannot start.
+    static int verify(const std::string& path);
+    // Plays the replay in the file back in the window at the game's speed, shows its game-over page for a
+    // few seconds and returns 0; Escape or closing the window ends it sooner. UNREADABLE as verify() does,
+    // and -1 when the engine cannot start.
+    static int watch(const std::string& path);
+
+private:
+    // Reads the replay, or writes the fault on standard error; whether it was read.
+    static bool read(const std::string& path, ReplayFile* replay);
+    // Puts the title page with the origin's creature chosen into the world and starts the tape deck on the
+    // replay's input, up to the step `lastStep`.
+    static void setUpPlayback(const ReplayFile& replay, int lastStep, bool stopAtGameOver);
+    // The line verify() prints.
+    static std::string outcome(const ReplayFile& replay);
+};

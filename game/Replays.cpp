@@ -1,0 +1,186 @@
+#include "Replays.h"
+
+#include "ReplayFile.h"
+
+#include <zn/GameManager.h>
+#include <zn/LogManager.h>
+#include <zn/TapeDeck.h>
+#include <zn/ViewObject.h>
+#include <zn/WorldManager.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const REPLAY_EXTENSION = ".replay";
+// How many files of one name and date are told apart by a number before giving up.
+const int MOST_SAME_NAMES = 100;
+
+std::tm utcParts(std::time_t time) {
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    return parts;
+}
+
+// The date and time in UTC as a replay's header gives it: "2025-06-01T12:34:56Z".
+std::string headerDate(std::time_t time) {
+    const std::tm parts = utcParts(time);
+    char text[32];
+    return std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts) > 0 ? text : "";
+}
+
+// The date and time in UTC as a replay's file name begins: "20250601-123456".
+std::string nameDate(std::time_t time) {
+    const std::tm parts = utcParts(time);
+    char text[32];
+    return std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts) > 0 ? text : "";
+}
+
+} // namespace
+
+Replays& Replays::instance() {
+    static Replays replays;
+    return replays;
+}
+
+int Replays::currentStep() {
+    return zn::GameManager::instance().stepCount() - 1;
+}
+
+void Replays::recordInto(const std::string& stateFolder) {
+    m_mode = Mode::RECORDING;
+    m_stateFolder = stateFolder;
+    zn::TapeDeck::instance().record();
+}
+
+void Replays::awaitGameOver(int startStep, bool stopThere) {
+    m_mode = Mode::PLAYING_BACK;
+    m_startStep = startStep;
+    m_stopAtGameOver = stopThere;
+    m_ended = false;
+}
+
+void Replays::gameStarted(const std::string& creature) {
+    if (m_mode != Mode::RECORDING) {
+        return;
+    }
+    zn::TapeDeck& deck = zn::TapeDeck::instance();
+    const zn::TapePlace place = deck.currentPlace();
+    // A world that holds nothing but the title page plays on from here exactly as a fresh one would, so
+    // playback can begin here. Anything else still there from an earlier game (a rock stays for good) must
+    // come about again in playback, so the origin stays where that game's was.
+    if (!m_hasOrigin || zn::WorldManager::instance().objects().size() == 1) {
+        m_hasOrigin = true;
+        m_origin = place;
+        m_originCreature = creature;
+        deck.forgetBefore(place);
+    }
+    m_gameOn = true;
+    m_creature = creature;
+    m_startStep = place.step;
+    m_startTime = std::time(nullptr);
+}
+
+int Replays::shownScore() {
+    const zn::ObjectList& everything = zn::WorldManager::instance().objects();
+    for (int i = 0; i < everything.size(); ++i) {
+        if (everything.at(i)->getType() == "Points") {
+            return static_cast<const zn::ViewObject*>(everything.at(i))->getValue();
+        }
+    }
+    return 0;
+}
+
+void Replays::gameOver() {
+    if (m_mode == Mode::OFF) {
+        return;
+    }
+    const int score = shownScore();
+    const int steps = currentStep() - m_startStep + 1;
+    if (m_mode == Mode::PLAYING_BACK && !m_ended && steps > 0) {
+        m_ended = true;
+        m_finalScore = score;
+        m_stepsPlayed = steps;
+        if (m_stopAtGameOver) {
+            zn::GameManager::instance().requestStop();
+        }
+    }
+    if (m_mode == Mode::RECORDING && m_gameOn) {
+        m_gameOn = false;
+        write(score, steps);
+    }
+}
+
+void Replays::write(int score, int steps) {
+    ReplayFile replay;
+    replay.program = ZENTHO_VERSION;
+    replay.creature = m_creature;
+    replay.date = headerDate(m_startTime);
+    replay.originStep = m_origin.step;
+    replay.originCreature = m_originCreature;
+    replay.startStep = m_startStep;
+    replay.tape = zn::TapeDeck::instance().recordingFrom(m_origin);
+    replay.score = score;
+    replay.steps = steps;
+    const std::string folder = (fs::path(m_stateFolder) / REPLAY_FOLDER).string();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        logFailureOnce(folder + ": " + error.message());
+        return;
+    }
+    const std::string path = newReplayPath(folder);
+    if (path.empty()) {
+        logFailureOnce(folder + ": every name for this game's replay is taken");
+        return;
+    }
+    if (replay.save(path) != 0) {
+        logFailureOnce(path + ": " + std::strerror(errno));
+        return;
+    }
+    keepNewest(folder);
+}
+
+std::string Replays::newReplayPath(const std::string& folder) const {
+    const std::string stem = nameDate(m_startTime) + '-' + m_creature;
+    for (int number = 1; number <= MOST_SAME_NAMES; ++number) {
+        const std::string name = number == 1 ? stem : stem + '-' + std::to_string(number);
+        const fs::path path = fs::path(folder) / (name + REPLAY_EXTENSION);
+        std::error_code error;
+        if (!fs::exists(path, error) && !error) {
+            return path.string();
+        }
+    }
+    return "";
+}
+
+void Replays::keepNewest(const std::string& folder) const {
+    std::vector<fs::path> replays;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().extension() == REPLAY_EXTENSION && entry->is_regular_file(error)) {
+            replays.push_back(entry->path());
+        }
+    }
+    // Names begin with the date, so the oldest sort first.
+    std::sort(replays.begin(), replays.end());
+    for (std::size_t i = 0; i + KEPT_REPLAYS < replays.size(); ++i) {
+        fs::remove(replays[i], error);
+    }
+}
+
+void Replays::logFailureOnce(const std::string& what) {
+    if (m_failureLogged) {
+        return;
+    }
+    m_failureLogged = true;
+    zn::LogManager::instance().write("Replays cannot be written to %s.\n", what.c_str());
+}
