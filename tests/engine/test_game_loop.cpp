@@ -1,6 +1,10 @@
+#include "TempWorkDir.h"
+
 #include <zn/Box.h>
+#include <zn/DisplayManager.h>
 #include <zn/EventStep.h>
 #include <zn/GameManager.h>
+#include <zn/LogManager.h>
 #include <zn/Object.h>
 #include <zn/WorldManager.h>
 
@@ -120,6 +124,28 @@ TEST_F(FreshLoop, DrawsAltitudesInRisingOrderAndOnlyWhatMeetsTheView) {
     GameManager::instance().run();
 
     EXPECT_EQ(draws, (std::vector<std::string>{"0", "edge", "1", "2", "2 later", "3", "4"}));
+}
+
+TEST_F(FreshLoop, HeadlessStartsWithoutTheDisplayAndRunsWithoutDrawing) {
+    const TempWorkDir dir;
+    world.setView(Box(Vector(7, 7), 1, 1));
+    GameManager& game = GameManager::instance();
+    ASSERT_EQ(game.startHeadless(), 0);
+    EXPECT_TRUE(game.isRunning());
+    EXPECT_TRUE(zn::LogManager::instance().isRunning());
+    EXPECT_TRUE(world.isRunning());
+    EXPECT_FALSE(zn::DisplayManager::instance().isRunning());
+    EXPECT_EQ(world.getView().getCorner(), Vector(0, 0));
+    EXPECT_EQ(world.getView().getWidth(), 80);
+    EXPECT_EQ(world.getView().getHeight(), 24);
+
+    Probe* counter = stopper(3);
+    probe("in view", 0, Vector(10, 10));
+    game.run();
+
+    EXPECT_EQ(counter->steps, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(draws.empty());
+    game.stop();
 }
 
 TEST_F(Loop, AlreadyStoppedLoopReturnsWithoutAStep) {

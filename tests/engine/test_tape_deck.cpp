@@ -1,0 +1,244 @@
+#include <zn/EventKeyboard.h>
+#include <zn/EventMouse.h>
+#include <zn/GameManager.h>
+#include <zn/InputManager.h>
+#include <zn/Object.h>
+#include <zn/TapeDeck.h>
+#include <zn/WorldManager.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+using zn::Key;
+using zn::KeyboardAction;
+using zn::MouseAction;
+using zn::MouseButton;
+using zn::TapeDeck;
+using zn::Vector;
+
+// The deck without a window: frames are made by setting the step count as the loop does before its input
+// step, sending events through the input manager as its poll does, and ending the frame's input.
+namespace {
+
+// Writes every keyboard and mouse event it gets, as text, into the journal of the current frame.
+class Listener : public zn::Object {
+public:
+    Listener() {
+        subscribe(zn::KEYBOARD_EVENT);
+        subscribe(zn::MOUSE_EVENT);
+    }
+
+    int handleEvent(const zn::Event* event) override {
+        std::string& frame = journal[zn::GameManager::instance().stepCount() - 1];
+        if (event->getType() == zn::KEYBOARD_EVENT) {
+            const auto* keyboard = static_cast<const zn::EventKeyboard*>(event);
+            frame += "key " + std::string(zn::keyName(keyboard->getKey())) + " " +
+                     std::to_string(static_cast<int>(keyboard->getAction())) + "; ";
+        } else {
+            const auto* mouse = static_cast<const zn::EventMouse*>(event);
+            frame += "mouse " + std::to_string(static_cast<int>(mouse->getAction())) + " " +
+                     std::to_string(static_cast<int>(mouse->getButton())) + " " +
+                     std::to_string(mouse->getPosition().getX()) + "," +
+                     std::to_string(mouse->getPosition().getY()) + "; ";
+        }
+        return 1;
+    }
+
+    std::map<int, std::string> journal;
+};
+
+// One frame's input as the input manager sends it.
+using FrameInput = std::function<void(zn::InputManager&)>;
+
+class Deck : public ::testing::Test {
+protected:
+    void TearDown() override {
+        deck.stop();
+        zn::WorldManager::instance().stop();
+    }
+
+    // Enters the frame of the step as the loop does: its step count is one past the step's number.
+    static void enterFrame(int step) { zn::GameManager::instance().setStepCount(step + 1); }
+
+    // Records the frames' input, frame by frame from the step `first` on.
+    void record(int first, const std::vector<FrameInput>& frames) {
+        deck.record();
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            enterFrame(first + static_cast<int>(i));
+            frames[i](zn::InputManager::instance());
+            deck.endFrameInput();
+        }
+    }
+
+    // Plays the tape back from the step `first` through `last`, polling input as the loop does.
+    void playBack(const zn::InputTape& tape, int first, int last) {
+        deck.play(tape, zn::TAPE_LAST_STEP);
+        for (int step = first; step <= last; ++step) {
+            enterFrame(step);
+            zn::InputManager::instance().pollInput();
+        }
+    }
+
+    TapeDeck& deck = TapeDeck::instance();
+};
+
+const std::vector<FrameInput> PLAYED = {
+    [](zn::InputManager& input) {
+        input.sendKeyboard(Key::A, KeyboardAction::PRESSED);
+        input.sendMouse(MouseAction::MOVED, MouseButton::UNDEFINED, Vector(5.46875f, 3.125f));
+        input.sendKeyboard(Key::A, KeyboardAction::HELD);
+    },
+    [](zn::InputManager& input) { input.sendKeyboard(Key::A, KeyboardAction::HELD); },
+    [](zn::InputManager& input) {
+        input.sendKeyboard(Key::A, KeyboardAction::HELD);
+        input.sendKeyboard(Key::LEFT_ARROW, KeyboardAction::HELD);
+        input.sendMouse(MouseAction::HELD, MouseButton::LEFT, Vector(1.0f, 2.0f));
+    },
+    [](zn::InputManager& input) {
+        input.sendKeyboard(Key::A, KeyboardAction::RELEASED);
+        input.sendKeyboard(Key::LEFT_ARROW, KeyboardAction::HELD);
+        input.sendMouse(MouseAction::HELD, MouseButton::LEFT, Vector(1.0f, 2.0f));
+    },
+    [](zn::InputManager&) {},
+    [](zn::InputManager&) {},
+    [](zn::InputManager& input) {
+        input.sendMouse(MouseAction::CLICKED, MouseButton::RIGHT, Vector(0.0f, 0.0f));
+        input.sendKeyboard(Key::P, KeyboardAction::PRESSED);
+        input.sendKeyboard(Key::P, KeyboardAction::HELD);
+    },
+};
+
+} // namespace
+
+TEST_F(Deck, PlaysBackEveryFrameAsItWasRecorded) {
+    Listener* live = new Listener;
+    record(3, PLAYED);
+    deck.stop();
+    const zn::InputTape tape = deck.recordingFrom(zn::TapePlace{3, 0});
+    Listener* played = new Listener;
+    live->unsubscribe(zn::KEYBOARD_EVENT);
+    live->unsubscribe(zn::MOUSE_EVENT);
+    playBack(tape, 3, 9);
+    EXPECT_EQ(played->journal, live->journal);
+    EXPECT_EQ(played->journal.count(7), 0u) << "a frame without input gets no events";
+}
+
+TEST_F(Deck, KeepsOnlyTheFramesThatBroughtSomethingNew) {
+    record(3, PLAYED);
+    std::vector<int> steps;
+    const zn::InputTape tape = deck.recordingFrom(zn::TapePlace{0, 0});
+    for (const zn::TapeFrame& frame : tape.frames()) {
+        steps.push_back(frame.step);
+    }
+    // The frame of step 4 holds what step 3 held; step 7 lets everything go; step 8 has nothing.
+    EXPECT_EQ(steps, (std::vector<int>{3, 5, 6, 7, 9}));
+}
+
+TEST_F(Deck, AKeyHeldForLongCostsTwoFrames) {
+    std::vector<FrameInput> frames(100, [](zn::InputManager& input) {
+        input.sendKeyboard(Key::D, KeyboardAction::HELD);
+    });
+    frames.front() = [](zn::InputManager& input) {
+        input.sendKeyboard(Key::D, KeyboardAction::PRESSED);
+        input.sendKeyboard(Key::D, KeyboardAction::HELD);
+    };
+    frames.push_back([](zn::InputManager& input) { input.sendKeyboard(Key::D, KeyboardAction::RELEASED); });
+    record(0, frames);
+    EXPECT_EQ(deck.recordingFrom(zn::TapePlace{0, 0}).toText(),
+              "frame 0\npress D\nheld D\nframe 100\nrelease D\nheld\n");
+}
+
+namespace {
+
+std::int64_t liveValue = 0;
+
+std::int64_t readLiveValue() {
+    return liveValue;
+}
+
+} // namespace
+
+TEST_F(Deck, PlaysBackTheReadingsOfOutsideValuesAtTheReadsThatGotThem) {
+    // Frame 1 reads 10, 10, then 11 after the value changed; frame 2 reads 11; frame 3 reads 12.
+    const std::vector<std::vector<std::int64_t>> readings = {{10, 10, 11}, {11}, {12}};
+    deck.record();
+    std::vector<std::int64_t> recorded;
+    for (std::size_t frame = 0; frame < readings.size(); ++frame) {
+        enterFrame(1 + static_cast<int>(frame));
+        for (std::int64_t reading : readings[frame]) {
+            liveValue = reading;
+            recorded.push_back(deck.outsideValue("second", readLiveValue));
+        }
+    }
+    const zn::InputTape tape = deck.recordingFrom(zn::TapePlace{0, 0});
+    EXPECT_EQ(tape.toText(), "frame 1\nvalue second 0 10\nvalue second 2 11\nframe 3\nvalue second 0 12\n");
+
+    deck.play(tape, 10);
+    liveValue = 999;
+    std::vector<std::int64_t> played;
+    for (std::size_t frame = 0; frame < readings.size(); ++frame) {
+        enterFrame(1 + static_cast<int>(frame));
+        for (std::size_t read = 0; read < readings[frame].size(); ++read) {
+            played.push_back(deck.outsideValue("second", readLiveValue));
+        }
+    }
+    EXPECT_EQ(played, recorded);
+    enterFrame(7);
+    EXPECT_EQ(deck.outsideValue("second", readLiveValue), 12) << "after the last reading, the last one holds";
+    EXPECT_EQ(deck.outsideValue("other", readLiveValue), 0) << "a value the tape never read";
+}
+
+TEST_F(Deck, ReadsValuesLiveAndKeepsNothingWhenNeitherRecordingNorPlaying) {
+    liveValue = 5;
+    EXPECT_EQ(deck.outsideValue("second", readLiveValue), 5);
+    deck.record();
+    EXPECT_EQ(deck.recordingFrom(zn::TapePlace{0, 0}).toText(), "");
+}
+
+TEST_F(Deck, ReadsValuesBeyondItsCapacityLiveWithoutRecordingThem) {
+    deck.record();
+    enterFrame(0);
+    liveValue = 3;
+    for (int i = 0; i <= zn::OUTSIDE_VALUE_CAPACITY; ++i) {
+        EXPECT_EQ(deck.outsideValue("v" + std::to_string(i), readLiveValue), 3);
+    }
+    const std::string text = deck.recordingFrom(zn::TapePlace{0, 0}).toText();
+    EXPECT_NE(text.find("value v15 0 3"), std::string::npos);
+    EXPECT_EQ(text.find("value v16"), std::string::npos);
+}
+
+TEST_F(Deck, EndsTheLoopAfterTheLastStepOfPlayback) {
+    zn::GameManager& game = zn::GameManager::instance();
+    if (game.stopRequested()) {
+        GTEST_SKIP() << "a loop already ended in this process; run each test in a process of its own";
+    }
+    deck.play(zn::InputTape(), 4);
+    enterFrame(3);
+    zn::InputManager::instance().pollInput();
+    EXPECT_FALSE(game.stopRequested());
+    enterFrame(4);
+    zn::InputManager::instance().pollInput();
+    EXPECT_TRUE(game.stopRequested());
+}
+
+TEST_F(Deck, PlacesTheEventBeingSentOnTheTape) {
+    zn::TapePlace place{-1, -1};
+    deck.record();
+    enterFrame(6);
+    EXPECT_EQ(deck.currentPlace().step, 6);
+    EXPECT_EQ(deck.currentPlace().event, 0) << "the start of a frame without events";
+    zn::InputManager& input = zn::InputManager::instance();
+    input.sendKeyboard(Key::C, KeyboardAction::PRESSED);
+    input.sendKeyboard(Key::P, KeyboardAction::PRESSED);
+    place = deck.currentPlace();
+    EXPECT_EQ(place.step, 6);
+    EXPECT_EQ(place.event, 1);
+    EXPECT_EQ(deck.recordingFrom(place).toText(), "frame 6\npress P\n");
+    deck.forgetBefore(place);
+    EXPECT_EQ(deck.recordingFrom(zn::TapePlace{0, 0}).toText(), "frame 6\npress P\n");
+}
