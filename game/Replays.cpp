@@ -58,6 +58,8 @@ int Replays::currentStep() {
 void Replays::recordInto(const std::string& stateFolder) {
     m_mode = Mode::RECORDING;
     m_stateFolder = stateFolder;
+    m_hasOrigin = false;
+    m_gameOn = false;
     zn::TapeDeck::instance().record();
 }
 
