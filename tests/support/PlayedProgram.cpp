@@ -42,8 +42,8 @@ std::size_t fewestDifferingCells(const sf::Image& picture, const std::string& sp
 
 } // namespace
 
-void PlayedProgram::startWithFocus() {
-    ASSERT_TRUE(program.start());
+void PlayedProgram::startWithFocus(const std::vector<std::string>& arguments) {
+    ASSERT_TRUE(program.start(arguments));
     ASSERT_TRUE(eventually([] { return focusWindowTitled(WINDOW_TITLE); })) << "no window";
 }
 

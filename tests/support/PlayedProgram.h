@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 // Places in the view, in cells, where the game's pages and texts stand: the centres of its pages and the
 // places of its head-up displays.
@@ -47,8 +48,8 @@ const char* const GAME_OVER = "gameover-spr.txt";
 // keyboard, the window read from the screen. The program is killed afterwards if it still runs.
 class PlayedProgram : public ::testing::Test {
 protected:
-    // Starts the program and gives its window the keyboard focus once it is on screen.
-    void startWithFocus();
+    // Starts the program with the arguments and gives its window the keyboard focus once it is on screen.
+    void startWithFocus(const std::vector<std::string>& arguments = {});
     // Starts the program and waits for the title page, with the keyboard focus on the window.
     void startAtTheTitlePage();
     // What the window shows now; an empty picture while there is no window on screen.

@@ -1,0 +1,110 @@
+// The recorded games in tests/replays/, each checked by the shipped program's --verify: a change to the
+// game's rules that alters how any of them comes out fails here (scripts/record-replays.sh records them
+// again). Also what --verify makes of a replay with one event changed and of damaged files.
+#include "LogFile.h"
+#include "ReplayCheck.h"
+#include "ReplayFile.h"
+#include "TempWorkDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path CORPUS = fs::path(ZENTHO_SOURCE_DIR) / "tests" / "replays";
+
+std::vector<std::string> corpusNames() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(CORPUS)) {
+        if (entry.path().extension() == ".replay") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+ReplayFile corpusReplay(const std::string& name) {
+    ReplayFile replay;
+    ReplayFault fault;
+    EXPECT_EQ(replay.load((CORPUS / name).string(), &fault), 0) << name << ":" << fault.line << ": " << fault.reason;
+    return replay;
+}
+
+class RecordedGame : public ::testing::TestWithParam<std::string> {};
+
+} // namespace
+
+TEST_P(RecordedGame, ComesOutAsItWasRecorded) {
+    const ReplayFile replay = corpusReplay(GetParam());
+    const ReplayCheck check = checkReplay((CORPUS / GetParam()).string());
+    EXPECT_EQ(check.status, 0) << check.output << check.errors;
+    EXPECT_EQ(check.output,
+              "score " + std::to_string(replay.score) + " steps " + std::to_string(replay.steps) + "\n");
+    EXPECT_EQ(check.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, RecordedGame, ::testing::ValuesIn(corpusNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return std::regex_replace(fs::path(info.param).stem().string(),
+                                                       std::regex("[^A-Za-z0-9]"), "_");
+                         });
+
+TEST(Corpus, HoldsAtLeastThreeGamesOfEachCreature) {
+    std::map<std::string, int> games;
+    for (const std::string& name : corpusNames()) {
+        ++games[corpusReplay(name).creature];
+    }
+    for (const char* creature : {"sparkit", "dashel", "molden"}) {
+        EXPECT_GE(games[creature], 3) << creature;
+    }
+}
+
+TEST(CheckingAReplay, TellsAGameWithOneEventChangedFromTheRecordedOne) {
+    const TempWorkDir dir;
+    const ReplayFile replay = corpusReplay("sparkit-1.replay");
+    dir.writeFile("changed.replay", withoutTheStartingPress(replay.toText()));
+    const ReplayCheck check = checkReplay("changed.replay");
+    EXPECT_EQ(check.status, 1) << check.errors;
+    EXPECT_EQ(check.output, "no game over within the file's " + std::to_string(replay.steps) +
+                                " steps, where it ends with score " + std::to_string(replay.score) + "\n");
+}
+
+TEST(CheckingAReplay, NamesTheFileAndTheLineOfADamagedOne) {
+    const TempWorkDir dir;
+    const std::string text = corpusReplay("dashel-1.replay").toText();
+    struct Case {
+        std::string name;
+        std::string contents;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"cut.replay", text.substr(0, text.size() / 2), ":\\d+: .+"},
+        {"newer.replay", "zentho-replay 2\n" + text.substr(text.find('\n') + 1),
+         ":1: format version 2 is newer than this program reads \\(1\\)"},
+        {"random.replay", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ":1: not a replay.+"},
+        {"huge.replay",
+         std::regex_replace(text, std::regex("\nsteps \\d+\n"), "\nsteps 99999999999999999999\n"),
+         ":\\d+: the score is not followed by .+"},
+    };
+    for (const Case& c : cases) {
+        dir.writeFile(c.name, c.contents);
+        const ReplayCheck check = checkReplay(c.name);
+        EXPECT_EQ(check.status, 2) << c.name;
+        EXPECT_EQ(check.output, "") << c.name;
+        EXPECT_TRUE(std::regex_match(check.errors, std::regex(".*/" + c.name + c.error + "\n")))
+            << c.name << ": " << check.errors;
+    }
+    const ReplayCheck missing = checkReplay("missing.replay");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(std::regex_match(missing.errors, std::regex(".*/missing.replay: cannot be read: .+\n")))
+        << missing.errors;
+}

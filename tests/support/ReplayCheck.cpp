@@ -1,0 +1,27 @@
+#include "ReplayCheck.h"
+
+#include "StagedProgram.h"
+
+#include <filesystem>
+
+ReplayCheck checkReplay(const std::string& path, std::chrono::milliseconds bound) {
+    StagedProgram program;
+    ReplayCheck check;
+    if (!program.start({"--verify", std::filesystem::absolute(path).string()})) {
+        check.status = StagedProgram::DID_NOT_EXIT;
+        return check;
+    }
+    check.status = program.exitStatus(bound);
+    check.output = program.output();
+    check.errors = program.errorOutput();
+    return check;
+}
+
+std::string withoutTheStartingPress(const std::string& replayText) {
+    const std::string press = "\npress P\n";
+    const std::size_t found = replayText.find(press);
+    if (found == std::string::npos) {
+        return replayText;
+    }
+    return replayText.substr(0, found + 1) + replayText.substr(found + press.size());
+}

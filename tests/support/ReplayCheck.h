@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+// What `zentho --verify FILE` did: its exit status and the lines it printed.
+struct ReplayCheck {
+    int status = 0;
+    std::string output;
+    std::string errors;
+};
+
+// Runs the shipped program with --verify on the replay file, from a run directory of its own, and waits for
+// it to end within the bound.
+ReplayCheck checkReplay(const std::string& path, std::chrono::milliseconds bound = std::chrono::minutes(3));
+
+// The replay's text with one event taken out: the P press that starts its game, which then never starts.
+std::string withoutTheStartingPress(const std::string& replayText);
