@@ -112,11 +112,20 @@ void TapeDeck::recordReading(ValueTrack* track, int read, std::int64_t value) {
     if (frame == nullptr) {
         return;
     }
-    TapeValue reading;
-    reading.name = track->name;
-    reading.read = read;
-    reading.value = value;
-    frame->values.push_back(reading);
+    // A reading carried into the frame when the tape was cut there stands for what held before the frame's
+    // first read; that read itself replaces it.
+    auto carried = std::find_if(frame->values.begin(), frame->values.end(), [&](const TapeValue& kept) {
+        return kept.name == track->name && kept.read == read;
+    });
+    if (carried != frame->values.end()) {
+        carried->value = value;
+    } else {
+        TapeValue reading;
+        reading.name = track->name;
+        reading.read = read;
+        reading.value = value;
+        frame->values.push_back(reading);
+    }
     track->recorded = true;
     track->lastRecorded = value;
 }

@@ -35,7 +35,11 @@ walk() {
 }
 
 replay_count() {
-    find "$work/replays" -name '*.replay' 2>/dev/null | wc -l
+    if [ -d "$work/replays" ]; then
+        find "$work/replays" -name '*.replay' | wc -l
+    else
+        echo 0
+    fi
 }
 
 # Waits, five minutes at most, for the game in progress to end: its replay appears when the game-over page

@@ -23,9 +23,10 @@ const fs::path CORPUS = fs::path(ZENTHO_SOURCE_DIR) / "tests" / "replays";
 
 std::vector<std::string> corpusNames() {
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(CORPUS)) {
-        if (entry.path().extension() == ".replay") {
-            names.push_back(entry.path().filename().string());
+    std::error_code error;
+    for (fs::directory_iterator entry(CORPUS, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().extension() == ".replay") {
+            names.push_back(entry->path().filename().string());
         }
     }
     std::sort(names.begin(), names.end());
@@ -35,7 +36,8 @@ std::vector<std::string> corpusNames() {
 ReplayFile corpusReplay(const std::string& name) {
     ReplayFile replay;
     ReplayFault fault;
-    EXPECT_EQ(replay.load((CORPUS / name).string(), &fault), 0) << name << ":" << fault.line << ": " << fault.reason;
+    EXPECT_EQ(replay.load((CORPUS / name).string(), &fault), 0)
+        << name << ":" << fault.line << ": " << fault.reason;
     return replay;
 }
 

@@ -32,7 +32,8 @@ std::vector<std::string> replaysIn(const std::string& directory) {
 
 // How long the program takes to show a replay: its game at 30 steps a second, with room for a slow machine.
 std::chrono::milliseconds showingTime(const ReplayFile& replay) {
-    return std::chrono::milliseconds(33 * (replay.lastStep() - replay.originStep)) * 3 + std::chrono::seconds(30);
+    return std::chrono::milliseconds(33 * (replay.lastStep() - replay.originStep)) * 3 +
+           std::chrono::seconds(30);
 }
 
 const std::string CORPUS = std::string(ZENTHO_SOURCE_DIR) + "/tests/replays/";
@@ -65,32 +66,34 @@ TEST_F(PlayedProgram, AGamePlayedIsWrittenAsAReplayThatComesOutTheSameWhenChecke
               "score " + std::to_string(replay.score) + " steps " + std::to_string(replay.steps) + "\n");
 
     const std::string changed = program.directory() + "/changed.replay";
-    {
-        std::ofstream(changed) << withoutTheStartingPress(replay.toText());
-    }
+    { std::ofstream(changed) << withoutTheStartingPress(replay.toText()); }
     EXPECT_EQ(checkReplay(changed).status, 1);
 
     startWithFocus({"--replay", replays[0]});
-    EXPECT_TRUE(eventually([&] { return showsNumber(picture(), "Points", zn::Color::YELLOW, place::TOP_RIGHT); }))
-        << "no play shown";
+    EXPECT_TRUE(eventually([&] {
+        return showsNumber(picture(), "Points", zn::Color::YELLOW, place::TOP_RIGHT);
+    })) << "no play shown";
     EXPECT_TRUE(eventuallyShows(page::GAME_OVER, showingTime(replay)));
-    EXPECT_TRUE(showsText(picture(), "Points", std::to_string(replay.score), zn::Color::YELLOW, place::TOP_CENTRE));
+    EXPECT_TRUE(
+        showsText(picture(), "Points", std::to_string(replay.score), zn::Color::YELLOW, place::TOP_CENTRE));
     EXPECT_EQ(program.exitStatus(std::chrono::seconds(30)), 0) << "the program does not end after the replay";
     EXPECT_TRUE(replaysIn(program.directory()).empty()) << "watching a replay recorded it again";
 }
 
 TEST_F(PlayedProgram, EscapeEndsTheShowingOfAReplay) {
     startWithFocus({"--replay", CORPUS + "molden-1.replay"});
-    ASSERT_TRUE(eventually([&] { return showsNumber(picture(), "Points", zn::Color::YELLOW, place::TOP_RIGHT); }))
-        << "no play shown";
+    ASSERT_TRUE(eventually([&] {
+        return showsNumber(picture(), "Points", zn::Color::YELLOW, place::TOP_RIGHT);
+    })) << "no play shown";
     press("Escape");
     EXPECT_EQ(program.exitStatus(std::chrono::seconds(10)), 0);
 }
 
 TEST_F(PlayedProgram, ClosingTheWindowEndsTheShowingOfAReplay) {
     startWithFocus({"--replay", CORPUS + "dashel-1.replay"});
-    ASSERT_TRUE(eventually([&] { return showsNumber(picture(), "Points", zn::Color::YELLOW, place::TOP_RIGHT); }))
-        << "no play shown";
+    ASSERT_TRUE(eventually([&] {
+        return showsNumber(picture(), "Points", zn::Color::YELLOW, place::TOP_RIGHT);
+    })) << "no play shown";
     closeTheWindow();
     EXPECT_EQ(program.exitStatus(std::chrono::seconds(10)), 0);
 }

@@ -28,18 +28,9 @@ struct IntegerCase {
 
 TEST(LineWords, ReadsWholeNumbersWithinTheirRangeOnly) {
     const std::vector<IntegerCase> cases = {
-        {"0", true, 0},
-        {"42", true, 42},
-        {"-7", true, -7},
-        {"100", true, 100},
-        {"101", false, 0},
-        {"-101", false, 0},
-        {"+5", false, 0},
-        {"5x", false, 0},
-        {"0x10", false, 0},
-        {"1.0", false, 0},
-        {"-", false, 0},
-        {"99999999999999999999999", false, 0},
+        {"0", true, 0},     {"42", true, 42},   {"-7", true, -7}, {"100", true, 100},
+        {"101", false, 0},  {"-101", false, 0}, {"+5", false, 0}, {"5x", false, 0},
+        {"0x10", false, 0}, {"1.0", false, 0},  {"-", false, 0},  {"99999999999999999999999", false, 0},
     };
     for (const IntegerCase& c : cases) {
         std::int64_t value = -1;
@@ -60,22 +51,10 @@ struct DecimalCase {
 
 TEST(LineWords, ReadsFiniteDecimalsWithinTheirSizeOnly) {
     const std::vector<DecimalCase> cases = {
-        {"5.46875", true, 5.46875f},
-        {"-3", true, -3.0f},
-        {".5", true, 0.5f},
-        {"7.", true, 7.0f},
-        {"1.5e-05", true, 1.5e-05f},
-        {"2e+2", true, 200.0f},
-        {"1000", true, 1000.0f},
-        {"1001", false, 0.0f},
-        {"1e400", false, 0.0f},
-        {"inf", false, 0.0f},
-        {"nan", false, 0.0f},
-        {"0x1p3", false, 0.0f},
-        {"1.2.3", false, 0.0f},
-        {".", false, 0.0f},
-        {"1e", false, 0.0f},
-        {"e5", false, 0.0f},
+        {"5.46875", true, 5.46875f}, {"-3", true, -3.0f},    {".5", true, 0.5f},      {"7.", true, 7.0f},
+        {"1.5e-05", true, 1.5e-05f}, {"2e+2", true, 200.0f}, {"1000", true, 1000.0f}, {"1001", false, 0.0f},
+        {"1e400", false, 0.0f},      {"inf", false, 0.0f},   {"nan", false, 0.0f},    {"0x1p3", false, 0.0f},
+        {"1.2.3", false, 0.0f},      {".", false, 0.0f},     {"1e", false, 0.0f},     {"e5", false, 0.0f},
         {"", false, 0.0f},
     };
     for (const DecimalCase& c : cases) {

@@ -140,9 +140,8 @@ TEST_F(Deck, KeepsOnlyTheFramesThatBroughtSomethingNew) {
 }
 
 TEST_F(Deck, AKeyHeldForLongCostsTwoFrames) {
-    std::vector<FrameInput> frames(100, [](zn::InputManager& input) {
-        input.sendKeyboard(Key::D, KeyboardAction::HELD);
-    });
+    std::vector<FrameInput> frames(
+        100, [](zn::InputManager& input) { input.sendKeyboard(Key::D, KeyboardAction::HELD); });
     frames.front() = [](zn::InputManager& input) {
         input.sendKeyboard(Key::D, KeyboardAction::PRESSED);
         input.sendKeyboard(Key::D, KeyboardAction::HELD);
@@ -191,6 +190,18 @@ TEST_F(Deck, PlaysBackTheReadingsOfOutsideValuesAtTheReadsThatGotThem) {
     enterFrame(7);
     EXPECT_EQ(deck.outsideValue("second", readLiveValue), 12) << "after the last reading, the last one holds";
     EXPECT_EQ(deck.outsideValue("other", readLiveValue), 0) << "a value the tape never read";
+}
+
+TEST_F(Deck, AReadingInTheFrameWhereTheTapeWasCutReplacesTheOneCarriedThere) {
+    deck.record();
+    enterFrame(1);
+    liveValue = 100;
+    deck.outsideValue("second", readLiveValue);
+    enterFrame(5);
+    deck.forgetBefore(zn::TapePlace{5, 0});
+    liveValue = 101;
+    deck.outsideValue("second", readLiveValue);
+    EXPECT_EQ(deck.recordingFrom(zn::TapePlace{0, 0}).toText(), "frame 5\nvalue second 0 101\n");
 }
 
 TEST_F(Deck, ReadsValuesLiveAndKeepsNothingWhenNeitherRecordingNorPlaying) {

@@ -83,7 +83,11 @@ struct FaultCase {
 TEST(ReplayFile, NamesTheLineAndTheFaultOfADamagedFile) {
     const std::vector<FaultCase> cases = {
         {"", 1, "the file ends before its trailer"},
-        {std::string("\x7f" "ELF\x02\x01\x01", 7) + std::string(100, '\0'), 1, "not a replay"},
+        {std::string("\x7f"
+                     "ELF\x02\x01\x01",
+                     7) +
+             std::string(100, '\0'),
+         1, "not a replay"},
         {"zentho-replay 2\n", 1, "format version 2 is newer than this program reads (1)"},
         {"zentho-replay 99999999999999999999\n", 1, "the format version is not a whole number from 1"},
         {"zentho-replay 0\n", 1, "the format version is not a whole number from 1"},
@@ -123,9 +127,7 @@ TEST(ReplayFile, LoadsAFileAndTellsWhyOneCannotBeRead) {
     dir.writeFile("game.replay", REPLAY);
     dir.writeFile("damaged.replay", HEADER + "frame 40\npress ALT\n");
     fs::create_directory("folder.replay");
-    {
-        std::ofstream huge("huge.replay");
-    }
+    { std::ofstream huge("huge.replay"); }
     fs::resize_file("huge.replay", static_cast<std::uintmax_t>(REPLAY_MOST_BYTES) + 1);
     struct Case {
         const char* path;

@@ -1,6 +1,7 @@
 // Recording the games played: what file each game leaves, which ones are kept, where playback of each begins,
 // and play that goes on when nothing can be written.
 #include "BoulderCage.h"
+#include "CalendarSecond.h"
 #include "GameFixture.h"
 #include "GameOver.h"
 #include "GameStart.h"
@@ -91,7 +92,8 @@ protected:
     ReplayFile replayNamed(const std::string& name) const {
         ReplayFile replay;
         ReplayFault fault;
-        EXPECT_EQ(replay.load(dir.path() + "/replays/" + name, &fault), 0) << fault.line << ": " << fault.reason;
+        EXPECT_EQ(replay.load(dir.path() + "/replays/" + name, &fault), 0)
+            << fault.line << ": " << fault.reason;
         return replay;
     }
 
@@ -111,7 +113,8 @@ TEST_F(Recording, WritesEachGameFromPToItsGameOverPage) {
     const ReplayFile replay = replayNamed(names[0]);
     EXPECT_EQ(replay.program, ZENTHO_VERSION);
     EXPECT_EQ(replay.creature, "molden");
-    EXPECT_TRUE(std::regex_match(replay.date, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)"))) << replay.date;
+    EXPECT_TRUE(std::regex_match(replay.date, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")))
+        << replay.date;
     EXPECT_EQ(replay.originStep, start);
     EXPECT_EQ(replay.originCreature, "molden");
     EXPECT_EQ(replay.startStep, start);
@@ -128,7 +131,8 @@ TEST_F(Recording, KeepsOnlyTheNewestReplays) {
     fs::create_directory(dir.path() + "/replays");
     std::vector<std::string> older;
     for (int i = 0; i < KEPT_REPLAYS + 2; ++i) {
-        older.push_back("20000101-0000" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "-dashel.replay");
+        older.push_back("20000101-0000" + std::string(i < 10 ? "0" : "") + std::to_string(i) +
+                        "-dashel.replay");
         std::ofstream(dir.path() + "/replays/" + older.back()) << "an older game\n";
     }
     std::ofstream(dir.path() + "/replays/notes.txt") << "not a replay\n";
@@ -144,6 +148,8 @@ TEST_F(Recording, KeepsOnlyTheNewestReplays) {
 TEST_F(Recording, PlaybackBeginsWhereTheGameBeganWhenNothingOfAnEarlierGameRemains) {
     const int first = playGame("molden", 5);
     backToTheTitlePage();
+    // A second later: the new game reads a new second as it starts.
+    fixCalendarSecond(FIXED_SECOND + 1);
     const int second = playGame("dashel", 5);
 
     const std::vector<std::string> names = replayNames();
@@ -153,6 +159,8 @@ TEST_F(Recording, PlaybackBeginsWhereTheGameBeganWhenNothingOfAnEarlierGameRemai
     EXPECT_EQ(replay.originStep, second);
     EXPECT_EQ(replay.originCreature, "dashel");
     EXPECT_EQ(replay.startStep, second);
+    EXPECT_EQ(replay.tape.frames().front().values.size(), 1u);
+    EXPECT_EQ(replay.tape.frames().front().values.front().value, FIXED_SECOND + 1);
 }
 
 TEST_F(Recording, PlaybackBeginsWithTheEarlierGameWhileSomethingOfItRemains) {
