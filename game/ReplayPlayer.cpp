@@ -33,7 +33,7 @@ int ReplayPlayer::verify(const std::string& path) {
     if (startEngine(EngineStart::HEADLESS) != 0) {
         return -1;
     }
-    setUpPlayback(replay, replay.lastStep(), true);
+    beginPlayback(replay, replay.lastStep(), true);
     playBack();
     const Replays& replays = Replays::instance();
     std::printf("%s\n", outcome(replay).c_str());
@@ -50,7 +50,7 @@ int ReplayPlayer::watch(const std::string& path) {
     if (startEngine(EngineStart::WINDOW) != 0) {
         return -1;
     }
-    setUpPlayback(replay, replay.lastStep() + GAME_OVER_PAGE_STEPS, false);
+    beginPlayback(replay, replay.lastStep() + GAME_OVER_PAGE_STEPS, false);
     playBack();
     return 0;
 }
@@ -68,7 +68,7 @@ bool ReplayPlayer::read(const std::string& path, ReplayFile* replay) {
     return false;
 }
 
-void ReplayPlayer::setUpPlayback(const ReplayFile& replay, int lastStep, bool stopAtGameOver) {
+void ReplayPlayer::beginPlayback(const ReplayFile& replay, int lastStep, bool stopAtGameOver) {
     GameStart* title = new GameStart;
     title->chooseCharacter(replay.originCreature);
     zn::GameManager::instance().setStepCount(replay.originStep);

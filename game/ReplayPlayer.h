@@ -23,12 +23,15 @@ public:
     // and -1 when the engine cannot start.
     static int watch(const std::string& path);
 
+    // Sets a started engine up to play the replay: puts the title page with the origin's creature chosen into
+    // the world, numbers the next step as the origin's and starts the tape deck on the replay's input. The
+    // game loop then plays it, and ends after the step `lastStep`, or at the game-over page when
+    // `stopAtGameOver`; Replays tells how the game ended.
+    static void beginPlayback(const ReplayFile& replay, int lastStep, bool stopAtGameOver);
+
 private:
     // Reads the replay, or writes the fault on standard error; whether it was read.
     static bool read(const std::string& path, ReplayFile* replay);
-    // Puts the title page with the origin's creature chosen into the world and starts the tape deck on the
-    // replay's input, up to the step `lastStep`.
-    static void setUpPlayback(const ReplayFile& replay, int lastStep, bool stopAtGameOver);
     // The line verify() prints.
     static std::string outcome(const ReplayFile& replay);
 };
