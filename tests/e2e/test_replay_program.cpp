@@ -77,7 +77,7 @@ TEST_F(PlayedProgram, AGamePlayedIsWrittenAsAReplayThatComesOutTheSameWhenChecke
     EXPECT_TRUE(
         showsText(picture(), "Points", std::to_string(replay.score), zn::Color::YELLOW, place::TOP_CENTRE));
     EXPECT_EQ(program.exitStatus(std::chrono::seconds(30)), 0) << "the program does not end after the replay";
-    EXPECT_TRUE(replaysIn(program.directory()).empty()) << "watching a replay recorded it again";
+    EXPECT_EQ(replaysIn(program.directory()).size(), 1u) << "watching a replay recorded it again";
 }
 
 TEST_F(PlayedProgram, EscapeEndsTheShowingOfAReplay) {

@@ -5,9 +5,11 @@
 #include <filesystem>
 
 ReplayCheck checkReplay(const std::string& path, std::chrono::milliseconds bound) {
+    // The staged program's run directory becomes the working directory: the path is taken from here first.
+    const std::string file = std::filesystem::absolute(path).string();
     StagedProgram program;
     ReplayCheck check;
-    if (!program.start({"--verify", std::filesystem::absolute(path).string()})) {
+    if (!program.start({"--verify", file})) {
         check.status = StagedProgram::DID_NOT_EXIT;
         return check;
     }
