@@ -44,6 +44,17 @@ bool isRecord(const zn::LineWords& words, const char* keyword, int values) {
     return words.count() == values + 1 && words.at(0) == keyword;
 }
 
+// Reads a header line of the keyword and one word that `valid` accepts into `field`; `form` shows the line
+// as it should be.
+int readWord(int number, const zn::LineWords& words, const char* keyword, bool (*valid)(const std::string&),
+             const char* form, std::string* field, ReplayFault* fault) {
+    if (!isRecord(words, keyword, 1) || !valid(words.at(1))) {
+        return fail(fault, number, "line " + std::to_string(number) + " is not \"" + form + "\"");
+    }
+    *field = words.at(1);
+    return 0;
+}
+
 bool readStep(const zn::LineWords& words, int index, std::int64_t lowest, std::int64_t highest, int* step) {
     std::int64_t value = 0;
     if (!words.readInteger(index, lowest, highest, &value)) {
@@ -143,27 +154,16 @@ int ReplayFile::parseHeaderLine(int number, const std::string& line, ReplayFault
         }
         return 0;
     case 2:
-        if (!isRecord(words, "program", 1) || !isPlainWord(words.at(1))) {
-            return fail(fault, number, "line 2 is not \"program VERSION\"");
-        }
-        program = words.at(1);
-        return 0;
+        return readWord(number, words, "program", isPlainWord, "program VERSION", &program, fault);
     case 3:
-        if (!isRecord(words, "creature", 1) || !isCreature(words.at(1))) {
-            return fail(fault, number, "line 3 is not \"creature NAME\" with sparkit, dashel or molden");
-        }
-        creature = words.at(1);
-        return 0;
+        return readWord(number, words, "creature", isCreature, "creature sparkit|dashel|molden", &creature,
+                        fault);
     case 4:
-        if (!isRecord(words, "date", 1) || !isPlainWord(words.at(1))) {
-            return fail(fault, number, "line 4 is not \"date DATE\"");
-        }
-        date = words.at(1);
-        return 0;
+        return readWord(number, words, "date", isPlainWord, "date DATE", &date, fault);
     case 5:
         if (!isRecord(words, "origin", 2) || !readStep(words, 1, 0, zn::TAPE_LAST_STEP, &originStep) ||
             !isCreature(words.at(2))) {
-            return fail(fault, number, "line 5 is not \"origin STEP NAME\" with a creature's name");
+            return fail(fault, number, "line 5 is not \"origin STEP sparkit|dashel|molden\"");
         }
         originCreature = words.at(2);
         return 0;

@@ -15,26 +15,14 @@ namespace {
 // How long the game-over page of a watched replay stands before the program ends: three seconds.
 const int GAME_OVER_PAGE_STEPS = 90;
 
-// Runs the game loop until playback ends, then stops the engine.
-void playBack() {
-    zn::GameManager& game = zn::GameManager::instance();
-    game.run();
-    game.stop();
-    zn::TapeDeck::instance().stop();
-}
-
 } // namespace
 
 int ReplayPlayer::verify(const std::string& path) {
     ReplayFile replay;
-    if (!read(path, &replay)) {
-        return UNREADABLE;
+    const int played = play(path, EngineStart::HEADLESS, 0, true, &replay);
+    if (played != 0) {
+        return played;
     }
-    if (startEngine(EngineStart::HEADLESS) != 0) {
-        return -1;
-    }
-    beginPlayback(replay, replay.lastStep(), true);
-    playBack();
     const Replays& replays = Replays::instance();
     std::printf("%s\n", outcome(replay).c_str());
     const bool same =
@@ -44,14 +32,22 @@ int ReplayPlayer::verify(const std::string& path) {
 
 int ReplayPlayer::watch(const std::string& path) {
     ReplayFile replay;
-    if (!read(path, &replay)) {
+    return play(path, EngineStart::WINDOW, GAME_OVER_PAGE_STEPS, false, &replay);
+}
+
+int ReplayPlayer::play(const std::string& path, EngineStart how, int stepsAfterGame, bool stopAtGameOver,
+                       ReplayFile* replay) {
+    if (!read(path, replay)) {
         return UNREADABLE;
     }
-    if (startEngine(EngineStart::WINDOW) != 0) {
+    if (startEngine(how) != 0) {
         return -1;
     }
-    beginPlayback(replay, replay.lastStep() + GAME_OVER_PAGE_STEPS, false);
-    playBack();
+    beginPlayback(*replay, replay->lastStep() + stepsAfterGame, stopAtGameOver);
+    zn::GameManager& game = zn::GameManager::instance();
+    game.run();
+    game.stop();
+    zn::TapeDeck::instance().stop();
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EngineStart.h"
+
 #include <string>
 
 class ReplayFile;
@@ -30,6 +32,10 @@ public:
     static void beginPlayback(const ReplayFile& replay, int lastStep, bool stopAtGameOver);
 
 private:
+    // Reads the replay, starts the engine and plays the replay back up to `stepsAfterGame` steps after its
+    // game's last one, or to the game-over page when `stopAtGameOver`. 0, UNREADABLE or -1 as verify().
+    static int play(const std::string& path, EngineStart how, int stepsAfterGame, bool stopAtGameOver,
+                    ReplayFile* replay);
     // Reads the replay, or writes the fault on standard error; whether it was read.
     static bool read(const std::string& path, ReplayFile* replay);
     // The line verify() prints.

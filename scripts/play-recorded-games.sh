@@ -7,19 +7,7 @@
 # folder. scripts/record-replays.sh runs it in an X server of its own.
 set -euo pipefail
 
-run_dir=$(realpath "$1")
-mkdir -p "$2"
-out_dir=$(realpath "$2")
-work=$(mktemp -d)
-game=
-finish() {
-    if [ -n "$game" ]; then
-        kill "$game" 2>/dev/null || true
-        wait "$game" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap finish EXIT
+source "$(dirname "$0")/staged-program.sh" "$1" "$2"
 
 tap() {
     xdotool key "$1"

@@ -5,19 +5,7 @@
 # pages come out the same on every run; play is random.
 set -euo pipefail
 
-run_dir=$(realpath "$1")
-mkdir -p "$2"
-out_dir=$(realpath "$2")
-work=$(mktemp -d)
-game=
-finish() {
-    if [ -n "$game" ]; then
-        kill "$game" 2>/dev/null || true
-        wait "$game" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap finish EXIT
+source "$(dirname "$0")/staged-program.sh" "$1" "$2"
 
 ln -s "$run_dir/sprites" "$run_dir/sounds" "$run_dir/zn-font.ttf" "$work/"
 (cd "$work" && exec "$run_dir/zentho" >/dev/null 2>&1) &

@@ -44,6 +44,16 @@ std::string headerWith(int number, const std::string& line) {
     return text;
 }
 
+// Whether reading failed, naming that line and a reason that holds the expected one.
+::testing::AssertionResult failedWith(int result, const ReplayFault& fault, int line,
+                                      const std::string& reason) {
+    if (result != -1 || fault.line != line || fault.reason.find(reason) == std::string::npos) {
+        return ::testing::AssertionFailure()
+               << "result " << result << ", line " << fault.line << ": " << fault.reason;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST(ReplayFile, ReadsEveryPartAndWritesTheSameText) {
@@ -92,10 +102,10 @@ TEST(ReplayFile, NamesTheLineAndTheFaultOfADamagedFile) {
         {"zentho-replay 99999999999999999999\n", 1, "the format version is not a whole number from 1"},
         {"zentho-replay 0\n", 1, "the format version is not a whole number from 1"},
         {headerWith(2, "program"), 2, "line 2 is not \"program VERSION\""},
-        {headerWith(3, "creature bob"), 3, "line 3 is not \"creature NAME\""},
+        {headerWith(3, "creature bob"), 3, "line 3 is not \"creature sparkit|dashel|molden\""},
         {headerWith(4, "date 2025-06-01 12:34:56"), 4, "line 4 is not \"date DATE\""},
-        {headerWith(5, "origin 40"), 5, "line 5 is not \"origin STEP NAME\""},
-        {headerWith(5, "origin -1 molden"), 5, "line 5 is not \"origin STEP NAME\""},
+        {headerWith(5, "origin 40"), 5, "line 5 is not \"origin STEP sparkit|dashel|molden\""},
+        {headerWith(5, "origin -1 molden"), 5, "line 5 is not \"origin STEP sparkit|dashel|molden\""},
         {headerWith(6, "start 39"), 6, "line 6 is not \"start STEP\""},
         {headerWith(6, "start 1080041"), 6, "line 6 is not \"start STEP\""},
         {HEADER, 7, "the file ends before its trailer"},
@@ -116,9 +126,7 @@ TEST(ReplayFile, NamesTheLineAndTheFaultOfADamagedFile) {
     for (const FaultCase& c : cases) {
         ReplayFile replay;
         ReplayFault fault;
-        EXPECT_EQ(replay.parse(c.text, &fault), -1) << c.text;
-        EXPECT_EQ(fault.line, c.line) << c.text;
-        EXPECT_NE(fault.reason.find(c.reason), std::string::npos) << c.text << "\ngave: " << fault.reason;
+        EXPECT_TRUE(failedWith(replay.parse(c.text, &fault), fault, c.line, c.reason)) << c.text;
     }
 }
 
@@ -143,9 +151,7 @@ TEST(ReplayFile, LoadsAFileAndTellsWhyOneCannotBeRead) {
     for (const Case& c : cases) {
         ReplayFile replay;
         ReplayFault fault;
-        EXPECT_EQ(replay.load(c.path, &fault), -1) << c.path;
-        EXPECT_EQ(fault.line, c.line) << c.path;
-        EXPECT_NE(fault.reason.find(c.reason), std::string::npos) << c.path << " gave: " << fault.reason;
+        EXPECT_TRUE(failedWith(replay.load(c.path, &fault), fault, c.line, c.reason)) << c.path;
     }
     ReplayFile replay;
     ReplayFault fault;
