@@ -34,7 +34,7 @@ public:
     void play(const InputTape& tape, int lastStep);
     /// Stops recording or playing back; what was recorded is kept.
     void stop();
-    bool isRecording() const { return m_mode == Mode::RECORDING; }
+    /// Whether a tape is playing back.
     bool isPlaying() const { return m_mode == Mode::PLAYING; }
 
     /// While recording, the place on the tape of the latest event of the frame the loop is in (the one being
@@ -45,9 +45,10 @@ public:
     /// Forgets what was recorded before the place, keeping what was in force there.
     void forgetBefore(const TapePlace& place);
 
-    /// The game's reading of the outside value `name` (up to 32 of a-z, 0-9 and _): from `live` (and
-    /// recorded, when it differs from the value's last recorded reading) or, while playing back, the
-    /// recorded reading. Values beyond OUTSIDE_VALUE_CAPACITY names are read live and not recorded.
+    /// The game's reading of the outside value `name` (up to 32 of a-z, 0-9 and _): from `live`, and recorded
+    /// when it differs from the value's last recorded reading; while playing back, the reading recorded for
+    /// this read of the frame (the latest one before it, the tape's first before any, 0 for a value the tape
+    /// never read). Values beyond OUTSIDE_VALUE_CAPACITY names are read live and not recorded.
     std::int64_t outsideValue(const std::string& name, std::int64_t (*live)());
 
     /// The input manager's part: notes an event it is about to send, while recording.
@@ -72,7 +73,8 @@ private:
         /// While recording: the last reading kept on the tape, if any.
         bool recorded = false;
         std::int64_t lastRecorded = 0;
-        /// While playing back: the tape's readings of this value in order, and the one in force.
+        /// While playing back: the tape's readings of this value in order, each placed by its step and read
+        /// number, and the one in force.
         std::vector<TapePlace> playedPlaces;
         std::vector<std::int64_t> playedValues;
         std::size_t playedIndex = 0;
