@@ -6,8 +6,10 @@
 
 // The version of the replay format that this program writes, and the newest it reads.
 const int REPLAY_FORMAT_VERSION = 1;
-// The most steps a replay plays, from its origin to the game's last step: ten hours of play.
-const int REPLAY_MOST_STEPS = 30 * 60 * 60 * 10;
+// The most steps a replay plays, from its origin to the game's last step: an hour of play. It bounds the
+// time a replay takes to check: a game whose creature lives on fills the world with enemies, and each step
+// takes longer.
+const int REPLAY_MOST_STEPS = 30 * 60 * 60;
 // The largest replay file read, in bytes.
 const long REPLAY_MOST_BYTES = 16L * 1024 * 1024;
 

@@ -132,6 +132,13 @@ void Replays::write(int score, int steps) {
     replay.tape = zn::TapeDeck::instance().recordingFrom(m_origin);
     replay.score = score;
     replay.steps = steps;
+    if (replay.lastStep() - replay.originStep > REPLAY_MOST_STEPS) {
+        zn::LogManager::instance().write(
+            "This game's replay is not kept: with the earlier games it needs, it "
+            "plays more than %d steps.\n",
+            REPLAY_MOST_STEPS);
+        return;
+    }
     const std::string folder = (fs::path(m_stateFolder) / REPLAY_FOLDER).string();
     std::error_code error;
     fs::create_directories(folder, error);

@@ -180,6 +180,22 @@ TEST_F(Recording, PlaybackBeginsWithTheEarlierGameWhileSomethingOfItRemains) {
     EXPECT_EQ(replay.tape.frames().front().step, first);
 }
 
+TEST_F(Recording, KeepsNoReplayThatWouldPlayLongerThanAReplayMay) {
+    playGame("molden", 5);
+    backToTheTitlePage();
+    new BoulderCage(BoulderCage::UP, zn::Vector(60.0f, 30.0f));
+    zn::GameManager::instance().setStepCount(nextStep() + REPLAY_MOST_STEPS);
+    playGame("dashel", 5);
+
+    const std::vector<std::string> names = replayNames();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_NE(names[0].find("molden"), std::string::npos);
+    EXPECT_NE(
+        readLogFile().find("This game's replay is not kept: with the earlier games it needs, it plays more "
+                           "than 108000 steps.\n"),
+        std::string::npos);
+}
+
 TEST_F(Recording, AFolderThatCannotBeWrittenLeavesPlayAsItIsAndIsLoggedOnce) {
     std::ofstream(dir.path() + "/replays") << "a file where the folder would go\n";
     playGame("sparkit", 5);
