@@ -98,7 +98,7 @@ TEST_P(PlayingWithADamagedFile, StartsPlaysAndLogsTheFailure) {
     useAttack(damaged.attack, damaged.secondAttack ? area::BOTTOM_RIGHT : area::BOTTOM_LEFT);
     EXPECT_TRUE(program.running());
     closeTheWindow();
-    EXPECT_EQ(program.exitStatus(), 0);
+    EXPECT_EQ(program.exitStatus(), 0) << program.errorOutput();
     // The failure is logged, and nothing else fails: without the lines that tell of it, the log is clean.
     std::string log = readLogFile();
     std::size_t at = 0;
