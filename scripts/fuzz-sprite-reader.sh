@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh clang-14 libclang-rt-14-dev make cmake pkg-config libsfml-dev libx11-dev
+scripts/install-packages.sh clang-14 libclang-rt-14-dev make cmake pkg-config libsfml-dev libopenal-dev libx11-dev
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DZENTHO_FUZZ=ON \
     -DZENTHO_BUILD_TESTS=OFF -DZENTHO_BUILD_BENCHMARKS=OFF
