@@ -33,12 +33,13 @@ void Animation::drawFrame(const Vector& position) const {
     }
     const float halfWidth = width * 0.5f;
     const float halfHeight = height * 0.5f;
+    const Color color = m_colorOverride == Color::NO_COLOR ? m_sprite->getColor() : m_colorOverride;
     DisplayManager& display = DisplayManager::instance();
     for (int y = 0; y < height; ++y) {
         const float cellY = (static_cast<float>(y) + position.getY()) - halfHeight;
         for (int x = 0; x < width; ++x) {
             const float cellX = (static_cast<float>(x) + position.getX()) - halfWidth;
-            display.drawCell(Vector(cellX, cellY), text[y * width + x], m_sprite->getColor());
+            display.drawCell(Vector(cellX, cellY), text[y * width + x], color);
         }
     }
 }

@@ -4,12 +4,33 @@
 #include "zn/LogManager.h"
 #include "zn/WorldManager.h"
 
+#include <SFML/Graphics/View.hpp>
 #include <SFML/System/String.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace zn {
+
+namespace {
+
+const sf::Uint32 WINDOWED_STYLE = sf::Style::Titlebar | sf::Style::Close;
+
+} // namespace
+
+sf::IntRect letterbox(const sf::Vector2u& window, const sf::Vector2u& picture) {
+    const sf::IntRect whole(0, 0, static_cast<int>(picture.x), static_cast<int>(picture.y));
+    if (window.x == 0 || window.y == 0 || picture.x == 0 || picture.y == 0) {
+        return whole;
+    }
+    const float scale = std::min(static_cast<float>(window.x) / static_cast<float>(picture.x),
+                                 static_cast<float>(window.y) / static_cast<float>(picture.y));
+    const int width = std::min(static_cast<int>(std::lround(picture.x * scale)), static_cast<int>(window.x));
+    const int height = std::min(static_cast<int>(std::lround(picture.y * scale)), static_cast<int>(window.y));
+    return sf::IntRect((static_cast<int>(window.x) - width) / 2, (static_cast<int>(window.y) - height) / 2,
+                       width, height);
+}
 
 DisplayManager& DisplayManager::instance() {
     static DisplayManager manager;
@@ -31,24 +52,15 @@ int DisplayManager::start() {
     // has its own.
     const DisplayConnection probe;
     if (probe.isOpen()) {
-        const sf::VideoMode mode(static_cast<unsigned int>(m_widthInPixels),
-                                 static_cast<unsigned int>(m_heightInPixels), 32);
-        m_window.reset(new (std::nothrow)
-                           sf::RenderWindow(mode, WINDOW_TITLE, sf::Style::Titlebar | sf::Style::Close));
+        m_window.reset(new (std::nothrow) sf::RenderWindow);
     }
-    if (!m_window || !m_window->isOpen()) {
+    if (!m_window || !openWindow(false)) {
         m_window.reset();
         LogManager::instance().write("Failed to create RenderWindow.\n");
         return -1;
     }
-    // A new window's buffer holds whatever the driver left there; the first frame starts black like the rest.
-    m_window->clear(sf::Color(0, 0, 0, 255));
-    m_window->setMouseCursorVisible(false);
-    m_window->setVerticalSyncEnabled(true);
     m_frame.setVisibleArea(
         sf::FloatRect(0.0f, 0.0f, static_cast<float>(m_widthInPixels), static_cast<float>(m_heightInPixels)));
-    m_exposures = std::make_unique<ExposureWatch>(m_window->getSystemHandle());
-    m_showingShown = false;
     if (!m_font.loadFromFile(m_fontFile)) {
         LogManager::instance().write("Failed to load font %s.\n", m_fontFile.c_str());
         return -1;
@@ -62,6 +74,65 @@ void DisplayManager::stop() {
     }
     m_exposures.reset();
     m_showingShown = false;
+}
+
+bool DisplayManager::openWindow(bool fullScreen) {
+    if (fullScreen) {
+        m_window->create(sf::VideoMode::getDesktopMode(), WINDOW_TITLE, sf::Style::Fullscreen);
+    } else {
+        const sf::VideoMode mode(static_cast<unsigned int>(m_widthInPixels),
+                                 static_cast<unsigned int>(m_heightInPixels), 32);
+        m_window->create(mode, WINDOW_TITLE, WINDOWED_STYLE);
+    }
+    if (!m_window->isOpen()) {
+        return false;
+    }
+    m_fullScreen = fullScreen;
+    prepareWindow();
+    return true;
+}
+
+void DisplayManager::prepareWindow() {
+    // A new window's buffer holds whatever the driver left there; the first frame starts black like the rest.
+    m_window->clear(sf::Color(0, 0, 0, 255));
+    m_window->setMouseCursorVisible(false);
+    m_window->setVerticalSyncEnabled(true);
+    m_window->setKeyRepeatEnabled(m_keyRepeat);
+    const sf::Vector2u picture(static_cast<unsigned int>(m_widthInPixels),
+                               static_cast<unsigned int>(m_heightInPixels));
+    const sf::Vector2u window = m_window->getSize();
+    m_pictureArea = letterbox(window, picture);
+    // The cells are drawn in the picture's own pixels; the view scales them into their place in the window.
+    sf::View view(sf::FloatRect(0.0f, 0.0f, static_cast<float>(picture.x), static_cast<float>(picture.y)));
+    view.setViewport(sf::FloatRect(static_cast<float>(m_pictureArea.left) / static_cast<float>(window.x),
+                                   static_cast<float>(m_pictureArea.top) / static_cast<float>(window.y),
+                                   static_cast<float>(m_pictureArea.width) / static_cast<float>(window.x),
+                                   static_cast<float>(m_pictureArea.height) / static_cast<float>(window.y)));
+    m_window->setView(view);
+    m_exposures = std::make_unique<ExposureWatch>(m_window->getSystemHandle());
+    m_showingShown = false;
+}
+
+int DisplayManager::setFullScreen(bool on) {
+    if (!m_window) {
+        return -1;
+    }
+    if (on == m_fullScreen) {
+        return 0;
+    }
+    if (!openWindow(on)) {
+        LogManager::instance().write("Failed to create RenderWindow.\n");
+        openWindow(false);
+        return -1;
+    }
+    return 0;
+}
+
+void DisplayManager::setKeyRepeatEnabled(bool on) {
+    m_keyRepeat = on;
+    if (m_window) {
+        m_window->setKeyRepeatEnabled(on);
+    }
 }
 
 float DisplayManager::cellWidth() const {
@@ -82,6 +153,13 @@ Vector DisplayManager::cellsToPixels(const Vector& cells) const {
 
 Vector DisplayManager::pixelsToCells(const Vector& pixels) const {
     return Vector(pixels.getX() / cellWidth(), pixels.getY() / cellHeight());
+}
+
+Vector DisplayManager::cellsAtWindowPixel(int x, int y) const {
+    const float scaleX = static_cast<float>(m_widthInPixels) / static_cast<float>(m_pictureArea.width);
+    const float scaleY = static_cast<float>(m_heightInPixels) / static_cast<float>(m_pictureArea.height);
+    return pixelsToCells(Vector(static_cast<float>(x - m_pictureArea.left) * scaleX,
+                                static_cast<float>(y - m_pictureArea.top) * scaleY));
 }
 
 sf::Vector2f DisplayManager::pixelOf(const Vector& position) const {

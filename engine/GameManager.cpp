@@ -69,12 +69,22 @@ void GameManager::run() {
 }
 
 void GameManager::runFrame() {
-    const EventStep step(m_stepCount++);
-    dispatch(&step);
+    // A pause or resume asked for during a frame begins with the next one, so that every frame runs whole.
+    m_framePaused = m_pauseWanted;
+    if (!m_framePaused) {
+        sendStep();
+    }
     InputManager::instance().pollInput();
-    WorldManager::instance().update();
+    if (!m_framePaused) {
+        WorldManager::instance().update();
+    }
     drawVisibleObjects();
     DisplayManager::instance().present();
+}
+
+void GameManager::sendStep() {
+    const EventStep step(m_stepCount++);
+    dispatch(&step);
 }
 
 void GameManager::drawVisibleObjects() {
@@ -85,10 +95,21 @@ void GameManager::drawVisibleObjects() {
         for (int i = 0; i < everything.size(); ++i) {
             Object* object = everything.at(i);
             if (object->getAltitude() == altitude && boxesOverlap(worldBoxOf(object), view)) {
-                object->draw();
+                drawObject(object);
             }
         }
     }
+}
+
+void GameManager::drawObject(Object* object) const {
+    if (!m_framePaused) {
+        object->draw();
+        return;
+    }
+    // A paused world stands still on screen too: drawing it must not move an animation on.
+    const Animation animation = object->getAnimation();
+    object->draw();
+    object->setAnimation(animation);
 }
 
 } // namespace zn

@@ -1,6 +1,7 @@
 #include "zn/InputManager.h"
 
 #include "zn/DisplayManager.h"
+#include "zn/EventFocus.h"
 #include "zn/EventKeyboard.h"
 #include "zn/EventMouse.h"
 #include "zn/GameManager.h"
@@ -27,7 +28,7 @@ MouseButton buttonFromSfml(sf::Mouse::Button button) {
 }
 
 Vector cellsAtPixel(int x, int y) {
-    return DisplayManager::instance().pixelsToCells(Vector(static_cast<float>(x), static_cast<float>(y)));
+    return DisplayManager::instance().cellsAtWindowPixel(x, y);
 }
 
 } // namespace
@@ -42,7 +43,7 @@ InputManager::InputManager() {
 }
 
 bool InputManager::acceptsEventType(const std::string& type) const {
-    return type == KEYBOARD_EVENT || type == MOUSE_EVENT;
+    return type == KEYBOARD_EVENT || type == MOUSE_EVENT || type == FOCUS_EVENT;
 }
 
 int InputManager::start() {
@@ -50,7 +51,7 @@ int InputManager::start() {
     if (!display.isRunning()) {
         return -1;
     }
-    display.getWindow()->setKeyRepeatEnabled(false);
+    display.setKeyRepeatEnabled(false);
     m_focused = display.getWindow()->hasFocus();
     m_heldWhenFocusLeft.reset();
     return Manager::start();
@@ -61,7 +62,7 @@ void InputManager::stop() {
     if (!display.isRunning()) {
         return;
     }
-    display.getWindow()->setKeyRepeatEnabled(true);
+    display.setKeyRepeatEnabled(true);
     Manager::stop();
 }
 
@@ -87,10 +88,10 @@ void InputManager::handleWindowEvent(const sf::Event& event) {
         if (event.key.code >= 0 && event.key.code < sf::Keyboard::KeyCount) {
             m_heldWhenFocusLeft.reset(event.key.code);
         }
-        sendKeyboard(event.key.code, KeyboardAction::PRESSED);
+        sendKeyboard(event.key.code, KeyboardAction::PRESSED, event.key.alt);
         break;
     case sf::Event::KeyReleased:
-        sendKeyboard(event.key.code, KeyboardAction::RELEASED);
+        sendKeyboard(event.key.code, KeyboardAction::RELEASED, event.key.alt);
         break;
     case sf::Event::MouseMoved:
         sendMouse(MouseAction::MOVED, MouseButton::UNDEFINED,
@@ -101,10 +102,8 @@ void InputManager::handleWindowEvent(const sf::Event& event) {
                   cellsAtPixel(event.mouseButton.x, event.mouseButton.y));
         break;
     case sf::Event::GainedFocus:
-        m_focused = true;
-        break;
     case sf::Event::LostFocus:
-        loseFocus();
+        noteFocusChange();
         break;
     case sf::Event::Closed:
         // The window's close button ends the game the way quitting from the title page does.
@@ -115,7 +114,7 @@ void InputManager::handleWindowEvent(const sf::Event& event) {
     }
 }
 
-void InputManager::sendKeyboard(sf::Keyboard::Key sfmlKey, KeyboardAction action) {
+void InputManager::sendKeyboard(sf::Keyboard::Key sfmlKey, KeyboardAction action, bool withAlt) {
     const Key key = keyFromSfml(sfmlKey);
     if (key == Key::UNDEFINED) {
         return;
@@ -123,7 +122,23 @@ void InputManager::sendKeyboard(sf::Keyboard::Key sfmlKey, KeyboardAction action
     EventKeyboard event;
     event.setKey(key);
     event.setAction(action);
+    event.setWithAlt(withAlt);
     dispatch(&event);
+}
+
+void InputManager::noteFocusChange() {
+    // The window reports a loss and a gain around changes that leave it focused (a new window, a keyboard
+    // grab), so the display server is asked where the focus is now; only a change from what was last told
+    // is sent.
+    const bool focused = DisplayManager::instance().getWindow()->hasFocus();
+    if (focused != m_focused) {
+        m_focused = focused;
+        if (!focused) {
+            releaseHeldKeys();
+        }
+        const EventFocus event(focused);
+        dispatch(&event);
+    }
 }
 
 void InputManager::sendMouse(MouseAction action, MouseButton button, const Vector& position) {
@@ -134,14 +149,13 @@ void InputManager::sendMouse(MouseAction action, MouseButton button, const Vecto
     dispatch(&event);
 }
 
-void InputManager::loseFocus() {
-    m_focused = false;
+void InputManager::releaseHeldKeys() {
     // The window hears no release of a key let go in another program, so each key down now is released here.
     for (int i = 0; i < POLLED_KEY_COUNT; ++i) {
         const sf::Keyboard::Key key = polledKey(i);
         if (sf::Keyboard::isKeyPressed(key)) {
             m_heldWhenFocusLeft.set(key);
-            sendKeyboard(key, KeyboardAction::RELEASED);
+            sendKeyboard(key, KeyboardAction::RELEASED, false);
         }
     }
 }
@@ -156,7 +170,7 @@ void InputManager::sendHeldKeys() {
         if (!sf::Keyboard::isKeyPressed(key)) {
             m_heldWhenFocusLeft.reset(key);
         } else if (!m_heldWhenFocusLeft.test(key)) {
-            sendKeyboard(key, KeyboardAction::HELD);
+            sendKeyboard(key, KeyboardAction::HELD, false);
         }
     }
 }

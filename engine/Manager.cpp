@@ -1,6 +1,7 @@
 #include "zn/Manager.h"
 
 #include "zn/Event.h"
+#include "zn/GameManager.h"
 #include "zn/Object.h"
 
 namespace zn {
@@ -75,14 +76,20 @@ int Manager::dispatch(const Event* event) {
     // Handlers may change the table while it is being delivered from: deliver at most to the objects the
     // list held at the start and stop early if withdrawals shortened it. The type is looked up again before
     // every delivery, because withdrawals can move its entry down or take it out of the table.
+    const bool paused = GameManager::instance().isFramePaused();
     const int limit = m_interested[position].size();
-    int delivered = 0;
-    while (delivered < limit && position >= 0 && delivered < m_interested[position].size()) {
-        m_interested[position].at(delivered)->handleEvent(event);
-        ++delivered;
+    int next = 0;
+    int reached = 0;
+    while (next < limit && position >= 0 && next < m_interested[position].size()) {
+        Object* receiver = m_interested[position].at(next);
+        if (!paused || receiver->listensWhilePaused()) {
+            receiver->handleEvent(event);
+            ++reached;
+        }
+        ++next;
         position = findEventType(type);
     }
-    return delivered;
+    return reached;
 }
 
 } // namespace zn

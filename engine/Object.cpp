@@ -1,5 +1,6 @@
 #include "zn/Object.h"
 
+#include "zn/EventFocus.h"
 #include "zn/EventKeyboard.h"
 #include "zn/EventMouse.h"
 #include "zn/EventStep.h"
@@ -21,7 +22,7 @@ Manager& managerFor(const std::string& type) {
     if (type == STEP_EVENT) {
         return GameManager::instance();
     }
-    if (type == KEYBOARD_EVENT || type == MOUSE_EVENT) {
+    if (type == KEYBOARD_EVENT || type == MOUSE_EVENT || type == FOCUS_EVENT) {
         return InputManager::instance();
     }
     return WorldManager::instance();

@@ -3,6 +3,7 @@
 #include "zn/LogManager.h"
 #include "zn/SpriteFile.h"
 
+#include <SFML/Audio/Listener.hpp>
 #include <AL/alc.h>
 
 #include <cstdio>
@@ -145,6 +146,12 @@ int ResourceManager::loadMusic(const std::string& filename, const std::string& l
 
 Music* ResourceManager::getMusic(const std::string& label) {
     return findLabel(m_music, m_musicCount, label);
+}
+
+void ResourceManager::setMuted(bool muted) {
+    m_muted = muted;
+    // Every sound and track plays through the one listener, so its volume silences them all at once.
+    sf::Listener::setGlobalVolume(muted ? 0.0f : 100.0f);
 }
 
 } // namespace zn

@@ -1,6 +1,7 @@
 #include "zn/WorldManager.h"
 
 #include "zn/EventCollision.h"
+#include "zn/EventFocus.h"
 #include "zn/EventKeyboard.h"
 #include "zn/EventMouse.h"
 #include "zn/EventOut.h"
@@ -47,7 +48,7 @@ WorldManager::WorldManager() {
 }
 
 bool WorldManager::acceptsEventType(const std::string& type) const {
-    return type != STEP_EVENT && type != KEYBOARD_EVENT && type != MOUSE_EVENT;
+    return type != STEP_EVENT && type != KEYBOARD_EVENT && type != MOUSE_EVENT && type != FOCUS_EVENT;
 }
 
 int WorldManager::start() {

@@ -1,6 +1,8 @@
 #include "GameOver.h"
 
+#include "BestScoreNotice.h"
 #include "GameStart.h"
+#include "Player.h"
 #include "SoundEffects.h"
 
 #include <zn/EventKeyboard.h>
@@ -8,6 +10,8 @@
 #include <zn/EventView.h>
 #include <zn/GameManager.h>
 #include <zn/WorldManager.h>
+
+#include <cctype>
 
 namespace {
 
@@ -25,6 +29,15 @@ bool isSwept(const zn::Object* object) {
     return false;
 }
 
+// The label the title page chooses a creature by: its name in lower case.
+std::string characterOf(const std::string& creature) {
+    std::string character = creature;
+    for (char& c : character) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return character;
+}
+
 } // namespace
 
 GameOver::GameOver() {
@@ -34,6 +47,7 @@ GameOver::GameOver() {
     subscribe(zn::KEYBOARD_EVENT);
     zn::WorldManager& world = zn::WorldManager::instance();
     const zn::ObjectList everything = world.allObjects();
+    int finalScore = 0;
     for (int i = 0; i < everything.size(); ++i) {
         zn::Object* object = everything.at(i);
         if (object->getType() == "Points") {
@@ -43,11 +57,15 @@ GameOver::GameOver() {
             score->setLocation(zn::ViewLocation::TOP_CENTER);
             score->unsubscribe(zn::STEP_EVENT);
             score->unsubscribe(zn::VIEW_EVENT);
+            finalScore = score->getValue();
         } else if (object->getType() == "ViewObject") {
             world.queueDeletion(object);
+        } else if (object->getType() == "Player") {
+            m_creature = static_cast<const Player*>(object)->getName();
         }
     }
     playSoundEffect("gameover");
+    recordFinalScore(m_creature, finalScore);
 }
 
 GameOver::~GameOver() {
@@ -61,7 +79,10 @@ GameOver::~GameOver() {
     // When the program ends, the world deletes everything, this screen included; a title page made now
     // would outlive the world and start its music during shutdown.
     if (!zn::GameManager::instance().stopRequested()) {
-        new GameStart;
+        GameStart* title = new GameStart;
+        if (m_playAgain) {
+            title->playWith(characterOf(m_creature));
+        }
     }
 }
 
@@ -70,7 +91,13 @@ int GameOver::handleEvent(const zn::Event* event) {
         return 0;
     }
     const zn::EventKeyboard* keyboard = static_cast<const zn::EventKeyboard*>(event);
-    if (keyboard->getAction() == zn::KeyboardAction::PRESSED && keyboard->getKey() == zn::Key::P) {
+    if (keyboard->getAction() != zn::KeyboardAction::PRESSED) {
+        return 1;
+    }
+    if (keyboard->getKey() == zn::Key::P) {
+        zn::WorldManager::instance().queueDeletion(this);
+    } else if (keyboard->getKey() == zn::Key::R && !m_creature.empty()) {
+        m_playAgain = true;
         zn::WorldManager::instance().queueDeletion(this);
     }
     return 1;

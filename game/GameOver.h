@@ -2,18 +2,26 @@
 
 #include <zn/ViewObject.h>
 
+#include <string>
+
 // The screen that ends a game. It shows the game-over picture in the middle of the view, plays the
-// game-over sound, clears the displays but keeps the score, frozen, at the top centre, and waits for P.
-// When it goes it sweeps the finished game's field from the world and brings back the title page.
+// game-over sound, clears the displays but keeps the score, frozen, at the top centre, records it in the
+// creature's best scores, and waits for P. When it goes it sweeps the finished game's field from the world
+// and brings back the title page. R does the same and starts a new game with the same creature at once.
 class GameOver : public zn::ViewObject {
 public:
     GameOver();
     // Removes the field, the creature, the enemies and the displays, and makes a new title page, unless the
-    // program is ending.
+    // program is ending; after R, play starts again from that page with the same creature.
     ~GameOver() override;
 
-    // P pressed marks the screen for deletion; every keyboard event is taken (1), others are not (0).
+    // P or R pressed marks the screen for deletion; every keyboard event is taken (1), others are not (0).
     int handleEvent(const zn::Event* event) override;
     // Draws the game-over picture centred on the object's position.
     int draw() override;
+
+private:
+    // The name of the creature that played ("Sparkit", ...), or empty if none was in the world.
+    std::string m_creature;
+    bool m_playAgain = false;
 };

@@ -1,5 +1,6 @@
 #include "GameStart.h"
 
+#include "BestScoresPage.h"
 #include "CalendarSecond.h"
 #include "CooldownDisplay.h"
 #include "Dashel.h"
@@ -112,6 +113,9 @@ int GameStart::handleEvent(const zn::Event* event) {
 }
 
 int GameStart::draw() {
+    if (m_state == BEST_SCORES) {
+        return 0;
+    }
     return Object::draw();
 }
 
@@ -140,6 +144,12 @@ void GameStart::handleKeyboard(const zn::EventKeyboard* keyboard) {
             showSelectPage();
         }
         break;
+    case BEST_SCORES:
+        // The best-scores page takes itself away on the same key.
+        if (key == zn::Key::B) {
+            show("gamestart", TITLE);
+        }
+        break;
     }
 }
 
@@ -158,6 +168,9 @@ void GameStart::handleTitleKey(zn::Key key) {
         break;
     case zn::Key::Q:
         zn::GameManager::instance().requestStop();
+        break;
+    case zn::Key::H:
+        showBestScores();
         break;
     default:
         break;
@@ -206,6 +219,16 @@ void GameStart::showSelectPage() {
 void GameStart::chooseCharacter(const std::string& character) {
     m_character = character;
     show("gamestart", TITLE);
+}
+
+void GameStart::showBestScores() {
+    m_state = BEST_SCORES;
+    new BestScoresPage;
+}
+
+void GameStart::playWith(const std::string& character) {
+    m_character = character;
+    startGame();
 }
 
 void GameStart::startGame() {

@@ -15,7 +15,8 @@ class Player;
 // The game's menus: the title page, the instructions, the creature-select page and a guide page per
 // creature, one page at a time in the middle of the screen, moved between with single key presses. It plays
 // the menu music and remembers the chosen creature; P on the title page starts play with it (building the
-// arena) and Q there ends the program. Only one exists at a time.
+// arena) and Q there ends the program. H there opens the best-scores page, which draws itself over the
+// screen (see BestScoresPage). Only one exists at a time.
 class GameStart : public zn::ViewObject {
 public:
     // The pages.
@@ -26,6 +27,7 @@ public:
         GUIDE_SPARKIT,
         GUIDE_DASHEL,
         GUIDE_MOLDEN,
+        BEST_SCORES,
     };
 
     // The title page, with the menu music looping and no creature chosen.
@@ -33,12 +35,16 @@ public:
 
     // Keyboard events go to the page logic (1); every other event is ignored (0).
     int handleEvent(const zn::Event* event) override;
-    // Draws the current page's sprite centred on the object's position.
+    // Draws the current page's sprite centred on the object's position; nothing while the best-scores page
+    // is up.
     int draw() override;
 
     // Builds the field for the chosen creature: the displays, the creature, the spawners, the obstacles and
     // the walls; the view follows the creature and the title object leaves the world.
     void startGame();
+    // Chooses the creature ("sparkit", "dashel" or "molden") and starts play with it at once, as choosing it
+    // on the select page and pressing P does.
+    void playWith(const std::string& character);
 
     State getState() const { return m_state; }
     // The chosen creature's label, "sparkit", "dashel" or "molden"; empty until one is chosen.
@@ -52,6 +58,7 @@ private:
     void show(const std::string& spriteLabel, State state);
     void showSelectPage();
     void chooseCharacter(const std::string& character);
+    void showBestScores();
     // The chosen creature, or null when none is chosen.
     Player* createCreature() const;
 

@@ -207,6 +207,7 @@ void Player::handleCollision(const zn::EventCollision* collision) {
 void Player::takeHit(bool stuns) {
     --m_health;
     announce("Health", m_health);
+    m_hitFlash.start(*this);
     if (stuns && m_stunDuration >= 0) {
         // A hit during a stun keeps its count, so it does not make the stun longer.
         m_stunned = true;
@@ -220,6 +221,7 @@ void Player::takeHit(bool stuns) {
 }
 
 void Player::step() {
+    m_hitFlash.countDown(*this);
     if (m_stunned) {
         countDownStun();
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HitFlash.h"
+
 #include <zn/Key.h>
 #include <zn/Object.h>
 
@@ -17,9 +19,9 @@ class StatusDisplay;
 // the arrows at up to its top speed while a key is held and coasts to a stop when it is released (friction
 // of 0.25 cells per step per axis); Shift dodges 3 cells per step further in the direction it faces; Q and E
 // fire its two attacks, each with a cooldown announced to its display in whole seconds. Enemies that touch
-// it cost it health, and a Staticore stuns a creature that can be stunned; at health 0 it leaves the world
-// and the game-over screen comes up. The creature plays the battle music while it lives and shows its state
-// on a status line. Its object type is "Player".
+// it cost it health (the creature flashes red and a knock sounds), and a Staticore stuns a creature that can
+// be stunned; at health 0 it leaves the world and the game-over screen comes up. The creature plays the
+// battle music while it lives and shows its state on a status line. Its object type is "Player".
 class Player : public zn::Object {
 public:
     // Stops the battle music. The status display belongs to the world, which removes it at game over.
@@ -28,8 +30,9 @@ public:
     // Keyboard events go to the movement and attack keys, step events to step(), collision events to the
     // damage rules; 1 for those three, 0 for any other event.
     int handleEvent(const zn::Event* event) override;
-    // One step of time: while stunned the creature stands still and counts the stun down; otherwise the
-    // cooldowns count down with their displays, the creature's own timers run and friction slows it.
+    // One step of time: the flash of a hit counts down; while stunned the creature stands still and counts
+    // the stun down; otherwise the cooldowns count down with their displays, the creature's own timers run
+    // and friction slows it.
     virtual void step();
     // The first attack (key Q); 1 when it was used.
     virtual int attack1() { return 0; }
@@ -46,6 +49,8 @@ public:
     // The last direction moved: 'a' left, 'd' right, 'w' up, 's' down; 0 before the first direction key.
     char getFacing() const { return m_facing; }
     bool isStunned() const { return m_stunned; }
+    // Whether the creature is showing a hit it took.
+    bool isFlashing() const { return m_hitFlash.isOn(); }
     StatusDisplay* getStatusDisplay() const { return m_statusDisplay; }
 
 protected:
@@ -104,4 +109,5 @@ private:
     int m_stunDuration = -1;
     bool m_stunned = false;
     int m_stunTimer = 0;
+    HitFlash m_hitFlash;
 };

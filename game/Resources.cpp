@@ -44,7 +44,7 @@ const Resource SOUNDS[] = {
     {"arcbolt", "sounds/arcbolt.wav"},       {"pulsering", "sounds/pulsering.wav"},
     {"flurrystar", "sounds/flurrystar.wav"}, {"dashstrike", "sounds/dashstrike.wav"},
     {"burrow", "sounds/burrow.wav"},         {"bouldercage", "sounds/bouldercage.wav"},
-    {"gameover", "sounds/gameover.wav"},
+    {"gameover", "sounds/gameover.wav"},     {"hit", "sounds/hit.wav"},
 };
 
 const Resource MUSIC[] = {

@@ -1,6 +1,8 @@
+#include "ArcadeKeys.h"
 #include "CommandLine.h"
 #include "GameFolders.h"
 #include "GameStart.h"
+#include "KeptState.h"
 #include "Resources.h"
 
 #include <zn/DisplayManager.h>
@@ -49,7 +51,11 @@ int main(int argc, char* argv[]) {
     zn::WorldManager::instance().setBoundary(zn::Box(zn::Vector(0.0f, 0.0f), 240.0f, 72.0f));
     log.setAutoFlush(true);
     loadResources();
+    // The best scores and the sound setting are kept in the state folder, beside the log.
+    const std::string& state = GameFolders::instance().stateFolder();
+    KeptState::instance().keepIn(state.empty() ? "." : state);
     new GameStart;
+    new ArcadeKeys;
     game.run();
     game.stop();
     return 0;

@@ -1,4 +1,4 @@
-// Writes the game's seven sound effects and two music tracks as 16-bit mono WAV files.
+// Writes the game's eight sound effects and two music tracks as 16-bit mono WAV files.
 //
 // Usage: zentho_synth <output directory>
 //
@@ -355,6 +355,21 @@ Signal gameover() {
     return out;
 }
 
+// The creature hurt: a short, hard knock whose pitch drops at once, under a burst of harsh noise.
+Signal hit() {
+    Signal out = silence(0.2);
+    Noise noise(0x5eed0030u);
+    LowPass harsh(3000.0);
+    Phase knock;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        double t = timeOf(i);
+        float body = triangle(knock.advance(110.0 + 330.0 * std::exp(-t / 0.02)));
+        float burst = harsh.filter(noise.next());
+        out[i] = strike(t, 0.002, 0.05) * body + 0.6f * strike(t, 0.001, 0.025) * burst;
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------- music
 
 // One note of a score: where it starts and how long it lasts, in beats, and its MIDI pitch.
@@ -558,8 +573,8 @@ const SoundFile SOUND_FILES[] = {
     {"arcbolt.wav", arcbolt, false},       {"pulsering.wav", pulsering, false},
     {"flurrystar.wav", flurrystar, false}, {"dashstrike.wav", dashstrike, false},
     {"burrow.wav", burrow, false},         {"bouldercage.wav", bouldercage, false},
-    {"gameover.wav", gameover, false},     {"menu.wav", menuTrack, true},
-    {"battle.wav", battleTrack, true},
+    {"gameover.wav", gameover, false},     {"hit.wav", hit, false},
+    {"menu.wav", menuTrack, true},         {"battle.wav", battleTrack, true},
 };
 
 } // namespace

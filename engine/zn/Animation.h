@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Box.h"
+#include "Color.h"
 #include "Vector.h"
 
 namespace zn {
@@ -26,6 +27,10 @@ public:
     int getSlowdownCount() const { return m_slowdownCount; }
     /// Sets the draws counted for the current frame; -1 freezes the animation, 0 lets it run again.
     void setSlowdownCount(int count) { m_slowdownCount = count; }
+    /// The colour the frames are drawn in instead of the sprite's own, to make them stand out for a while;
+    /// NO_COLOR (the default) draws them in the sprite's colour.
+    Color getColorOverride() const { return m_colorOverride; }
+    void setColorOverride(Color color) { m_colorOverride = color; }
 
     /// Draws the current frame centred on `position` and advances the animation; -1 without a sprite.
     int draw(const Vector& position);
@@ -39,6 +44,7 @@ private:
     Sprite* m_sprite = nullptr;
     int m_index = 0;
     int m_slowdownCount = 0;
+    Color m_colorOverride = Color::NO_COLOR;
 };
 
 } // namespace zn

@@ -8,7 +8,9 @@
 #include "Vector.h"
 
 #include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Vector2.hpp>
 
 #include <memory>
 #include <string>
@@ -20,11 +22,18 @@ const char* const FONT_FILE_NAME = "zn-font.ttf";
 /// The title of the window.
 const char* const WINDOW_TITLE = "Zentho";
 
+/// Where a picture of `picture` pixels is drawn in a window of `window` pixels so that it is as large as
+/// it can be and keeps its shape: the largest rectangle of the picture's proportions that fits, in whole
+/// pixels, centred, leaving bars on two sides. The picture's own rectangle for an empty window.
+sf::IntRect letterbox(const sf::Vector2u& window, const sf::Vector2u& picture);
+
 /// Owns the game window and draws into it in character cells: a 1024 x 768 window showing 80 x 24 cells.
 /// Positions given to the drawing operations are world positions in cells; the view's corner is drawn at
 /// the window's top-left pixel. Cells drawn during a frame are gathered and drawn together by present().
 /// A frame identical to the one the window shows is not drawn again, unless the window has since lost part
 /// of its picture; the window is the display manager's alone, so nothing else changes what it shows.
+/// The window can switch to full screen, where the same 1024 x 768 picture is scaled up and centred between
+/// black bars.
 class DisplayManager : public Manager {
 public:
     /// The display manager, made on first use.
@@ -36,6 +45,15 @@ public:
     int start() override;
     /// Closes the window, if there is one.
     void stop() override;
+
+    /// Switches between the 1024 x 768 window and full screen on the current screen, where the picture is
+    /// drawn as large as it fits with its shape kept (see letterbox). The window is made anew and the next
+    /// present draws the whole frame into it. 0 (also when already so), or -1 without a window or when the
+    /// new window cannot be made; the 1024 x 768 window is then made again.
+    int setFullScreen(bool on);
+    bool isFullScreen() const { return m_fullScreen; }
+    /// Turns the window's key repeat on or off, now and for every window made later. On at first.
+    void setKeyRepeatEnabled(bool on);
 
     /// Draws the character in the cell at the world position, on a black background a tenth of a cell left
     /// of and below the cell. NO_COLOR keeps the colour of the last character drawn in a named colour (white
@@ -71,6 +89,9 @@ public:
     Vector cellsToPixels(const Vector& cells) const;
     /// A size or offset in window pixels converted to cells, fractions kept.
     Vector pixelsToCells(const Vector& pixels) const;
+    /// The cells, fractional, under a pixel of the window: the pixel is taken back into the 1024 x 768
+    /// picture first, which in full screen is scaled and moved.
+    Vector cellsAtWindowPixel(int x, int y) const;
     /// The font, once start() has loaded it.
     const sf::Font& getFont() const { return m_font; }
     /// The TrueType file that start() loads the font from, a path relative to the working directory or
@@ -81,6 +102,11 @@ public:
 
 private:
     DisplayManager();
+    /// Opens the window, in full screen or not; whether it opened.
+    bool openWindow(bool fullScreen);
+    /// Readies a newly made window: black, no cursor, vertical sync, key repeat as set, and the picture
+    /// placed in it.
+    void prepareWindow();
     /// The window pixel of the top-left corner of the cell at a world position.
     sf::Vector2f pixelOf(const Vector& position) const;
     /// Whether the window still shows exactly the frame gathered now, so that presenting it can be skipped.
@@ -100,6 +126,10 @@ private:
     CellBatch m_shown;
     bool m_showingShown = false;
     std::unique_ptr<ExposureWatch> m_exposures;
+    bool m_fullScreen = false;
+    bool m_keyRepeat = true;
+    /// Where the picture stands in the window, in window pixels.
+    sf::IntRect m_pictureArea{0, 0, m_widthInPixels, m_heightInPixels};
 };
 
 } // namespace zn

@@ -17,7 +17,7 @@ enum class KeyboardAction : int {
 };
 
 /// A key went down, came up, or is being held. Built with key and action undefined; the input manager
-/// sets both before sending it.
+/// sets both before sending it, and whether an Alt key was down with it.
 class EventKeyboard : public Event {
 public:
     /// A keyboard event with key and action UNDEFINED.
@@ -31,10 +31,15 @@ public:
     KeyboardAction getAction() const { return m_action; }
     /// Sets what happened to the key.
     void setAction(KeyboardAction action) { m_action = action; }
+    /// Whether an Alt key was down when the key went down or came up (Alt+Enter and the like); always false
+    /// for HELD events.
+    bool withAlt() const { return m_withAlt; }
+    void setWithAlt(bool withAlt) { m_withAlt = withAlt; }
 
 private:
     Key m_key = Key::UNDEFINED;
     KeyboardAction m_action = KeyboardAction::UNDEFINED;
+    bool m_withAlt = false;
 };
 
 } // namespace zn

@@ -10,6 +10,7 @@ const int FRAME_TIME_MS = 33;
 /// Starts and stops the other managers and runs the game loop: once per frame it sends the step event,
 /// polls input, updates the world, draws every visible object layer by layer, presents the frame and sleeps
 /// for the rest of the frame, correcting each sleep by the previous one's overrun.
+/// The game can pause the loop: a paused frame only polls input and draws, so the world stands still.
 class GameManager : public Manager {
 public:
     /// The game manager, made on first use.
@@ -26,7 +27,7 @@ public:
     /// Runs the game loop until the stop flag is set.
     void run();
     /// Runs one iteration of the loop without its sleep: the step event, input, the world's update, the
-    /// drawing pass and the present.
+    /// drawing pass and the present. A paused frame skips the step event and the world's update.
     void runFrame();
     /// Asks the loop to end after the current iteration.
     void requestStop() { m_stopRequested = true; }
@@ -37,13 +38,27 @@ public:
     /// The number of iterations begun.
     int stepCount() const { return m_stepCount; }
 
+    /// Pauses or resumes the game from the next frame on. A paused frame sends no step event (the step
+    /// count stands still), does not update the world and draws every object without moving its animation
+    /// on; it still polls input, whose events then reach only the objects that listen while paused (see
+    /// Object::setListensWhilePaused), and presents the frame.
+    void setPaused(bool paused) { m_pauseWanted = paused; }
+    /// What setPaused last asked: whether the game is paused, or will be from the next frame.
+    bool isPaused() const { return m_pauseWanted; }
+    /// Whether the frame being run is a paused one.
+    bool isFramePaused() const { return m_framePaused; }
+
 private:
     GameManager();
+    void sendStep();
     void drawVisibleObjects();
+    void drawObject(Object* object) const;
 
     bool m_stopRequested = false;
     int m_stepCount = 0;
     int m_frameTime = FRAME_TIME_MS;
+    bool m_pauseWanted = false;
+    bool m_framePaused = false;
 };
 
 } // namespace zn

@@ -13,15 +13,16 @@ namespace zn {
 /// Turns keyboard and mouse activity in the display's window into keyboard and mouse events for the objects
 /// registered for "zn::keyboard" and "zn::mouse". Once per frame it drains the window's queue (presses,
 /// releases, pointer moves, clicks), then sends a held event for every known key and mouse button that is
-/// down. Keys and buttons count as held only while the window has the keyboard focus: what is typed into
-/// another program never drives the game. A key that is down when the focus leaves is sent as released,
-/// and counts again only once it is pressed anew.
+/// down. The window gaining or losing the keyboard focus is told to the objects registered for "zn::focus",
+/// once per lasting change. Keys and buttons count as held only while the window has the keyboard focus:
+/// what is typed into another program never drives the game. A key that is down when the focus leaves is
+/// sent as released, and counts again only once it is pressed anew.
 class InputManager : public Manager {
 public:
     /// The input manager, made on first use.
     static InputManager& instance();
 
-    /// True for "zn::keyboard" and "zn::mouse" only.
+    /// True for "zn::keyboard", "zn::mouse" and "zn::focus" only.
     bool acceptsEventType(const std::string& type) const override;
     /// Turns key repeat off for the display's window and notes whether it has the focus; -1 while the
     /// display manager is not started.
@@ -38,14 +39,16 @@ public:
 private:
     InputManager();
     void handleWindowEvent(const sf::Event& event);
-    void sendKeyboard(sf::Keyboard::Key key, KeyboardAction action);
+    void sendKeyboard(sf::Keyboard::Key key, KeyboardAction action, bool withAlt);
+    void noteFocusChange();
     void sendMouse(MouseAction action, MouseButton button, const Vector& position);
-    void loseFocus();
+    void releaseHeldKeys();
     void sendHeldKeys();
     void sendHeldButtons();
 
+    /// Whether the window had the keyboard focus when last told.
     bool m_focused = false;
-    // Keys that were down when the focus left, by SFML key code: not held again until pressed again.
+    /// Keys that were down when the focus left, by SFML key code: not held again until pressed again.
     std::bitset<sf::Keyboard::KeyCount> m_heldWhenFocusLeft;
 };
 

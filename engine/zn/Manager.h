@@ -46,6 +46,7 @@ public:
     int unsubscribe(Object* object, const std::string& type);
     /// Gives the event to every object registered for its type, in order of registration, and returns
     /// the number of objects it reached. Objects registered during the delivery get the next event.
+    /// During a paused frame (see GameManager::setPaused) only the objects that listen while paused get it.
     int dispatch(const Event* event);
 
 private:

@@ -95,6 +95,12 @@ public:
     /// Withdraws one registration; -1 if the object does not hold it or the manager refuses.
     int unsubscribe(const std::string& type);
 
+    /// Whether the object still gets the events it registered for while the game is paused (see
+    /// GameManager::setPaused). Most objects stand still with the world and do not; the object that resumes
+    /// the game must.
+    bool listensWhilePaused() const { return m_listensWhilePaused; }
+    void setListensWhilePaused(bool listens) { m_listensWhilePaused = listens; }
+
 private:
     friend class CollisionGrid;
 
@@ -113,6 +119,7 @@ private:
     std::vector<std::string> m_interests;
     /// Where the world's collision grid keeps this object, or -1; the grid's own bookkeeping.
     int m_gridEntry = -1;
+    bool m_listensWhilePaused = false;
 };
 
 } // namespace zn

@@ -48,6 +48,11 @@ public:
     /// The first loaded track with the label, or null.
     Music* getMusic(const std::string& label);
 
+    /// Silences every sound effect and music track, or lets them be heard again. What plays goes on
+    /// playing, unheard, so that nothing is out of step when the sound comes back. Heard at first.
+    void setMuted(bool muted);
+    bool isMuted() const { return m_muted; }
+
 private:
     ResourceManager();
     void destroySprites();
@@ -60,6 +65,7 @@ private:
     int m_soundCount = 0;
     std::optional<Music> m_music[MUSIC_CAPACITY];
     int m_musicCount = 0;
+    bool m_muted = false;
 };
 
 } // namespace zn

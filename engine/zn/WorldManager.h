@@ -20,7 +20,7 @@ public:
     /// The world manager, made on first use.
     static WorldManager& instance();
 
-    /// False for "zn::step", "zn::keyboard" and "zn::mouse", true for every other type.
+    /// False for "zn::step", "zn::keyboard", "zn::mouse" and "zn::focus", true for every other type.
     bool acceptsEventType(const std::string& type) const override;
     /// Empties the deletion queue; objects made before start-up stay in the world.
     int start() override;

@@ -46,4 +46,28 @@ TEST(DisplayStart, WithoutADisplayServerFailsWithItsMessage) {
     EXPECT_EQ(zn::DisplayManager::instance().getWindow(), nullptr);
 }
 
+struct LetterboxCase {
+    sf::Vector2u window;
+    sf::IntRect picture;
+};
+
+TEST(DisplayGeometry, LetterboxIsTheLargestRectangleOfThePicturesShapeCentredInTheWindow) {
+    const LetterboxCase cases[] = {
+        {{1024, 768}, {0, 0, 1024, 768}},     {{1280, 1024}, {0, 32, 1280, 960}},
+        {{1920, 1080}, {240, 0, 1440, 1080}}, {{1366, 768}, {171, 0, 1024, 768}},
+        {{800, 600}, {0, 0, 800, 600}},       {{1023, 768}, {0, 0, 1023, 767}},
+        {{0, 0}, {0, 0, 1024, 768}},
+    };
+    for (const LetterboxCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.window.x << " x " << c.window.y);
+        EXPECT_EQ(zn::letterbox(c.window, sf::Vector2u(1024, 768)), c.picture);
+    }
+}
+
+TEST(DisplayGeometry, InTheWindowAPixelIsThePicturesOwn) {
+    const zn::Vector cells = zn::DisplayManager::instance().cellsAtWindowPixel(70, 100);
+    EXPECT_FLOAT_EQ(cells.getX(), 5.46875f);
+    EXPECT_FLOAT_EQ(cells.getY(), 3.125f);
+}
+
 } // namespace

@@ -3,11 +3,15 @@
 #include "WindowCapture.h"
 #include "XScreen.h"
 
+#include <zn/Animation.h>
 #include <zn/DisplayManager.h>
 #include <zn/InputManager.h>
+#include <zn/Sprite.h>
 #include <zn/WorldManager.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -252,6 +256,99 @@ TEST_F(RepeatedFrame, FlushedIntoTheWindowIsStillShownAndCleared) {
 TEST_F(DisplayWindow, StopClosesTheWindowAndDrawingNoLongerReachesIt) {
     display.stop();
     EXPECT_FALSE(window().isOpen());
+}
+
+// The smallest rectangle holding every lit pixel of the image.
+sf::IntRect litBounds(const sf::Image& image) {
+    int left = image.getSize().x, top = image.getSize().y, right = -1, bottom = -1;
+    for (int y = 0; y < static_cast<int>(image.getSize().y); ++y) {
+        for (int x = 0; x < static_cast<int>(image.getSize().x); ++x) {
+            if (!isBlack(image.getPixel(x, y))) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return sf::IntRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+// Full screen on the test server's 1280 x 1024 screen: the 1024 x 768 picture is scaled by 1.25 to
+// 1280 x 960 and stands 32 pixels down, between two black bars.
+class FullScreen : public DisplayWindow {
+protected:
+    // Letters in the first and last cells of the grid, so that the lit pixels span the whole picture.
+    sf::Image drawCorners() {
+        display.drawCell(Vector(0, 0), 'M', Color::WHITE);
+        display.drawCell(Vector(79, 23), 'M', Color::WHITE);
+        return frame();
+    }
+};
+
+TEST_F(FullScreen, FillsTheScreenWithThePictureScaledBetweenBlackBars) {
+    const sf::IntRect windowed = litBounds(drawCorners());
+    display.present();
+
+    ASSERT_EQ(display.setFullScreen(true), 0);
+    EXPECT_TRUE(display.isFullScreen());
+    EXPECT_EQ(window().getSize(), sf::Vector2u(1280, 1024));
+    EXPECT_EQ(window().getPosition(), sf::Vector2i(0, 0));
+    const sf::Image full = drawCorners();
+    ASSERT_EQ(full.getSize(), sf::Vector2u(1280, 1024));
+    EXPECT_EQ(litPixels(full, 0, 0, 1280, 32), 0) << "the top bar";
+    EXPECT_EQ(litPixels(full, 0, 992, 1280, 32), 0) << "the bottom bar";
+    const sf::IntRect scaled = litBounds(full);
+    EXPECT_NEAR(scaled.left, windowed.left * 1.25, 2);
+    EXPECT_NEAR(scaled.top, 32 + windowed.top * 1.25, 2);
+    EXPECT_NEAR(scaled.width, windowed.width * 1.25, 3);
+    EXPECT_NEAR(scaled.height, windowed.height * 1.25, 3);
+    EXPECT_EQ(display.widthInPixels(), 1024) << "the picture keeps its size";
+}
+
+TEST_F(FullScreen, SwitchingBackGivesTheSameWindowPictureAsBefore) {
+    const sf::Image before = drawCorners();
+    display.present();
+    ASSERT_EQ(display.setFullScreen(true), 0);
+    EXPECT_EQ(display.setFullScreen(true), 0) << "already in full screen";
+    ASSERT_EQ(display.setFullScreen(false), 0);
+    EXPECT_FALSE(display.isFullScreen());
+    EXPECT_EQ(window().getSize(), sf::Vector2u(1024, 768));
+    const sf::Image after = drawCorners();
+    ASSERT_EQ(after.getSize(), before.getSize());
+    EXPECT_TRUE(
+        std::equal(before.getPixelsPtr(), before.getPixelsPtr() + 1024 * 768 * 4, after.getPixelsPtr()));
+}
+
+TEST_F(FullScreen, TheNewWindowShowsTheFrameAtItsNextPresent) {
+    // The same frame as the one shown before the switch is drawn into the new window all the same.
+    for (int i = 0; i < 2; ++i) {
+        display.drawCell(Vector(40, 12), 'M', Color::WHITE);
+        display.present();
+        if (i == 0) {
+            ASSERT_EQ(display.setFullScreen(true), 0);
+        }
+    }
+    // Cell (40, 12) is pixel (512, 384) of the picture: (640, 512) on the screen.
+    EXPECT_NE(screenPixel(window(), 648, 530), sf::Color::Black);
+}
+
+TEST_F(DisplayWindow, AnimationDrawsInItsColourOverrideWhileItHasOne) {
+    zn::Sprite sprite(1);
+    sprite.setWidth(1);
+    sprite.setHeight(1);
+    sprite.setColor(Color::YELLOW);
+    sprite.pushFrame(zn::Frame(1, 1, "M"));
+    zn::Animation animation;
+    animation.setSprite(&sprite);
+    const Color overrides[] = {Color::RED, Color::NO_COLOR};
+    const sf::Color expected[] = {sf::Color::Red, sf::Color::Yellow};
+    for (int i = 0; i < 2; ++i) {
+        animation.setColorOverride(overrides[i]);
+        animation.draw(Vector(10.5f, 5.5f));
+        EXPECT_EQ(brightestPixel(frame(), 126, 160, 20, 32), expected[i]);
+        display.present();
+    }
 }
 
 TEST(DisplayStart, MissingFontFailsButKeepsTheWindow) {

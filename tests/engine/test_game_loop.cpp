@@ -1,7 +1,11 @@
 #include <zn/Box.h>
+#include <zn/EventKeyboard.h>
 #include <zn/EventStep.h>
+#include <zn/EventView.h>
 #include <zn/GameManager.h>
+#include <zn/InputManager.h>
 #include <zn/Object.h>
+#include <zn/Sprite.h>
 #include <zn/WorldManager.h>
 
 #include <gtest/gtest.h>
@@ -133,6 +137,132 @@ TEST_F(Loop, AlreadyStoppedLoopReturnsWithoutAStep) {
     EXPECT_TRUE(watcher->steps.empty());
     EXPECT_TRUE(draws.empty());
     EXPECT_EQ(GameManager::instance().stepCount(), stepsBefore);
+}
+
+// Pausing, one frame at a time through runFrame: the loop's frames without their sleep.
+class PausedLoop : public Loop {
+protected:
+    void TearDown() override {
+        GameManager::instance().setPaused(false);
+        Loop::TearDown();
+    }
+
+    // A drawn probe that counts steps and moves one cell right per step.
+    Probe* mover() {
+        Probe* made = probe("mover", 0, Vector(10, 10));
+        made->subscribe(zn::STEP_EVENT);
+        made->setVelocity(Vector(1, 0));
+        return made;
+    }
+
+    static void runFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            GameManager::instance().runFrame();
+        }
+    }
+};
+
+TEST_F(PausedLoop, PausedFramesSendNoStepMoveNothingAndDeleteNothingButStillDraw) {
+    Probe* moving = mover();
+    runFrames(1);
+    const int steps = GameManager::instance().stepCount();
+    Probe* doomed = probe("doomed", -1, Vector(0, 0));
+    world.queueDeletion(doomed);
+
+    GameManager::instance().setPaused(true);
+    EXPECT_TRUE(GameManager::instance().isPaused());
+    runFrames(3);
+    EXPECT_TRUE(GameManager::instance().isFramePaused());
+    EXPECT_EQ(moving->steps.size(), 1u);
+    EXPECT_EQ(GameManager::instance().stepCount(), steps);
+    EXPECT_EQ(moving->getPosition(), Vector(11, 10));
+    EXPECT_TRUE(world.objects().contains(doomed)) << "no update, so no deletion";
+    EXPECT_EQ(draws.size(), 4u) << "every frame is drawn";
+
+    GameManager::instance().setPaused(false);
+    runFrames(1);
+    EXPECT_EQ(moving->steps, (std::vector<int>{steps - 1, steps})) << "the step count goes on where it stood";
+    EXPECT_EQ(moving->getPosition(), Vector(12, 10));
+    EXPECT_FALSE(world.objects().contains(doomed));
+}
+
+// Asks for a pause, or a resume, from within its step or keyboard handler.
+class Pauser : public zn::Object {
+public:
+    explicit Pauser(bool pause) : m_pause(pause) {}
+    int handleEvent(const zn::Event*) override {
+        GameManager::instance().setPaused(m_pause);
+        pausedWhenAsked = GameManager::instance().isFramePaused();
+        return 1;
+    }
+    bool pausedWhenAsked = true;
+
+private:
+    bool m_pause;
+};
+
+TEST_F(PausedLoop, APauseAskedForDuringAFrameBeginsWithTheNextOne) {
+    Probe* moving = mover();
+    Pauser* pauser = new Pauser(true);
+    pauser->subscribe(zn::STEP_EVENT);
+    runFrames(1);
+    EXPECT_FALSE(pauser->pausedWhenAsked);
+    EXPECT_EQ(moving->getPosition(), Vector(11, 10)) << "the frame that asked ran whole";
+    runFrames(2);
+    EXPECT_EQ(moving->getPosition(), Vector(11, 10));
+    EXPECT_EQ(moving->steps.size(), 1u);
+}
+
+TEST_F(PausedLoop, WhilePausedEventsReachOnlyTheObjectsThatListenWhilePaused) {
+    Probe* still = probe("still", -1, Vector(0, 0));
+    Probe* listening = probe("listening", -1, Vector(0, 0));
+    listening->setListensWhilePaused(true);
+    Probe* resumer = probe("resumer", -1, Vector(0, 0));
+    Pauser* pauser = new Pauser(false);
+    pauser->setListensWhilePaused(true);
+    zn::EventKeyboard key;
+    zn::EventView view("Health", 3, false);
+    for (zn::Object* object : {static_cast<zn::Object*>(still), static_cast<zn::Object*>(listening),
+                               static_cast<zn::Object*>(resumer), static_cast<zn::Object*>(pauser)}) {
+        object->subscribe(zn::KEYBOARD_EVENT);
+        object->subscribe("zn::view");
+    }
+    pauser->unsubscribe("zn::view");
+    resumer->unsubscribe(zn::KEYBOARD_EVENT);
+    resumer->unsubscribe("zn::view");
+
+    EXPECT_EQ(zn::InputManager::instance().dispatch(&key), 3);
+    GameManager::instance().setPaused(true);
+    runFrames(1);
+    EXPECT_EQ(zn::InputManager::instance().dispatch(&key), 2) << "the listener and the pauser";
+    EXPECT_EQ(world.dispatch(&view), 1);
+    EXPECT_FALSE(GameManager::instance().isPaused()) << "the pauser resumed the game";
+    EXPECT_TRUE(GameManager::instance().isFramePaused()) << "from the next frame";
+    runFrames(1);
+    EXPECT_EQ(zn::InputManager::instance().dispatch(&key), 3);
+}
+
+TEST_F(PausedLoop, DrawingWhilePausedMovesNoAnimationOn) {
+    zn::Sprite sprite(3);
+    for (const char* text : {"a", "b", "c"}) {
+        sprite.pushFrame(zn::Frame(1, 1, text));
+    }
+    sprite.setWidth(1);
+    sprite.setHeight(1);
+    zn::Object* shown = new zn::Object;
+    shown->setPosition(Vector(10, 10));
+    zn::Animation animation;
+    animation.setSprite(&sprite);
+    shown->setAnimation(animation);
+
+    runFrames(1);
+    EXPECT_EQ(shown->getAnimation().getIndex(), 1);
+    GameManager::instance().setPaused(true);
+    runFrames(4);
+    EXPECT_EQ(shown->getAnimation().getIndex(), 1);
+    GameManager::instance().setPaused(false);
+    runFrames(1);
+    EXPECT_EQ(shown->getAnimation().getIndex(), 2);
 }
 
 } // namespace

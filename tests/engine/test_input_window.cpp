@@ -3,6 +3,7 @@
 #include "XInput.h"
 
 #include <zn/DisplayManager.h>
+#include <zn/EventFocus.h>
 #include <zn/EventKeyboard.h>
 #include <zn/EventMouse.h>
 #include <zn/GameManager.h>
@@ -42,6 +43,7 @@ public:
         if (event->getType() == zn::KEYBOARD_EVENT) {
             const auto* key = static_cast<const zn::EventKeyboard*>(event);
             keys.push_back({key->getKey(), key->getAction()});
+            withAlt.push_back(key->withAlt());
             return 1;
         }
         if (event->getType() == zn::MOUSE_EVENT) {
@@ -49,10 +51,18 @@ public:
             mice.push_back({mouse->getAction(), mouse->getButton(), mouse->getPosition()});
             return 1;
         }
+        if (event->getType() == zn::FOCUS_EVENT) {
+            focus.push_back(static_cast<const zn::EventFocus*>(event)->gained());
+            return 1;
+        }
         return 0;
     }
     std::vector<KeyRecord> keys;
+    // Whether each keyboard event, in the order of keys, came with Alt.
+    std::vector<bool> withAlt;
     std::vector<MouseRecord> mice;
+    // Whether each focus event told of a gain.
+    std::vector<bool> focus;
 };
 
 std::ostream& operator<<(std::ostream& out, const KeyRecord& r) {
@@ -104,6 +114,22 @@ protected:
         recorder->keys.clear();
         zn::InputManager::instance().pollInput();
         return recorder->keys;
+    }
+
+    // Holds the key down for a second, longer than the X server's auto-repeat delay, and lets it go; how many
+    // presses came after the first (repeats would arrive as further presses).
+    int furtherPressesWhileHolding(const std::string& keysym) {
+        pressKey(keysym);
+        pollUntilHeard();
+        int presses = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            for (const KeyRecord& r : nextFrameKeys()) {
+                presses += r.action == KeyboardAction::PRESSED ? 1 : 0;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        releaseKey(keysym);
+        return presses;
     }
 
     Recorder* recorder = nullptr;
@@ -196,18 +222,7 @@ TEST_F(InputWindow, KeyboardOnlySubscriberGetsNoMouseEvents) {
 }
 
 TEST_F(InputWindow, HoldingAKeyGivesOnePressAcrossManyFrames) {
-    pressKey("d");
-    pollUntilHeard();
-    // Longer than the X server's auto-repeat delay: repeats would arrive as further presses.
-    int presses = 0;
-    for (int frame = 0; frame < 40; ++frame) {
-        for (const KeyRecord& r : nextFrameKeys()) {
-            presses += r.action == KeyboardAction::PRESSED ? 1 : 0;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    releaseKey("d");
-    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(furtherPressesWhileHolding("d"), 0);
 }
 
 // Focus moves between the game's window and another program's, as clicking on them does.
@@ -277,6 +292,73 @@ TEST_F(InputWindow, ClosingTheWindowEndsTheGameLoop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_TRUE(zn::GameManager::instance().stopRequested());
+}
+
+TEST_F(InputWindow, KeysPressedWithAltSaySo) {
+    pressKey("Alt_L");
+    pressKey("Return");
+    pollUntilHeard();
+    releaseKey("Return");
+    releaseKey("Alt_L");
+    EXPECT_EQ(recorder->keys, (std::vector<KeyRecord>{{Key::ENTER, KeyboardAction::PRESSED},
+                                                      {Key::ENTER, KeyboardAction::HELD}}));
+    EXPECT_EQ(recorder->withAlt, (std::vector<bool>{true, false})) << "held events never say so";
+    settle();
+    recorder->withAlt.clear();
+    pressKey("Return");
+    pollUntilHeard();
+    releaseKey("Return");
+    EXPECT_EQ(recorder->keys.front(), (KeyRecord{Key::ENTER, KeyboardAction::PRESSED}));
+    EXPECT_FALSE(recorder->withAlt.front());
+}
+
+// Polls frames until the condition holds, a few seconds at most.
+template <typename Condition> void pollUntil(Condition condition) {
+    for (int attempt = 0; attempt < 400 && !condition(); ++attempt) {
+        zn::InputManager::instance().pollInput();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+TEST_F(InputWindow, FocusLostAndRegainedIsToldOnceEach) {
+    recorder->subscribe(zn::FOCUS_EVENT);
+    ASSERT_TRUE(window().hasFocus());
+    takeFocusAway();
+    pollUntil([&] { return !recorder->focus.empty(); });
+    EXPECT_EQ(recorder->focus, std::vector<bool>{false});
+
+    ASSERT_TRUE(focusWindowTitled(zn::WINDOW_TITLE));
+    pollUntil([&] { return recorder->focus.size() > 1; });
+    EXPECT_EQ(recorder->focus, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(recorder->keys.empty()) << "focus events are not keyboard events";
+}
+
+// Full screen on the 1280 x 1024 screen scales the 1024 x 768 picture by 1.25 and moves it 32 pixels down.
+class FullScreenInput : public InputWindow {
+protected:
+    void SetUp() override {
+        InputWindow::SetUp();
+        recorder->subscribe(zn::FOCUS_EVENT);
+        ASSERT_EQ(zn::DisplayManager::instance().setFullScreen(true), 0);
+        settle();
+    }
+};
+
+TEST_F(FullScreenInput, PointerMovesAreReportedInTheCellsOfThePicture) {
+    movePointer(window(), 80, 152);
+    pollUntilHeard();
+    ASSERT_FALSE(recorder->mice.empty());
+    EXPECT_FLOAT_EQ(recorder->mice.back().position.getX(), 5.0f);
+    EXPECT_FLOAT_EQ(recorder->mice.back().position.getY(), 3.0f);
+}
+
+TEST_F(FullScreenInput, TheNewWindowHasTheFocusWithoutAFocusEvent) {
+    EXPECT_TRUE(window().hasFocus());
+    EXPECT_TRUE(recorder->focus.empty());
+}
+
+TEST_F(FullScreenInput, HoldingAKeyStillGivesOnePress) {
+    EXPECT_EQ(furtherPressesWhileHolding("d"), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <zn/LogManager.h>
 #include <zn/ResourceManager.h>
 
+#include <SFML/Audio/Listener.hpp>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,6 +115,19 @@ TEST_F(ResourceManagerTest, FullMusicTableRefuses) {
     }
     EXPECT_EQ(resources.loadMusic("tone.wav", "one too many"), -1);
     EXPECT_EQ(readLogFile(), "Music array full.\n");
+}
+
+TEST_F(ResourceManagerTest, MutingSilencesEverythingThatPlaysAndBringsItBack) {
+    ASSERT_EQ(resources.loadSound("tone.wav", "tone"), 0);
+    EXPECT_FALSE(resources.isMuted());
+    resources.setMuted(true);
+    EXPECT_TRUE(resources.isMuted());
+    EXPECT_EQ(sf::Listener::getGlobalVolume(), 0.0f);
+    resources.getSound("tone")->play(false);
+    EXPECT_TRUE(resources.getSound("tone")->isPlaying()) << "it plays on, unheard";
+    resources.setMuted(false);
+    EXPECT_FALSE(resources.isMuted());
+    EXPECT_EQ(sf::Listener::getGlobalVolume(), 100.0f);
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include "CalendarSecond.h"
 #include "LogFile.h"
+#include "Player.h"
 #include "Resources.h"
+#include "Snareball.h"
 
+#include <zn/EventCollision.h>
 #include <zn/EventKeyboard.h>
 #include <zn/EventStep.h>
 #include <zn/GameManager.h>
@@ -67,6 +70,17 @@ void GameFixture::frame(const std::vector<zn::Key>& pressed) {
 void GameFixture::frames(int count) {
     for (int i = 0; i < count; ++i) {
         frame();
+    }
+}
+
+void GameFixture::killCreature() {
+    Player* creature = static_cast<Player*>(theOnly("Player"));
+    ASSERT_NE(creature, nullptr);
+    while (creature->getHealth() > 0) {
+        Snareball* ball = new Snareball(100, 36);
+        const zn::EventCollision collision(ball, creature, ball->getPosition());
+        creature->handleEvent(&collision);
+        zn::WorldManager::instance().queueDeletion(ball);
     }
 }
 

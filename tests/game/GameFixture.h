@@ -36,6 +36,8 @@ protected:
     void holdDown(zn::Key key);
     // Lets the key go: its release is sent in the next frame.
     void letGo(zn::Key key);
+    // Hits the one creature in the world with Snareballs until its health is 0, as touching enemies do.
+    void killCreature();
     // The step count the next frame's step event carries.
     int nextStep() const { return m_step; }
     void setNextStep(int step) { m_step = step; }

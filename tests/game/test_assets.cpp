@@ -54,18 +54,18 @@ const char* const SPRITE_LABELS[] = {"sparkit",
                                      "dashelguide",
                                      "moldenguide"};
 const char* const SOUND_LABELS[] = {"arcbolt", "pulsering",   "flurrystar", "dashstrike",
-                                    "burrow",  "bouldercage", "gameover"};
+                                    "burrow",  "bouldercage", "gameover",   "hit"};
 const char* const MUSIC_LABELS[] = {"battle", "menu"};
 
-// The files that the synthesizer writes: seven effects and two tracks that the game loops.
+// The files that the synthesizer writes: eight effects and two tracks that the game loops.
 struct SoundFile {
     const char* name;
     bool loops;
 };
 const SoundFile SOUND_FILES[] = {
-    {"arcbolt.wav", false},    {"pulsering.wav", false}, {"flurrystar.wav", false},
-    {"dashstrike.wav", false}, {"burrow.wav", false},    {"bouldercage.wav", false},
-    {"gameover.wav", false},   {"battle.wav", true},     {"menu.wav", true}};
+    {"arcbolt.wav", false}, {"pulsering.wav", false},   {"flurrystar.wav", false}, {"dashstrike.wav", false},
+    {"burrow.wav", false},  {"bouldercage.wav", false}, {"gameover.wav", false},   {"hit.wav", false},
+    {"battle.wav", true},   {"menu.wav", true}};
 
 const std::string LOADING_MESSAGE = "ResourceManager: loading sprite file: ";
 

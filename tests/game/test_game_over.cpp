@@ -31,18 +31,6 @@ protected:
         frame({Key::P});
     }
 
-    // Hits the creature with Snareballs until its health is 0.
-    void killCreature() {
-        Player* creature = static_cast<Player*>(theOnly("Player"));
-        ASSERT_NE(creature, nullptr);
-        while (creature->getHealth() > 0) {
-            Snareball* ball = new Snareball(100, 36);
-            const zn::EventCollision collision(ball, creature, ball->getPosition());
-            creature->handleEvent(&collision);
-            zn::WorldManager::instance().queueDeletion(ball);
-        }
-    }
-
     static std::vector<std::string> sortedTypes() {
         std::vector<std::string> types = worldTypes();
         std::sort(types.begin(), types.end());

@@ -74,6 +74,12 @@ bool closeWindowTitled(const std::string& title) {
     return true;
 }
 
+void takeFocusAway() {
+    Display* display = xConnection();
+    XSetInputFocus(display, DefaultRootWindow(display), RevertToParent, CurrentTime);
+    XSync(display, False);
+}
+
 bool focusWindowTitled(const std::string& title) {
     const IgnoredXErrors ignored;
     XWindowAttributes attributes;

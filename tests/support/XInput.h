@@ -22,6 +22,8 @@ bool closeWindowTitled(const std::string& title);
 // Gives the keyboard focus to the top-level window with this title, as a window manager does when the
 // window is clicked; false while there is no such window on screen.
 bool focusWindowTitled(const std::string& title);
+// Takes the keyboard focus from every window, as switching to another program does.
+void takeFocusAway();
 // Gives the keyboard focus to the window, as a window manager does when the window is clicked.
 void focusWindow(const sf::RenderWindow& window);
 // Opens a small window of the test's own with this title, as another program on the desktop; it stays
