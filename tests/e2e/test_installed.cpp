@@ -254,7 +254,7 @@ TEST(InstalledFiles, AreTheGameAndNothingElse) {
     const std::set<std::string> sprites = namesIn(ZENTHO_SOURCE_DIR "/sprites", "usr/share/zentho/sprites/");
     const std::set<std::string> sounds = namesIn(ZENTHO_RUN_DIR "/sounds", "usr/share/zentho/sounds/");
     EXPECT_EQ(sprites.size(), 26u);
-    EXPECT_EQ(sounds.size(), 9u);
+    EXPECT_EQ(sounds.size(), 10u);
     expected.insert(sprites.begin(), sprites.end());
     expected.insert(sounds.begin(), sounds.end());
     EXPECT_EQ(filesUnder(installedRoot()), expected);

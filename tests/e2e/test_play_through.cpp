@@ -24,23 +24,24 @@ const sf::IntRect WINDOW = cellsArea(0.0f, 80.0f, 0, 23);
 
 class Playing : public PlayedProgram {
 protected:
-    // Holds the key until the scenery has moved for a few frames, then lets go; how far, in pixels, the
-    // scenery moved from where it rested before to where it comes to rest. The program is taken through the
-    // walk a frame at a time and the movement added up from one frame's picture to the next: pictures a frame
-    // or two apart share most of their scenery, however slowly the pictures are read, whereas a creature that
-    // coasts on after the release can carry the view past everything that was in sight before.
+    // Holds the key until the scenery has moved along the axis for a few frames, then lets go; how far, in
+    // pixels, the scenery moved from where it rested before to where it comes to rest. The program is taken
+    // through the walk a frame at a time and the movement added up from one frame's picture to the next:
+    // pictures a frame or two apart share most of their scenery, however slowly the pictures are read,
+    // whereas a creature that coasts on after the release can carry the view past everything that was in
+    // sight before.
     int walk(const std::string& key, bool vertical) {
         sf::Image last = restingPicture();
         int moved = 0;
         pressKey(key);
         // A stunned creature starts walking only when the stun ends. Once the scenery moves, the key stays
         // down for a few frames more: an enemy passing over the scenery can look like a small movement.
-        eventually([&] { return nextFrameMoved(last, vertical, moved); }, std::chrono::minutes(1));
+        eventually([&] { return nextFrame(last, vertical, moved).along != 0; }, std::chrono::minutes(1));
         for (int frame = 0; frame < 5; ++frame) {
-            nextFrameMoved(last, vertical, moved);
+            nextFrame(last, vertical, moved);
         }
         releaseKey(key);
-        untilStill([&] { return nextFrameMoved(last, vertical, moved); });
+        untilStill([&] { return nextFrame(last, vertical, moved).any(); });
         program.release();
         return moved;
     }
@@ -49,26 +50,31 @@ protected:
     sf::Image restingPicture() {
         sf::Image last = picture();
         int moved = 0;
-        untilStill([&] { return nextFrameMoved(last, false, moved); });
+        untilStill([&] { return nextFrame(last, false, moved).any(); });
         return last;
     }
 
-    // Lets the program draw its next frame and holds it there: whether the scenery moved, along either axis,
-    // since the picture `last`, which then becomes this frame's; the movement along the axis asked for is
-    // added to `moved`. Scenery that an enemy covers changes without moving.
-    bool nextFrameMoved(sf::Image& last, bool vertical, int& moved) {
+    struct Movement {
+        int along;
+        int across;
+        bool any() const { return along != 0 || across != 0; }
+    };
+
+    // Lets the program draw its next frame and holds it there: how far the scenery moved along the axis asked
+    // for and across it since the picture `last`, which then becomes this frame's; the movement along the
+    // axis is added to `moved`. Scenery that an enemy covers changes without moving.
+    Movement nextFrame(sf::Image& last, bool vertical, int& moved) {
         program.release();
         EXPECT_TRUE(eventually([&] { return drewAFrame(); })) << "the program drew no frame";
         program.hold();
         const sf::Image now = picture();
-        bool moving = false;
+        Movement movement{0, 0};
         if (!sameShapeIn(last, now, WINDOW, SCENERY)) {
-            const int along = movementOf(last, now, SCENERY, vertical);
-            moved += along;
-            moving = along != 0 || movementOf(last, now, SCENERY, !vertical) != 0;
+            movement = {movementOf(last, now, SCENERY, vertical), movementOf(last, now, SCENERY, !vertical)};
         }
+        moved += movement.along;
         last = now;
-        return moving;
+        return movement;
     }
 
     // Waits until `moving`, asked once a frame, has said no for several frames in a row: a creature that was

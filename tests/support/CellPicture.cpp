@@ -184,8 +184,9 @@ int movementOf(const sf::Image& before, const sf::Image& after, zn::Color color,
     const Blocks from(before, color);
     const Blocks to(after, color);
     const int most = (vertical ? from.rows() : from.columns()) / 2;
+    const long unmoved = mismatchAfterMoving(from, to, 0, vertical);
     int best = 0;
-    long bestMismatch = mismatchAfterMoving(from, to, 0, vertical);
+    long bestMismatch = unmoved;
     for (int shift = -most; shift <= most; ++shift) {
         const long mismatch = mismatchAfterMoving(from, to, shift, vertical);
         if (mismatch < bestMismatch || (mismatch == bestMismatch && std::abs(shift) < std::abs(best))) {
@@ -193,5 +194,9 @@ int movementOf(const sf::Image& before, const sf::Image& after, zn::Color color,
             bestMismatch = mismatch;
         }
     }
-    return best * BLOCK;
+    // A move explains most of a change; something that covers or uncovers the shapes, or a move along the
+    // other axis, leaves most of it whatever the shift, and some shift then lines up a little better by
+    // chance.
+    const bool explained = bestMismatch * 5 <= unmoved * 4;
+    return explained ? best * BLOCK : 0;
 }
