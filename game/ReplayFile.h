@@ -23,9 +23,8 @@ struct ReplayFault {
 // (an InputTape in its text form) and a trailer with the outcome.
 //
 // Playback begins at the origin: the title page with the origin's creature chosen, the next step numbered
-// originStep. Most games begin there themselves; a game that began while things of an earlier game were
-// still in the world (a rock left behind) has the origin of that earlier game, so that they come about
-// again.
+// originStep. Most games begin there themselves; a game that began while an attack of an earlier game was
+// still flying has the origin of that earlier game, so that the attack comes about again.
 class ReplayFile {
 public:
     // The version of the program that recorded the game.

@@ -65,6 +65,7 @@ void loadSprites() {
 void loadResources() {
     loadSprites();
     zn::ResourceManager& resources = zn::ResourceManager::instance();
+    const std::string& data = GameFolders::instance().dataFolder();
     for (const Resource& sound : SOUNDS) {
         resources.loadSound(data + sound.file, sound.label);
     }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the games of the replay corpus in the X server named by DISPLAY, with real keys: for each creature
 # it starts the staged program from a run directory of its own, plays three games as a player would (every
-# attack and the dodge, walking with both sets of keys, Molden burrowing and leaving rocks) and then stands
-# still until the enemies wear the creature down. The program writes each game's replay; they are copied to
+# attack and the dodge, walking with both sets of keys, Molden burrowing and leaving rocks), each time
+# standing still at the end until the enemies wear the creature down; the third game is started with R on
+# the second one's game-over page. The program writes each game's replay; they are copied to
 # the output folder as CREATURE-N.replay. Arguments: the staged run directory (build/run) and the output
 # folder. scripts/record-replays.sh runs it in an X server of its own.
 set -euo pipefail
@@ -52,8 +53,7 @@ sparkit_3() { tap e; walk a 1.0; tap Shift_L; sleep 4; tap q; tap e; }
 dashel_1() { walk d 0.6; tap q; walk s 0.6; tap e; tap Shift_L; walk a 0.6; walk w 0.6; }
 dashel_2() { walk Left 0.5; tap q; walk Up 0.5; tap Shift_R; sleep 3; tap e; tap q; }
 dashel_3() { tap e; walk s 1.0; tap q; sleep 4; tap e; tap Shift_L; }
-# Burrowing and coming up again, a rock placed and broken, a rock left in the field when the creature dies;
-# the third game begins with that rock still there.
+# Burrowing and coming up again, a rock placed and broken, a rock left in the field when the creature dies.
 molden_1() { tap q; sleep 1.5; tap q; walk d 0.6; tap e; sleep 1; tap e; tap Shift_L; walk w 0.6; }
 molden_2() { walk a 0.6; tap e; tap q; sleep 4; walk Down 0.5; tap Shift_R; }
 molden_3() { walk Right 0.8; tap q; sleep 2; tap q; sleep 4; tap e; }
@@ -73,16 +73,21 @@ for creature in sparkit dashel molden; do
     window=$(timeout 20 xdotool search --sync --name '^Zentho$' | head -n 1)
     xdotool windowfocus --sync "$window"
     sleep 1
+    tap c
+    tap "$choice"
+    tap p
     for n in 1 2 3; do
         before=$(replay_count)
-        tap c
-        tap "$choice"
-        tap p
         sleep 1
         "${creature}_$n"
         await_game_over "$before"
-        tap p
-        sleep 1
+        case $n in
+        # Back to the title page, where the creature is chosen again.
+        1) tap p; sleep 1; tap c; tap "$choice"; tap p ;;
+        # Play again at once.
+        2) tap r ;;
+        3) tap p; sleep 1 ;;
+        esac
     done
     tap q
     wait "$game"

@@ -253,3 +253,38 @@ TEST_F(Deck, PlacesTheEventBeingSentOnTheTape) {
     deck.forgetBefore(place);
     EXPECT_EQ(deck.recordingFrom(zn::TapePlace{0, 0}).toText(), "frame 6\npress P\n");
 }
+
+// What a paused frame's input reaches never touches the game's world, so the tape keeps none of it.
+TEST_F(Deck, KeepsNothingOfAPausedFrame) {
+    zn::GameManager& game = zn::GameManager::instance();
+    zn::InputManager& input = zn::InputManager::instance();
+    deck.record();
+    game.setPaused(true);
+    game.runFrame();
+    input.sendKeyboard(Key::M, KeyboardAction::PRESSED);
+    input.sendKeyboard(Key::A, KeyboardAction::HELD);
+    deck.endFrameInput();
+    game.setPaused(false);
+    game.runFrame();
+    input.sendKeyboard(Key::P, KeyboardAction::PRESSED);
+    deck.endFrameInput();
+
+    const zn::InputTape tape = deck.recordingFrom(zn::TapePlace{0, 0});
+    ASSERT_EQ(tape.frames().size(), 1u);
+    const zn::TapeFrame& frame = tape.frames().front();
+    EXPECT_EQ(frame.step, game.stepCount() - 1);
+    ASSERT_EQ(frame.events.size(), 1u);
+    EXPECT_EQ(frame.events.front().key, Key::P);
+    EXPECT_FALSE(frame.heldKeysChanged) << "the key held while paused was kept";
+}
+
+TEST_F(Deck, PlaysBackWithoutPausing) {
+    zn::GameManager& game = zn::GameManager::instance();
+    deck.play(zn::InputTape(), zn::TAPE_LAST_STEP);
+    const int steps = game.stepCount();
+    game.setPaused(true);
+    game.runFrame();
+    game.setPaused(false);
+    EXPECT_FALSE(game.isFramePaused());
+    EXPECT_EQ(game.stepCount(), steps + 1);
+}

@@ -1,6 +1,6 @@
 // Recording the games played: what file each game leaves, which ones are kept, where playback of each begins,
 // and play that goes on when nothing can be written.
-#include "BoulderCage.h"
+#include "Arcbolt.h"
 #include "CalendarSecond.h"
 #include "GameFixture.h"
 #include "GameOver.h"
@@ -42,15 +42,18 @@ protected:
         GameFixture::TearDown();
     }
 
-    // One frame as the game loop runs it, the keys pressed coming through the input manager's senders as from
-    // the window, so that the tape deck records them.
-    static void recordedFrame(const std::vector<Key>& pressed = {}) {
+    // One frame as the game loop runs it, the keys pressed and then those held coming through the input
+    // manager's senders as from the window, so that the tape deck records them.
+    static void recordedFrame(const std::vector<Key>& pressed = {}, const std::vector<Key>& held = {}) {
         zn::GameManager& game = zn::GameManager::instance();
         const zn::EventStep step(game.stepCount());
         game.setStepCount(game.stepCount() + 1);
         game.dispatch(&step);
         for (Key key : pressed) {
             zn::InputManager::instance().sendKeyboard(key, zn::KeyboardAction::PRESSED);
+        }
+        for (Key key : held) {
+            zn::InputManager::instance().sendKeyboard(key, zn::KeyboardAction::HELD);
         }
         zn::TapeDeck::instance().endFrameInput();
         zn::WorldManager::instance().update();
@@ -163,11 +166,39 @@ TEST_F(Recording, PlaybackBeginsWhereTheGameBeganWhenNothingOfAnEarlierGameRemai
     EXPECT_EQ(replay.tape.frames().front().values.front().value, FIXED_SECOND + 1);
 }
 
+// R on the game-over page starts the next game within its frame's input, as P on the title page does, so
+// playback of that game begins at a title page with the creature chosen, with the press of R: the new
+// creature hears the keys held in that frame either way.
+TEST_F(Recording, PlaybackOfAGameThatRStartedBeginsWithThePressOfR) {
+    playGame("molden", 5);
+    const int second = nextStep();
+    recordedFrame({Key::R}, {Key::D});
+    ASSERT_EQ(objectsOfType("Player").size(), 1u) << "R started no game";
+    EXPECT_GT(theOnly("Player")->getVelocity().getX(), 0.0f) << "the new creature missed the key held with R";
+    recordedFrame();
+    new GameOver;
+
+    const std::vector<std::string> names = replayNames();
+    ASSERT_EQ(names.size(), 2u);
+    const ReplayFile one = replayNamed(names[0]);
+    const ReplayFile other = replayNamed(names[1]);
+    const ReplayFile& replay = one.startStep > other.startStep ? one : other;
+    EXPECT_EQ(replay.originStep, second);
+    EXPECT_EQ(replay.originCreature, "molden");
+    EXPECT_EQ(replay.startStep, second);
+    ASSERT_FALSE(replay.tape.frames().empty());
+    const zn::TapeFrame& first = replay.tape.frames().front();
+    EXPECT_EQ(first.step, second);
+    ASSERT_FALSE(first.events.empty());
+    EXPECT_EQ(first.events.front().kind, zn::TapeEvent::Kind::PRESS);
+    EXPECT_EQ(first.events.front().key, Key::R);
+}
+
 TEST_F(Recording, PlaybackBeginsWithTheEarlierGameWhileSomethingOfItRemains) {
     const int first = playGame("molden", 5);
     backToTheTitlePage();
-    // A rock left behind stays in the world for good.
-    new BoulderCage(BoulderCage::UP, zn::Vector(60.0f, 30.0f));
+    // An Arcbolt of the earlier game still flies.
+    new Arcbolt(Arcbolt::UP, zn::Vector(60.0f, 30.0f));
     const int second = playGame("dashel", 5);
 
     const std::vector<std::string> names = replayNames();
@@ -183,7 +214,7 @@ TEST_F(Recording, PlaybackBeginsWithTheEarlierGameWhileSomethingOfItRemains) {
 TEST_F(Recording, KeepsNoReplayThatWouldPlayLongerThanAReplayMay) {
     playGame("molden", 5);
     backToTheTitlePage();
-    new BoulderCage(BoulderCage::UP, zn::Vector(60.0f, 30.0f));
+    new Arcbolt(Arcbolt::UP, zn::Vector(60.0f, 30.0f));
     zn::GameManager::instance().setStepCount(nextStep() + REPLAY_MOST_STEPS);
     playGame("dashel", 5);
 
