@@ -3,8 +3,8 @@
 #include "zn/LogManager.h"
 #include "zn/SpriteFile.h"
 
-#include <SFML/Audio/Listener.hpp>
 #include <AL/alc.h>
+#include <SFML/Audio/Listener.hpp>
 
 #include <cstdio>
 
