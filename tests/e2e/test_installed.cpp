@@ -95,9 +95,10 @@ TEST_F(InstalledProgram, StartsFromAnEmptyFolderAndWritesItsLogInTheStateFolder)
     }
     EXPECT_EQ(sprites, 26);
     EXPECT_TRUE(holdsNoFailure(log));
-    // Nothing of the game's in the working directory: only the test's record of standard error.
+    // Nothing of the game's in the working directory: only the test's records of the program's output.
     for (const fs::directory_entry& entry : fs::directory_iterator(program.directory())) {
-        EXPECT_EQ(entry.path().filename(), "program-stderr.txt");
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "program-stdout.txt" || name == "program-stderr.txt") << name;
     }
 }
 
