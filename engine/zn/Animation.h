@@ -30,6 +30,7 @@ public:
     /// The colour the frames are drawn in instead of the sprite's own, to make them stand out for a while;
     /// NO_COLOR (the default) draws them in the sprite's colour.
     Color getColorOverride() const { return m_colorOverride; }
+    /// Sets the colour the frames are drawn in; NO_COLOR goes back to the sprite's own.
     void setColorOverride(Color color) { m_colorOverride = color; }
 
     /// Draws the current frame centred on `position` and advances the animation; -1 without a sprite.

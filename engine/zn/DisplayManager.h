@@ -51,6 +51,7 @@ public:
     /// present draws the whole frame into it. 0 (also when already so), or -1 without a window or when the
     /// new window cannot be made; the 1024 x 768 window is then made again.
     int setFullScreen(bool on);
+    /// Whether the window is in full screen.
     bool isFullScreen() const { return m_fullScreen; }
     /// Turns the window's key repeat on or off, now and for every window made later. On at first.
     void setKeyRepeatEnabled(bool on);

@@ -34,6 +34,7 @@ public:
     /// Whether an Alt key was down when the key went down or came up (Alt+Enter and the like); always false
     /// for HELD events.
     bool withAlt() const { return m_withAlt; }
+    /// Sets whether an Alt key was down with the key.
     void setWithAlt(bool withAlt) { m_withAlt = withAlt; }
 
 private:

@@ -37,9 +37,11 @@ public:
     /// Whether the window has the keyboard focus, as the events polled so far tell.
     bool windowHasFocus() const { return m_focused; }
 
-    /// Builds a keyboard or mouse event and sends it to the objects registered for its type; the tape deck
-    /// notes it first.
+    /// Builds a keyboard event and sends it to the objects registered for "zn::keyboard"; the tape deck notes
+    /// it first.
     void sendKeyboard(Key key, KeyboardAction action, bool withAlt = false);
+    /// Builds a mouse event, the position in cells, and sends it to the objects registered for "zn::mouse";
+    /// the tape deck notes it first.
     void sendMouse(MouseAction action, MouseButton button, const Vector& position);
 
 private:

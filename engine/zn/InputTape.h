@@ -19,8 +19,10 @@ const int TAPE_VALUE_NAME_LENGTH = 32;
 
 /// A key press or release, a pointer move or a click, as the input manager sent it.
 struct TapeEvent {
+    /// What happened: a key went down or came up, the pointer moved, a button went down.
     enum class Kind { PRESS, RELEASE, MOVE, CLICK };
 
+    /// What happened.
     Kind kind = Kind::PRESS;
     /// The key of a press or a release.
     Key key = Key::UNDEFINED;
@@ -29,22 +31,29 @@ struct TapeEvent {
     /// The pointer's position, in cells, of a move or a click.
     Vector position;
 
+    /// Whether both are the same event: the same kind, and the same key, button and position.
     bool operator==(const TapeEvent& other) const;
 };
 
 /// A mouse button held down at a frame's poll, and where the pointer was.
 struct HeldButton {
+    /// The button held.
     MouseButton button = MouseButton::UNDEFINED;
+    /// The pointer's position, in cells.
     Vector position;
 
+    /// Whether both are the same button at the same position.
     bool operator==(const HeldButton& other) const;
 };
 
 /// A new reading of an outside value: from the read numbered `read` (from 0) of the value in its frame on,
 /// the value reads `value`, until the next reading of the same name.
 struct TapeValue {
+    /// The value's name.
     std::string name;
+    /// The number of the read in its frame from which the value reads `value`.
     int read = 0;
+    /// What the value reads.
     std::int64_t value = 0;
 };
 
@@ -52,19 +61,27 @@ struct TapeValue {
 /// before is not kept again: the held keys and buttons of a frame are those of the last frame that changed
 /// them.
 struct TapeFrame {
+    /// The number of the frame's step.
     int step = 0;
     /// The window's events, in the order they were sent.
     std::vector<TapeEvent> events;
+    /// Whether the held keys changed in this frame; `heldKeys` holds them then.
     bool heldKeysChanged = false;
+    /// The keys held from this frame on, in polling order, when they changed.
     std::vector<Key> heldKeys;
+    /// Whether the held buttons changed in this frame; `heldButtons` holds them then.
     bool heldButtonsChanged = false;
+    /// The buttons held from this frame on, when they changed.
     std::vector<HeldButton> heldButtons;
+    /// The new readings of outside values in this frame, ordered by name and read number.
     std::vector<TapeValue> values;
 };
 
 /// A place on a tape: the event numbered `event` (from 0) of the frame of step `step`.
 struct TapePlace {
+    /// The step of the frame.
     int step = 0;
+    /// The number of the event in its frame.
     int event = 0;
 };
 
@@ -83,6 +100,7 @@ struct TapePlace {
 /// sent.
 class InputTape {
 public:
+    /// The frames kept, in rising step order.
     const std::vector<TapeFrame>& frames() const { return m_frames; }
 
     /// The frame of the step, added when the tape's last frame is earlier; null when a later frame exists,

@@ -11,6 +11,7 @@ namespace zn {
 /// a prefix of one ("12x") or a number out of its range.
 class LineWords {
 public:
+    /// Cuts the line into its words.
     explicit LineWords(const std::string& line);
 
     /// The number of words.

@@ -99,6 +99,7 @@ public:
     /// GameManager::setPaused). Most objects stand still with the world and do not; the object that resumes
     /// the game must.
     bool listensWhilePaused() const { return m_listensWhilePaused; }
+    /// Sets whether the object gets its events while the game is paused.
     void setListensWhilePaused(bool listens) { m_listensWhilePaused = listens; }
 
 private:

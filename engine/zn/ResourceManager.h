@@ -51,6 +51,7 @@ public:
     /// Silences every sound effect and music track, or lets them be heard again. What plays goes on
     /// playing, unheard, so that nothing is out of step when the sound comes back. Heard at first.
     void setMuted(bool muted);
+    /// Whether the sound is silenced.
     bool isMuted() const { return m_muted; }
 
 private:

@@ -51,9 +51,10 @@ public:
     /// never read). Values beyond OUTSIDE_VALUE_CAPACITY names are read live and not recorded.
     std::int64_t outsideValue(const std::string& name, std::int64_t (*live)());
 
-    /// The input manager's part: notes an event it is about to send, while recording a frame that is not
-    /// paused.
+    /// The input manager's part: notes a keyboard event it is about to send, while recording a frame that is
+    /// not paused.
     void noteKeyboard(const EventKeyboard& event);
+    /// The input manager's part: notes a mouse event it is about to send, as noteKeyboard() does.
     void noteMouse(const EventMouse& event);
     /// The input manager's part: ends this frame's input while recording. Held keys and buttons are kept
     /// only when they differ from the last frame's.
