@@ -67,7 +67,7 @@ GameOver::GameOver() {
     }
     playSoundEffect("gameover");
     recordFinalScore(m_creature, finalScore);
-    Replays::instance().gameOver();
+    Replays::instance().gameOver(finalScore);
 }
 
 GameOver::~GameOver() {

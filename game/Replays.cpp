@@ -4,8 +4,8 @@
 
 #include <zn/GameManager.h>
 #include <zn/LogManager.h>
+#include <zn/Object.h>
 #include <zn/TapeDeck.h>
-#include <zn/ViewObject.h>
 #include <zn/WorldManager.h>
 
 #include <algorithm>
@@ -107,21 +107,10 @@ void Replays::gameStarted(const std::string& creature) {
     m_startTime = std::time(nullptr);
 }
 
-int Replays::shownScore() {
-    const zn::ObjectList& everything = zn::WorldManager::instance().objects();
-    for (int i = 0; i < everything.size(); ++i) {
-        if (everything.at(i)->getType() == "Points") {
-            return static_cast<const zn::ViewObject*>(everything.at(i))->getValue();
-        }
-    }
-    return 0;
-}
-
-void Replays::gameOver() {
+void Replays::gameOver(int score) {
     if (m_mode == Mode::OFF) {
         return;
     }
-    const int score = shownScore();
     const int steps = currentStep() - m_startStep + 1;
     if (m_mode == Mode::PLAYING_BACK && !m_ended && steps > 0) {
         m_ended = true;

@@ -27,8 +27,8 @@ public:
 
     // P on the title page starts a game with the creature.
     void gameStarted(const std::string& creature);
-    // The game-over page is up, with the final score standing.
-    void gameOver();
+    // The game-over page is up, with this final score standing.
+    void gameOver(int score);
 
     // Whether the game played back has reached its game-over page, with the final score and the number of
     // steps it took, counted as a replay's trailer counts them.
@@ -42,8 +42,6 @@ private:
     Replays() = default;
     // The number of the step the game loop is in.
     static int currentStep();
-    // The score shown by the world's score display; 0 without one.
-    static int shownScore();
     void write(int score, int steps);
     // A path in the folder for the replay of the game in progress, named after its start and creature, that
     // no file has yet; "" when there is none.
