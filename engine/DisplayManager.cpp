@@ -17,6 +17,11 @@ namespace {
 
 const sf::Uint32 WINDOWED_STYLE = sf::Style::Titlebar | sf::Style::Close;
 
+// SFML takes a title as its own string; read as UTF-8 so that any language's title shows as written.
+sf::String fromUtf8(const std::string& text) {
+    return sf::String::fromUtf8(text.begin(), text.end());
+}
+
 } // namespace
 
 sf::IntRect letterbox(const sf::Vector2u& window, const sf::Vector2u& picture) {
@@ -44,7 +49,8 @@ DisplayManager::DisplayManager() {
 DisplayManager::~DisplayManager() = default;
 
 int DisplayManager::start() {
-    if (m_window) {
+    // A window that stop() closed is made anew, so that starting again gives a window to draw in.
+    if (m_window && m_window->isOpen()) {
         return 0;
     }
     // SFML ends the process when there is no display server to talk to; check first so that a missing
@@ -78,11 +84,11 @@ void DisplayManager::stop() {
 
 bool DisplayManager::openWindow(bool fullScreen) {
     if (fullScreen) {
-        m_window->create(sf::VideoMode::getDesktopMode(), WINDOW_TITLE, sf::Style::Fullscreen);
+        m_window->create(sf::VideoMode::getDesktopMode(), fromUtf8(m_windowTitle), sf::Style::Fullscreen);
     } else {
         const sf::VideoMode mode(static_cast<unsigned int>(m_widthInPixels),
                                  static_cast<unsigned int>(m_heightInPixels), 32);
-        m_window->create(mode, WINDOW_TITLE, WINDOWED_STYLE);
+        m_window->create(mode, fromUtf8(m_windowTitle), WINDOWED_STYLE);
     }
     if (!m_window->isOpen()) {
         return false;
@@ -111,6 +117,13 @@ void DisplayManager::prepareWindow() {
     m_window->setView(view);
     m_exposures = std::make_unique<ExposureWatch>(m_window->getSystemHandle());
     m_showingShown = false;
+}
+
+void DisplayManager::setWindowTitle(const std::string& title) {
+    m_windowTitle = title;
+    if (m_window && m_window->isOpen()) {
+        m_window->setTitle(fromUtf8(m_windowTitle));
+    }
 }
 
 int DisplayManager::setFullScreen(bool on) {

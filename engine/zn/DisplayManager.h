@@ -19,7 +19,7 @@ namespace zn {
 
 /// The font of every character drawn, opened from the working directory unless setFontFile() says otherwise.
 const char* const FONT_FILE_NAME = "zn-font.ttf";
-/// The title of the window.
+/// The title of the window until setWindowTitle() gives another.
 const char* const WINDOW_TITLE = "Zentho";
 
 /// Where a picture of `picture` pixels is drawn in a window of `window` pixels so that it is as large as
@@ -41,7 +41,8 @@ public:
     /// Destroys the window, if there is one.
     ~DisplayManager() override;
 
-    /// Opens the window and loads the font; 0 at once if the window exists already, -1 on failure.
+    /// Opens the window and loads the font; 0 at once if the window is open already, -1 on failure. After
+    /// stop() a new window is opened.
     int start() override;
     /// Closes the window, if there is one.
     void stop() override;
@@ -100,6 +101,11 @@ public:
     void setFontFile(const std::string& file) { m_fontFile = file; }
     /// The TrueType file that start() loads the font from.
     const std::string& getFontFile() const { return m_fontFile; }
+    /// The title of the window, in UTF-8: shown at once when the window is open, and given to every window
+    /// made later; "Zentho" until set.
+    void setWindowTitle(const std::string& title);
+    /// The title of the window.
+    const std::string& getWindowTitle() const { return m_windowTitle; }
 
 private:
     DisplayManager();
@@ -115,6 +121,7 @@ private:
 
     sf::Font m_font;
     std::string m_fontFile = FONT_FILE_NAME;
+    std::string m_windowTitle = WINDOW_TITLE;
     std::unique_ptr<sf::RenderWindow> m_window;
     int m_widthInPixels = 1024;
     int m_heightInPixels = 768;

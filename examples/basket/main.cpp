@@ -6,6 +6,7 @@
 #include "Director.h"
 #include "MissCounter.h"
 
+#include <zn/DisplayManager.h>
 #include <zn/GameManager.h>
 #include <zn/LogManager.h>
 #include <zn/ResourceManager.h>
@@ -16,6 +17,8 @@
 #include <ctime>
 
 int main() {
+    // Settings of the managers come before they start; the window is "Zentho" unless told otherwise.
+    zn::DisplayManager::instance().setWindowTitle("Basket");
     // Starts the log ("zentho.log"), the world, the window and the input, and sizes the world to the
     // window's 80 x 24 cells. Every failure is explained in the log.
     zn::GameManager& game = zn::GameManager::instance();

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -25,6 +26,12 @@ protected:
     sf::Image frame() {
         display.flush();
         return captureWindow(window());
+    }
+    // The window's title as the X server holds it once it has handled everything the window's own
+    // connection has sent: asking for the window's position is a round trip on that connection.
+    std::string titleShown() {
+        window().getPosition();
+        return titleOnScreen(window());
     }
 };
 
@@ -63,6 +70,19 @@ TEST_F(DisplayWindow, OpensOneWindowOfTheGridSize) {
     sf::RenderWindow* first = display.getWindow();
     EXPECT_EQ(display.start(), 0);
     EXPECT_EQ(display.getWindow(), first);
+}
+
+TEST_F(DisplayWindow, TitleIsShownAtOnceAndKeptByEveryNewWindow) {
+    EXPECT_EQ(titleShown(), "Zentho");
+    display.setWindowTitle("Basket");
+    EXPECT_EQ(display.getWindowTitle(), "Basket");
+    EXPECT_EQ(titleShown(), "Basket") << "the open window";
+    EXPECT_EQ(display.setFullScreen(true), 0);
+    EXPECT_EQ(titleShown(), "Basket") << "the full-screen window";
+    EXPECT_EQ(display.setFullScreen(false), 0);
+    EXPECT_EQ(titleShown(), "Basket") << "the window made again";
+    display.setWindowTitle(zn::WINDOW_TITLE);
+    EXPECT_EQ(titleShown(), "Zentho");
 }
 
 TEST_F(DisplayWindow, GlyphLandsInItsCellOnly) {
@@ -256,6 +276,15 @@ TEST_F(RepeatedFrame, FlushedIntoTheWindowIsStillShownAndCleared) {
 TEST_F(DisplayWindow, StopClosesTheWindowAndDrawingNoLongerReachesIt) {
     display.stop();
     EXPECT_FALSE(window().isOpen());
+}
+
+TEST_F(DisplayWindow, StartAfterStopOpensAWindowToDrawInAgain) {
+    display.stop();
+    ASSERT_EQ(display.start(), 0);
+    ASSERT_TRUE(window().isOpen());
+    EXPECT_EQ(window().getSize(), sf::Vector2u(1024, 768));
+    display.drawCell(Vector(40, 12), 'M', Color::WHITE);
+    EXPECT_GT(litPixels(frame(), 512, 384, 13, 32), 0);
 }
 
 // The smallest rectangle holding every lit pixel of the image.

@@ -35,7 +35,7 @@ const sf::IntRect MISSED_VALUE = valueArea("Missed", zn::Color::RED, place::TOP_
 
 class ExampleGame : public PlayedProgram {
 protected:
-    ExampleGame() : PlayedProgram(BASKET_RUN_DIR, "basket") {}
+    ExampleGame() : PlayedProgram(BASKET_RUN_DIR, "basket", "Basket") {}
 };
 
 TEST_F(ExampleGame, CatchesTheFirstLetterMovesMissesAndEndsOnEscape) {

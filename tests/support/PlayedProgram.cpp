@@ -4,6 +4,7 @@
 #include "XInput.h"
 #include "XScreen.h"
 
+#include <zn/DisplayManager.h>
 #include <zn/Sprite.h>
 #include <zn/SpriteFile.h>
 
@@ -12,8 +13,6 @@
 #include <memory>
 
 namespace {
-
-const char* const WINDOW_TITLE = "Zentho";
 
 // The cells of every frame of the sprite file, centred in the view; read once per file.
 const std::vector<std::vector<ExpectedCell>>& framesOf(const std::string& spriteFile) {
@@ -44,7 +43,7 @@ std::size_t fewestDifferingCells(const sf::Image& picture, const std::string& sp
 
 void PlayedProgram::startWithFocus(const std::vector<std::string>& arguments) {
     ASSERT_TRUE(program.start(arguments));
-    ASSERT_TRUE(eventually([] { return focusWindowTitled(WINDOW_TITLE); })) << "no window";
+    ASSERT_TRUE(eventually([this] { return focusWindowTitled(m_windowTitle); })) << "no window";
 }
 
 void PlayedProgram::startAtTheTitlePage() {
@@ -52,16 +51,18 @@ void PlayedProgram::startAtTheTitlePage() {
     ASSERT_TRUE(eventuallyShows(page::TITLE));
 }
 
-PlayedProgram::PlayedProgram() : m_frames(WINDOW_TITLE) {}
+PlayedProgram::PlayedProgram() : m_windowTitle(zn::WINDOW_TITLE), m_frames(m_windowTitle) {}
 
-PlayedProgram::PlayedProgram(const std::string& stagedDir, const std::string& programName)
-    : program(stagedDir, programName), m_frames(WINDOW_TITLE) {}
+PlayedProgram::PlayedProgram(const std::string& stagedDir, const std::string& programName,
+                             const std::string& windowTitle)
+    : program(stagedDir, programName), m_windowTitle(windowTitle), m_frames(m_windowTitle) {}
 
-PlayedProgram::PlayedProgram(const std::string& programFile) : program(programFile), m_frames(WINDOW_TITLE) {}
+PlayedProgram::PlayedProgram(const std::string& programFile)
+    : program(programFile), m_windowTitle(zn::WINDOW_TITLE), m_frames(m_windowTitle) {}
 
 sf::Image PlayedProgram::picture() const {
     sf::Image shown;
-    pictureOfWindowTitled(WINDOW_TITLE, shown);
+    pictureOfWindowTitled(m_windowTitle, shown);
     return shown;
 }
 
@@ -81,7 +82,7 @@ void PlayedProgram::press(const std::string& keysym) const {
 }
 
 void PlayedProgram::closeTheWindow() const {
-    ASSERT_TRUE(eventually([] { return closeWindowTitled(WINDOW_TITLE); }));
+    ASSERT_TRUE(eventually([this] { return closeWindowTitled(m_windowTitle); }));
 }
 
 void PlayedProgram::startPlaying(const std::string& choice, int pressesOfP) const {

@@ -53,8 +53,9 @@ protected:
     PlayedProgram();
     // Plays the program at this path, started from an empty working directory.
     explicit PlayedProgram(const std::string& programFile);
-    // Plays the program `programName` of the staged run directory `stagedDir`.
-    PlayedProgram(const std::string& stagedDir, const std::string& programName);
+    // Plays the program `programName` of the staged run directory `stagedDir`, whose window has this title.
+    PlayedProgram(const std::string& stagedDir, const std::string& programName,
+                  const std::string& windowTitle);
 
     // Starts the program with the arguments and gives its window the keyboard focus once it is on screen.
     void startWithFocus(const std::vector<std::string>& arguments = {});
@@ -83,6 +84,8 @@ protected:
     StagedProgram program;
 
 private:
+    // The title the program gives its window, by which the X server's windows are searched.
+    std::string m_windowTitle;
     PresentedFrames m_frames;
 };
 

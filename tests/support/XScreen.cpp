@@ -47,6 +47,16 @@ void coverAndUncover(const sf::RenderWindow& window) {
     XSync(display, False);
 }
 
+std::string titleOnScreen(const sf::RenderWindow& window) {
+    char* name = nullptr;
+    std::string title;
+    if (XFetchName(xConnection(), window.getSystemHandle(), &name) != 0 && name != nullptr) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
 bool pictureOfWindowTitled(const std::string& title, sf::Image& picture) {
     const IgnoredXErrors ignored;
     XWindowAttributes attributes;

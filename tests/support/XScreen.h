@@ -17,6 +17,8 @@ void paintOnScreen(const sf::RenderWindow& window, int left, int top, int width,
 // Shows another window over the window's top-left corner and takes it away again, which leaves that part
 // of the window exposed.
 void coverAndUncover(const sf::RenderWindow& window);
+// The title the X server holds for the window (its WM_NAME); empty when it has none.
+std::string titleOnScreen(const sf::RenderWindow& window);
 // The picture the X server shows of the top-level window with this title, at the window's size; false, and
 // the picture left as it was, while there is no such window on screen.
 bool pictureOfWindowTitled(const std::string& title, sf::Image& picture);
