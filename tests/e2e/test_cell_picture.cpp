@@ -117,4 +117,18 @@ INSTANTIATE_TEST_SUITE_P(
                       MovementCase{"NothingInSight", {}, {}, {}, false, 0}),
     [](const ::testing::TestParamInfo<MovementCase>& info) { return info.param.name; });
 
+// Strokes that repeat every 26 pixels, as a row of "[]" characters draws them, moved by one repeat: inside
+// the shape every stroke lines up again, so only the shape's ends tell the move from standing still.
+TEST(Movement, OfARepeatingShapeByOneRepeatIsSeen) {
+    sf::Image before = blackWindow();
+    sf::Image after = blackWindow();
+    for (int repeat = 0; repeat < 8; ++repeat) {
+        for (int stroke : {0, 9, 17}) {
+            paint(before, sf::IntRect(400 + 26 * repeat + stroke, 290, 3, 190), BLUE);
+            paint(after, sf::IntRect(426 + 26 * repeat + stroke, 290, 3, 190), BLUE);
+        }
+    }
+    EXPECT_NEAR(movementOf(before, after, Color::BLUE, false), 26, 2);
+}
+
 } // namespace

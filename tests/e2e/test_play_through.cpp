@@ -22,28 +22,48 @@ using zn::Color;
 const Color SCENERY = Color::BLUE;
 const sf::IntRect WINDOW = cellsArea(0.0f, 80.0f, 0, 23);
 
+// Which way the scenery moves on screen when the creature walks: the opposite way.
+struct Shift {
+    bool vertical;
+    int sign;
+};
+const Shift SCENERY_LEFT{false, -1};
+const Shift SCENERY_RIGHT{false, 1};
+const Shift SCENERY_UP{true, -1};
+const Shift SCENERY_DOWN{true, 1};
+
 class Playing : public PlayedProgram {
 protected:
-    // Holds the key until the scenery has moved along the axis for a few frames, then lets go; how far, in
-    // pixels, the scenery moved from where it rested before to where it comes to rest. The program is taken
-    // through the walk a frame at a time and the movement added up from one frame's picture to the next:
-    // pictures a frame or two apart share most of their scenery, however slowly the pictures are read,
-    // whereas a creature that coasts on after the release can carry the view past everything that was in
-    // sight before.
-    int walk(const std::string& key, bool vertical) {
+    // Holds the key until the scenery has moved three cells the expected way, then lets go; whether it did
+    // within a minute, and moved that way in all, from where it rested before to where it comes to rest.
+    // The program is taken through the walk a frame at a time and the movement added up from one frame's
+    // picture to the next: pictures a frame or two apart share most of their scenery, however slowly the
+    // pictures are read, whereas a creature that coasts on after the release can carry the view past
+    // everything that was in sight before. Three cells, and the cell and a half it coasts, keep the creature
+    // clear of the block whose edge stands seven cells and a half to its right at the start.
+    ::testing::AssertionResult walkMoves(const std::string& key, Shift expected) {
+        const int distance = static_cast<int>(3.0f * (expected.vertical ? CELL_HEIGHT : CELL_WIDTH));
         sf::Image last = restingPicture();
         int moved = 0;
         pressKey(key);
-        // A stunned creature starts walking only when the stun ends. Once the scenery moves, the key stays
-        // down for a few frames more: an enemy passing over the scenery can look like a small movement.
-        eventually([&] { return nextFrame(last, vertical, moved).along != 0; }, std::chrono::minutes(1));
-        for (int frame = 0; frame < 5; ++frame) {
-            nextFrame(last, vertical, moved);
-        }
+        // The key stays down until the walk shows, however late it starts: a creature stunned by a
+        // Staticore, now or during the walk, stands still for a second, while an enemy passing over the
+        // scenery can look like a small movement either way.
+        const bool walked = eventually(
+            [&] {
+                nextFrame(last, expected.vertical, moved);
+                return moved * expected.sign >= distance;
+            },
+            std::chrono::minutes(1));
         releaseKey(key);
-        untilStill([&] { return nextFrame(last, vertical, moved).any(); });
+        untilStill([&] { return nextFrame(last, expected.vertical, moved).any(); });
         program.release();
-        return moved;
+        if (!walked || moved * expected.sign <= 0) {
+            return ::testing::AssertionFailure()
+                   << "the scenery moved " << moved << " px along the axis; " << expected.sign * distance
+                   << " px were expected within a minute";
+        }
+        return ::testing::AssertionSuccess();
     }
 
     // The window's picture once the scenery has come to rest; the program is held on that frame.
@@ -130,10 +150,10 @@ TEST_P(PlayingACreature, FromTheTitlePageToGameOverAndBack) {
     }
 
     // Walking one way moves the arena the other way on screen.
-    EXPECT_LT(walk(creature.walk[0], false), 0) << "walking right";
-    EXPECT_GT(walk(creature.walk[1], false), 0) << "walking left";
-    EXPECT_LT(walk(creature.walk[2], true), 0) << "walking down";
-    EXPECT_GT(walk(creature.walk[3], true), 0) << "walking up";
+    EXPECT_TRUE(walkMoves(creature.walk[0], SCENERY_LEFT)) << "walking right";
+    EXPECT_TRUE(walkMoves(creature.walk[1], SCENERY_RIGHT)) << "walking left";
+    EXPECT_TRUE(walkMoves(creature.walk[2], SCENERY_UP)) << "walking down";
+    EXPECT_TRUE(walkMoves(creature.walk[3], SCENERY_DOWN)) << "walking up";
 
     // Standing still, the creature is worn down by the enemies. The displays of play go in the frame after
     // the one that first shows the game-over page; the score stays, at the top centre.
@@ -178,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Playing, ADoublePressOfPStartsOneGame) {
     startAtTheTitlePage();
     startPlaying("1", 2);
-    EXPECT_LT(walk("d", false), 0) << "walking right";
-    EXPECT_GT(walk("a", false), 0) << "walking left";
+    EXPECT_TRUE(walkMoves("d", SCENERY_LEFT)) << "walking right";
+    EXPECT_TRUE(walkMoves("a", SCENERY_RIGHT)) << "walking left";
 }
 
 TEST_F(Playing, ClosingThePlayScreenEndsTheProgram) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -15,20 +16,52 @@ bool inShade(sf::Uint8 channel, sf::Uint8 full) {
     return full == 0 ? channel < FAINT : channel >= HALF;
 }
 
-// A picture coarsened into square blocks of BLOCK pixels, each holding how many of its pixels show a colour:
-// small enough to try every shift of it, fine enough that no move of a cell or more is lost.
+// Which pixels of the picture show the colour, with each gap along the axis shorter than a cell filled in
+// between two of them, row by row or column by column. A shape drawn in repeating characters, such as
+// "[][][]", then becomes solid: its ends move with it, whereas its repeating inside lines up again after
+// every repeat, so that a move of exactly one repeat would look like none.
+std::vector<bool> solidShapes(const sf::Image& picture, zn::Color color, bool vertical) {
+    const int width = static_cast<int>(picture.getSize().x);
+    const int height = static_cast<int>(picture.getSize().y);
+    const int lines = vertical ? width : height;
+    const int length = vertical ? height : width;
+    const int longestFilledGap = static_cast<int>(vertical ? CELL_HEIGHT : CELL_WIDTH);
+    std::vector<bool> solid(static_cast<std::size_t>(width * height), false);
+    for (int line = 0; line < lines; ++line) {
+        int lastShown = -1;
+        for (int along = 0; along < length; ++along) {
+            const int x = vertical ? line : along;
+            const int y = vertical ? along : line;
+            if (!isShadeOf(picture.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)), color)) {
+                continue;
+            }
+            const bool bridged = lastShown >= 0 && along - lastShown - 1 < longestFilledGap;
+            for (int filled = bridged ? lastShown + 1 : along; filled <= along; ++filled) {
+                const int index = vertical ? filled * width + line : line * width + filled;
+                solid[static_cast<std::size_t>(index)] = true;
+            }
+            lastShown = along;
+        }
+    }
+    return solid;
+}
+
+// A picture of solid shapes coarsened into square blocks of BLOCK pixels, each holding how many of its
+// pixels belong to a shape: small enough to try every shift of it, fine enough that no move of a cell or
+// more is lost.
 const int BLOCK = 4;
 
 class Blocks {
 public:
-    Blocks(const sf::Image& picture, zn::Color color)
+    Blocks(const sf::Image& picture, zn::Color color, bool vertical)
         : m_columns(static_cast<int>(picture.getSize().x) / BLOCK),
           m_rows(static_cast<int>(picture.getSize().y) / BLOCK),
           m_counts(static_cast<std::size_t>(m_columns * m_rows), 0) {
+        const std::vector<bool> solid = solidShapes(picture, color, vertical);
+        const int width = static_cast<int>(picture.getSize().x);
         for (int y = 0; y < m_rows * BLOCK; ++y) {
             for (int x = 0; x < m_columns * BLOCK; ++x) {
-                if (isShadeOf(picture.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)),
-                              color)) {
+                if (solid[static_cast<std::size_t>(y * width + x)]) {
                     ++m_counts[static_cast<std::size_t>(y / BLOCK * m_columns + x / BLOCK)];
                 }
             }
@@ -181,8 +214,8 @@ int movementOf(const sf::Image& before, const sf::Image& after, zn::Color color,
     if (before.getSize() != after.getSize()) {
         return 0;
     }
-    const Blocks from(before, color);
-    const Blocks to(after, color);
+    const Blocks from(before, color, vertical);
+    const Blocks to(after, color, vertical);
     const int most = (vertical ? from.rows() : from.columns()) / 2;
     const long unmoved = mismatchAfterMoving(from, to, 0, vertical);
     int best = 0;

@@ -63,7 +63,8 @@ bool showsAsExpected(const sf::Image& picture, const ExpectedCell& cell);
 std::vector<ExpectedCell> differingCells(const sf::Image& picture, const std::vector<ExpectedCell>& expected);
 
 // How far, in pixels and in steps of four, the shapes in the colour moved along one axis from `before` to
-// `after`: the shift along that axis that lines the two pictures up best. 0 when nothing of the colour
+// `after`: the shift along that axis that lines the two pictures up best, each shape taken as solid where
+// its characters leave gaps of less than a cell along the axis. 0 when nothing of the colour
 // shows, when the pictures differ in size, and when no shift along that axis takes away at least a fifth of
 // the difference between them (the shapes changed without moving, or moved along the other axis).
 int movementOf(const sf::Image& before, const sf::Image& after, zn::Color color, bool vertical);
