@@ -49,10 +49,11 @@ DisplayManager::DisplayManager() {
 DisplayManager::~DisplayManager() = default;
 
 int DisplayManager::start() {
-    // A window that stop() closed is made anew, so that starting again gives a window to draw in.
     if (m_window && m_window->isOpen()) {
         return 0;
     }
+    // A window that stop() closed is made anew, so that starting again gives a window to draw in.
+    m_window.reset();
     // SFML ends the process when there is no display server to talk to; check first so that a missing
     // display is reported like any other window failure. The check's connection stays open until the window
     // has its own.

@@ -1,5 +1,6 @@
 #include "DisplayFixture.h"
 #include "LogFile.h"
+#include "ScopedEnvironment.h"
 #include "WindowCapture.h"
 #include "XScreen.h"
 
@@ -276,6 +277,16 @@ TEST_F(RepeatedFrame, FlushedIntoTheWindowIsStillShownAndCleared) {
 TEST_F(DisplayWindow, StopClosesTheWindowAndDrawingNoLongerReachesIt) {
     display.stop();
     EXPECT_FALSE(window().isOpen());
+}
+
+TEST_F(DisplayWindow, StartAfterStopWithoutADisplayServerFailsWithItsMessage) {
+    display.stop();
+    startFreshLog();
+    ScopedEnvironment environment;
+    environment.set("DISPLAY", ":4242");
+    EXPECT_EQ(display.start(), -1);
+    EXPECT_EQ(readLogFile(), "Failed to create RenderWindow.\n");
+    EXPECT_EQ(display.getWindow(), nullptr);
 }
 
 TEST_F(DisplayWindow, StartAfterStopOpensAWindowToDrawInAgain) {
