@@ -1,10 +1,9 @@
 #include "ReplayFile.h"
 
+#include "StateFile.h"
+
 #include <zn/LineWords.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -246,19 +245,13 @@ int ReplayFile::load(const std::string& path, ReplayFault* fault) {
     return parse(text, fault);
 }
 
-int ReplayFile::save(const std::string& path) const {
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) {
-        return -1;
+int ReplayFile::save(const std::string& path, std::string* failure) const {
+    std::string reason;
+    if (StateFile::replaceWhole(path, toText(), &reason)) {
+        return 0;
     }
-    const std::string text = toText();
-    const bool written =
-        std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return -1;
+    if (failure != nullptr) {
+        *failure = reason;
     }
-    return 0;
+    return -1;
 }

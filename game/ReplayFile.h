@@ -55,9 +55,9 @@ public:
     // Reads the replay from the file, as parse() does; also -1 when the file cannot be read or is larger
     // than REPLAY_MOST_BYTES.
     int load(const std::string& path, ReplayFault* fault);
-    // Writes the replay to the file, replacing it at once: the text goes to a temporary file in the same
-    // folder first. 0, or -1 when it cannot be written.
-    int save(const std::string& path) const;
+    // Writes the replay to the file, replacing it whole as a state file is (StateFile::replaceWhole). 0, or
+    // -1 with the reason in `failure`, if given, when it cannot be written.
+    int save(const std::string& path, std::string* failure = nullptr) const;
 
     // Whether the name is one of the three creatures'.
     static bool isCreature(const std::string& name);

@@ -9,10 +9,10 @@
 #include <zn/WorldManager.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <iomanip>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -24,24 +24,18 @@ const char* const REPLAY_EXTENSION = ".replay";
 // How many files of one name and date are told apart by a number before giving up.
 const int MOST_SAME_NAMES = 100;
 
-std::tm utcParts(std::time_t time) {
+// The date and time as a replay's header gives it, in UTC: "2025-06-01T12:34:56Z".
+const char* const HEADER_DATE = "%Y-%m-%dT%H:%M:%SZ";
+// The date and time as a replay's file name begins with it, in UTC: "20250601-123456".
+const char* const NAME_DATE = "%Y%m%d-%H%M%S";
+
+// The time in UTC, written in the format of std::put_time.
+std::string utcText(std::time_t time, const char* format) {
     std::tm parts{};
     gmtime_r(&time, &parts);
-    return parts;
-}
-
-// The date and time in UTC as a replay's header gives it: "2025-06-01T12:34:56Z".
-std::string headerDate(std::time_t time) {
-    const std::tm parts = utcParts(time);
-    char text[32];
-    return std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts) > 0 ? text : "";
-}
-
-// The date and time in UTC as a replay's file name begins: "20250601-123456".
-std::string nameDate(std::time_t time) {
-    const std::tm parts = utcParts(time);
-    char text[32];
-    return std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts) > 0 ? text : "";
+    std::ostringstream text;
+    text << std::put_time(&parts, format);
+    return text.str();
 }
 
 // The attacks that fly on after their game ends, until they leave the world or fade; the game-over page
@@ -130,7 +124,7 @@ void Replays::write(int score, int steps) {
     ReplayFile replay;
     replay.program = ZENTHO_VERSION;
     replay.creature = m_creature;
-    replay.date = headerDate(m_startTime);
+    replay.date = utcText(m_startTime, HEADER_DATE);
     replay.originStep = m_origin.step;
     replay.originCreature = m_originCreature;
     replay.startStep = m_startStep;
@@ -156,15 +150,16 @@ void Replays::write(int score, int steps) {
         logFailureOnce(folder + ": every name for this game's replay is taken");
         return;
     }
-    if (replay.save(path) != 0) {
-        logFailureOnce(path + ": " + std::strerror(errno));
+    std::string failure;
+    if (replay.save(path, &failure) != 0) {
+        logFailureOnce(path + ": " + failure);
         return;
     }
     keepNewest(folder);
 }
 
 std::string Replays::newReplayPath(const std::string& folder) const {
-    const std::string stem = nameDate(m_startTime) + '-' + m_creature;
+    const std::string stem = utcText(m_startTime, NAME_DATE) + '-' + m_creature;
     for (int number = 1; number <= MOST_SAME_NAMES; ++number) {
         const std::string name = number == 1 ? stem : stem + '-' + std::to_string(number);
         const fs::path path = fs::path(folder) / (name + REPLAY_EXTENSION);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,7 +44,7 @@ bool readUpTo(int descriptor, std::size_t limit, std::string* contents) {
 } // namespace
 
 StateFile::StateFile(const std::string& folder, const std::string& name)
-    : m_folder(folder), m_path(folder.empty() ? std::string() : folder + "/" + name) {}
+    : m_path(folder.empty() ? std::string() : folder + "/" + name) {}
 
 bool StateFile::read(std::string* contents) {
     if (m_path.empty()) {
@@ -97,33 +98,43 @@ bool StateFile::replace(const std::string& contents) {
     if (m_path.empty()) {
         return true;
     }
-    // A name of this process's own, so that two copies of the game never write into one temporary file.
-    const std::string temporary = m_path + ".new-" + std::to_string(getpid());
-    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        reportUnsaved(std::strerror(errno));
-        return false;
-    }
     std::string failure;
-    if (!writeAll(descriptor, contents)) {
-        failure = std::strerror(errno);
-    }
-    if (close(descriptor) != 0 && failure.empty()) {
-        failure = std::strerror(errno);
-    }
-    if (failure.empty() && std::rename(temporary.c_str(), m_path.c_str()) != 0) {
-        failure = std::strerror(errno);
-    }
-    if (!failure.empty()) {
-        unlink(temporary.c_str());
+    if (!replaceWhole(m_path, contents, &failure)) {
         reportUnsaved(failure);
         return false;
     }
+    return true;
+}
+
+bool StateFile::replaceWhole(const std::string& path, const std::string& contents, std::string* failure) {
+    // A name of this process's own, so that two copies of the game never write into one temporary file.
+    const std::string temporary = path + ".new-" + std::to_string(getpid());
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        *failure = std::strerror(errno);
+        return false;
+    }
+    failure->clear();
+    if (!writeAll(descriptor, contents)) {
+        *failure = std::strerror(errno);
+    }
+    if (close(descriptor) != 0 && failure->empty()) {
+        *failure = std::strerror(errno);
+    }
+    if (failure->empty() && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        *failure = std::strerror(errno);
+    }
+    if (!failure->empty()) {
+        unlink(temporary.c_str());
+        return false;
+    }
     // The rename itself is on disk once the folder is flushed too; a folder that cannot be is no failure.
-    const int folder = open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int folderDescriptor =
+        open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderDescriptor >= 0) {
+        fsync(folderDescriptor);
+        close(folderDescriptor);
     }
     return true;
 }

@@ -28,12 +28,15 @@ public:
     // Where the file is; empty when nothing is kept.
     const std::string& path() const { return m_path; }
 
+    // Replaces the file at `path` with `contents` the way replace() does, for any file written whole;
+    // false, with the reason in `failure`, when it cannot.
+    static bool replaceWhole(const std::string& path, const std::string& contents, std::string* failure);
+
 private:
     // Writes everything to the open file and flushes it to disk; false, with errno set, on failure.
     static bool writeAll(int descriptor, const std::string& contents);
     void reportUnsaved(const std::string& reason);
 
-    std::string m_folder;
     std::string m_path;
     bool m_reportedUnsaved = false;
 };
