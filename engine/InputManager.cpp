@@ -44,7 +44,8 @@ InputManager::InputManager() {
 }
 
 bool InputManager::acceptsEventType(const std::string& type) const {
-    return type == KEYBOARD_EVENT || type == MOUSE_EVENT || type == FOCUS_EVENT;
+    return type == KEYBOARD_EVENT || type == WATCHER_KEYBOARD_EVENT || type == MOUSE_EVENT ||
+           type == FOCUS_EVENT;
 }
 
 int InputManager::start() {
@@ -94,6 +95,13 @@ void InputManager::handleWindowDuringPlayback() {
         if (event.type == sf::Event::Closed ||
             (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
             GameManager::instance().requestStop();
+        } else if (event.type == sf::Event::KeyPressed && keyFromSfml(event.key.code) != Key::UNDEFINED) {
+            EventKeyboard watcherKey;
+            watcherKey.setType(WATCHER_KEYBOARD_EVENT);
+            watcherKey.setKey(keyFromSfml(event.key.code));
+            watcherKey.setAction(KeyboardAction::PRESSED);
+            watcherKey.setWithAlt(event.key.alt);
+            dispatch(&watcherKey);
         }
     }
 }
