@@ -4,8 +4,8 @@
 #include "LogFile.h"
 #include "PlayedProgram.h"
 #include "ReplayCheck.h"
-#include "ReplayFile.h"
 #include "XInput.h"
+#include "replays/ReplayFile.h"
 
 #include <gtest/gtest.h>
 

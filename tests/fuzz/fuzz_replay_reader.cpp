@@ -1,7 +1,7 @@
 // libFuzzer target: reads every input as the text of a replay file. A crash, a hang, a sanitizer report or an
 // allocation over the fuzzer's limit is a fault in the reader, and so is a replay that reads back differently
 // from the text it writes.
-#include "ReplayFile.h"
+#include "replays/ReplayFile.h"
 
 #include <cstddef>
 #include <cstdint>
