@@ -1,8 +1,8 @@
 #include "Player.h"
 
+#include "GameEnd.h"
 #include "enemies/Enemy.h"
 #include "hud/StatusDisplay.h"
-#include "pages/GameOver.h"
 
 #include <zn/EventCollision.h>
 #include <zn/EventKeyboard.h>
@@ -216,7 +216,7 @@ void Player::takeHit(bool stuns) {
     // Only the hit that takes the health to exactly 0 ends the game; later hits in the same step go below.
     if (m_health == 0) {
         zn::WorldManager::instance().queueDeletion(this);
-        new GameOver;
+        endGame();
     }
 }
 

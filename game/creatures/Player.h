@@ -20,7 +20,7 @@ class StatusDisplay;
 // of 0.25 cells per step per axis); Shift dodges 3 cells per step further in the direction it faces; Q and E
 // fire its two attacks, each with a cooldown announced to its display in whole seconds. Enemies that touch
 // it cost it health (the creature flashes red and a knock sounds), and a Staticore stuns a creature that can
-// be stunned; at health 0 it leaves the world and the game-over screen comes up. The creature plays the
+// be stunned; at health 0 it leaves the world and ends the game (endGame). The creature plays the
 // battle music while it lives and shows its state on a status line. Its object type is "Player".
 class Player : public zn::Object {
 public:
