@@ -4,11 +4,11 @@
 // taking step events. Run it in an X server:
 //
 //     ALSOFT_DRIVERS=null tests/support/run-in-xvfb.sh build-bench/bench/bench_frame
-#include "CalendarSecond.h"
-#include "Resources.h"
-#include "Snareball.h"
-#include "Sparkit.h"
-#include "Wall.h"
+#include "arena/Wall.h"
+#include "creatures/Sparkit.h"
+#include "enemies/Snareball.h"
+#include "replays/CalendarSecond.h"
+#include "resources/Resources.h"
 
 #include <zn/GameManager.h>
 #include <zn/LogManager.h>

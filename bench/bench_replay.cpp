@@ -5,9 +5,9 @@
 // own speed it plays. Run it from anywhere:
 //
 //     build-bench/bench/bench_replay
-#include "EngineStart.h"
-#include "ReplayFile.h"
-#include "ReplayPlayer.h"
+#include "program/EngineStart.h"
+#include "program/ReplayPlayer.h"
+#include "replays/ReplayFile.h"
 
 #include <zn/GameManager.h>
 #include <zn/LogManager.h>

@@ -1,11 +1,11 @@
-#include "ArcadeKeys.h"
-#include "CommandLine.h"
-#include "EngineStart.h"
-#include "GameFolders.h"
-#include "GameStart.h"
-#include "KeptState.h"
-#include "ReplayPlayer.h"
-#include "Replays.h"
+#include "kept/KeptState.h"
+#include "pages/ArcadeKeys.h"
+#include "pages/GameStart.h"
+#include "program/CommandLine.h"
+#include "program/EngineStart.h"
+#include "program/ReplayPlayer.h"
+#include "replays/Replays.h"
+#include "resources/GameFolders.h"
 
 #include <zn/DisplayManager.h>
 #include <zn/GameManager.h>

@@ -1,12 +1,12 @@
 // The keys every arcade player expects, used on the shipped program with real key presses: Esc pauses and
 // resumes, F11 and Alt+Enter fill the screen and give the window back, M mutes with a mark, the best
 // scores outlive the program, and R plays the same creature again.
-#include "BestScores.h"
-#include "BestScoresPage.h"
 #include "Eventually.h"
 #include "LogFile.h"
 #include "PlayedProgram.h"
 #include "XInput.h"
+#include "kept/BestScores.h"
+#include "pages/BestScoresPage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // again). Also what --verify makes of a replay with one event changed and of damaged files.
 #include "LogFile.h"
 #include "ReplayCheck.h"
-#include "ReplayFile.h"
 #include "TempWorkDir.h"
+#include "replays/ReplayFile.h"
 
 #include <gtest/gtest.h>
 

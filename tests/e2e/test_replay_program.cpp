@@ -4,9 +4,9 @@
 #include "LogFile.h"
 #include "PlayedProgram.h"
 #include "ReplayCheck.h"
-#include "ReplayFile.h"
 #include "StagedProgram.h"
 #include "XInput.h"
+#include "replays/ReplayFile.h"
 
 #include <gtest/gtest.h>
 

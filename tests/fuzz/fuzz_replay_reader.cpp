@@ -2,9 +2,9 @@
 // steps, as --verify does. A crash, a hang, a sanitizer report or an allocation over the fuzzer's limit is a
 // fault in the reader or in playback, and so is a replay that reads back differently from the text it
 // writes.
-#include "EngineStart.h"
-#include "ReplayFile.h"
-#include "ReplayPlayer.h"
+#include "program/EngineStart.h"
+#include "program/ReplayPlayer.h"
+#include "replays/ReplayFile.h"
 
 #include <zn/GameManager.h>
 #include <zn/LogManager.h>

@@ -2,9 +2,9 @@
 
 #include "GameFixture.h"
 
-#include "CooldownDisplay.h"
-#include "HealthDisplay.h"
-#include "Points.h"
+#include "hud/CooldownDisplay.h"
+#include "hud/HealthDisplay.h"
+#include "hud/Points.h"
 
 #include <zn/EventCollision.h>
 

@@ -1,10 +1,10 @@
 #include "GameFixture.h"
 
-#include "CalendarSecond.h"
 #include "LogFile.h"
-#include "Player.h"
-#include "Resources.h"
-#include "Snareball.h"
+#include "creatures/Player.h"
+#include "enemies/Snareball.h"
+#include "replays/CalendarSecond.h"
+#include "resources/Resources.h"
 
 #include <zn/EventCollision.h>
 #include <zn/EventKeyboard.h>

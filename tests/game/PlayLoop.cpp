@@ -1,9 +1,9 @@
 #include "PlayLoop.h"
 
-#include "ArcadeKeys.h"
-#include "GameStart.h"
-#include "KeptState.h"
-#include "Player.h"
+#include "creatures/Player.h"
+#include "kept/KeptState.h"
+#include "pages/ArcadeKeys.h"
+#include "pages/GameStart.h"
 
 #include <zn/GameManager.h>
 #include <zn/ResourceManager.h>

@@ -5,8 +5,8 @@
 // ZENTHO_LONG_PLAY_STEPS sets the steps per creature (a short run by default; 100000 for the full run).
 #include "GameFixture.h"
 
-#include "CalendarSecond.h"
-#include "GameStart.h"
+#include "pages/GameStart.h"
+#include "replays/CalendarSecond.h"
 
 #include <zn/WorldManager.h>
 

@@ -1,0 +1,22 @@
+#include "BestScoreNotice.h"
+
+#include "kept/KeptState.h"
+#include "replays/CalendarSecond.h"
+
+BestScoreNotice::BestScoreNotice(const std::string& creature, int place) {
+    setLocation(zn::ViewLocation::BOTTOM_CENTER);
+    setLabel("A new best score for " + creature + ": place");
+    setValue(place);
+    setColor(zn::Color::CYAN);
+}
+
+void recordFinalScore(const std::string& creature, int score) {
+    KeptState& kept = KeptState::instance();
+    if (!kept.isKept() || creature.empty()) {
+        return;
+    }
+    const int place = kept.bestScores().record(creature, score, dateOf(calendarSecond()));
+    if (place > 0) {
+        new BestScoreNotice(creature, place);
+    }
+}

@@ -1,0 +1,282 @@
+#include "GameStart.h"
+
+#include "BestScoresPage.h"
+#include "arena/Obstacle.h"
+#include "arena/Spawner.h"
+#include "arena/Wall.h"
+#include "creatures/Attack.h"
+#include "creatures/Dashel.h"
+#include "creatures/Molden.h"
+#include "creatures/Sparkit.h"
+#include "hud/CooldownDisplay.h"
+#include "hud/HealthDisplay.h"
+#include "hud/Points.h"
+#include "replays/CalendarSecond.h"
+#include "replays/GameRandom.h"
+#include "replays/Replays.h"
+
+#include <zn/EventKeyboard.h>
+#include <zn/GameManager.h>
+#include <zn/ResourceManager.h>
+#include <zn/WorldManager.h>
+
+namespace {
+
+// The label of the select page that marks the chosen creature.
+std::string selectPageFor(const std::string& character) {
+    if (character == "sparkit") {
+        return "charselect1";
+    }
+    if (character == "dashel") {
+        return "charselect2";
+    }
+    if (character == "molden") {
+        return "charselect3";
+    }
+    return "charselect0";
+}
+
+// The next value of the game's generator, modulo n.
+int draw(int n) {
+    return GameRandom::instance().next() % n;
+}
+
+// Two spawners on the middle of each edge of the world, outside the walls: the first four release
+// Snareballs, the last four Staticores.
+void createSpawners(const zn::Box& bounds) {
+    const float h = bounds.getWidth();
+    const float v = bounds.getHeight();
+    const float cx = bounds.getCorner().getX();
+    const float cy = bounds.getCorner().getY();
+    const int places[4][2] = {{static_cast<int>(h * 0.5f + cx), static_cast<int>(cy)},
+                              {static_cast<int>(h * 0.5f + cx), static_cast<int>(v)},
+                              {static_cast<int>(cx), static_cast<int>(v * 0.5f + cy)},
+                              {static_cast<int>(h), static_cast<int>(v * 0.5f + cy)}};
+    for (int kind = 1; kind <= 2; ++kind) {
+        for (const auto& place : places) {
+            new Spawner(kind, place[0], place[1]);
+        }
+    }
+}
+
+// Creates one obstacle at the integer parts of (x, y).
+void obstacle(const char* sprite, float x, float y) {
+    new Obstacle(sprite, static_cast<int>(x), static_cast<int>(y));
+}
+
+// The block right of the centre, then six bars at random places. Where a place has two random terms the
+// first draw gives the y term and the second the x term.
+void createObstacles(const zn::Box& bounds) {
+    const float h = bounds.getWidth();
+    const float v = bounds.getHeight();
+    obstacle("obstacleRec", h * 0.5f + 20.0f, v * 0.5f);
+    struct Bar {
+        const char* sprite;
+        int xRange;
+        float xBase;
+        int yRange;
+        float yBase;
+    };
+    const Bar bars[] = {
+        {"obstacleVertical", 15, 2.0f * h / 6.0f, 15, v / 9.0f},
+        {"obstacleVertical", 15, 5.0f * h / 7.0f, 15, 2.0f * v / 6.0f},
+        {"obstacleVertical", 15, 5.0f * h / 7.0f, 15, 4.0f * v / 6.0f},
+        {"obstacleVertical", 15, 2.0f * h / 6.0f, 15, 4.0f * v / 6.0f},
+        {"obstacleHorizontal", 30, 3.0f * h / 6.0f, 10, 2.0f * v / 9.0f},
+        {"obstacleHorizontal", 15, h * 0.125f, 15, 3.0f * v / 6.0f},
+    };
+    for (const Bar& bar : bars) {
+        const float y = static_cast<float>(draw(bar.yRange)) + bar.yBase;
+        const float x = static_cast<float>(draw(bar.xRange)) + bar.xBase;
+        obstacle(bar.sprite, x, y);
+    }
+}
+
+} // namespace
+
+GameStart::GameStart() {
+    setSprite("gamestart");
+    setType("GameStart");
+    setLocation(zn::ViewLocation::CENTER_CENTER);
+    subscribe(zn::KEYBOARD_EVENT);
+    m_music = zn::ResourceManager::instance().getMusic("menu");
+    if (m_music != nullptr) {
+        m_music->play(true);
+    }
+}
+
+int GameStart::handleEvent(const zn::Event* event) {
+    if (event->getType() != zn::KEYBOARD_EVENT) {
+        return 0;
+    }
+    handleKeyboard(static_cast<const zn::EventKeyboard*>(event));
+    return 1;
+}
+
+int GameStart::draw() {
+    if (m_state == BEST_SCORES) {
+        return 0;
+    }
+    return Object::draw();
+}
+
+void GameStart::handleKeyboard(const zn::EventKeyboard* keyboard) {
+    // One press moves one page: held keys and releases do nothing.
+    if (keyboard->getAction() != zn::KeyboardAction::PRESSED) {
+        return;
+    }
+    const zn::Key key = keyboard->getKey();
+    switch (m_state) {
+    case TITLE:
+        handleTitleKey(key);
+        break;
+    case INSTRUCTIONS:
+        if (key == zn::Key::B) {
+            show("gamestart", TITLE);
+        }
+        break;
+    case SELECT:
+        handleSelectKey(key);
+        break;
+    case GUIDE_SPARKIT:
+    case GUIDE_DASHEL:
+    case GUIDE_MOLDEN:
+        if (key == zn::Key::B) {
+            showSelectPage();
+        }
+        break;
+    case BEST_SCORES:
+        // The best-scores page takes itself away on the same key.
+        if (key == zn::Key::B) {
+            show("gamestart", TITLE);
+        }
+        break;
+    }
+}
+
+void GameStart::handleTitleKey(zn::Key key) {
+    switch (key) {
+    case zn::Key::C:
+        showSelectPage();
+        break;
+    case zn::Key::I:
+        show("instructions", INSTRUCTIONS);
+        break;
+    case zn::Key::P:
+    // R, play again, starts the chosen creature's game as P does: a game that R started from the game-over
+    // page is played back from this page.
+    case zn::Key::R:
+        if (!m_character.empty()) {
+            startGame();
+        }
+        break;
+    case zn::Key::Q:
+        zn::GameManager::instance().requestStop();
+        break;
+    case zn::Key::H:
+        showBestScores();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameStart::handleSelectKey(zn::Key key) {
+    switch (key) {
+    case zn::Key::F1:
+        show("sparkitguide", GUIDE_SPARKIT);
+        break;
+    case zn::Key::F2:
+        show("dashelguide", GUIDE_DASHEL);
+        break;
+    case zn::Key::F3:
+        show("moldenguide", GUIDE_MOLDEN);
+        break;
+    case zn::Key::B:
+        show("gamestart", TITLE);
+        break;
+    case zn::Key::NUM_1:
+        chooseCharacter("sparkit");
+        break;
+    case zn::Key::NUM_2:
+        chooseCharacter("dashel");
+        break;
+    case zn::Key::NUM_3:
+        chooseCharacter("molden");
+        break;
+    default:
+        break;
+    }
+}
+
+void GameStart::show(const std::string& spriteLabel, State state) {
+    setSprite(spriteLabel);
+    // Drawn at once as well as in the frame's drawing pass, which also moves its animation on by one.
+    draw();
+    m_state = state;
+}
+
+void GameStart::showSelectPage() {
+    show(selectPageFor(m_character), SELECT);
+}
+
+void GameStart::chooseCharacter(const std::string& character) {
+    m_character = character;
+    show("gamestart", TITLE);
+}
+
+void GameStart::showBestScores() {
+    m_state = BEST_SCORES;
+    new BestScoresPage;
+}
+
+void GameStart::playWith(const std::string& character) {
+    m_character = character;
+    // The game-over page swept the finished game whole, its flying attacks too: nothing of it plays on.
+    beginGame(false);
+}
+
+void GameStart::startGame() {
+    beginGame(anEarlierAttackFlies());
+}
+
+void GameStart::beginGame(bool earlierAttackFlies) {
+    Replays::instance().gameStarted(m_character, earlierAttackFlies);
+    if (m_music != nullptr) {
+        m_music->stop();
+    }
+    zn::WorldManager& world = zn::WorldManager::instance();
+    // The health display exists before the creature, which announces its starting health when made.
+    new HealthDisplay;
+    Player* creature = createCreature();
+    if (creature == nullptr) {
+        return;
+    }
+    new CooldownDisplay(creature->getAttack1Name(), zn::ViewLocation::BOTTOM_LEFT);
+    new CooldownDisplay(creature->getAttack2Name(), zn::ViewLocation::BOTTOM_RIGHT);
+    new Points;
+    world.followObject(creature);
+    // The title page is done once play starts: a second P in this frame must not build a second field.
+    unsubscribe(zn::KEYBOARD_EVENT);
+    world.queueDeletion(this);
+    seedFromCalendarSecond();
+    const zn::Box bounds = world.getBoundary();
+    createSpawners(bounds);
+    createObstacles(bounds);
+    for (const char* side : {"top", "bottom", "left", "right"}) {
+        new Wall(side);
+    }
+}
+
+Player* GameStart::createCreature() const {
+    if (m_character == "sparkit") {
+        return new Sparkit;
+    }
+    if (m_character == "dashel") {
+        return new Dashel;
+    }
+    if (m_character == "molden") {
+        return new Molden;
+    }
+    return nullptr;
+}

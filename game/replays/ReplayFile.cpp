@@ -1,0 +1,271 @@
+#include "ReplayFile.h"
+
+#include "kept/StateFile.h"
+
+#include <zn/LineWords.h>
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const MAGIC = "zentho-replay";
+const int HEADER_LINES = 6;
+// Longer than any record: the longest, a list of every key held at once, takes about 800 characters.
+const std::size_t LONGEST_LINE = 2048;
+// The longest program version or date.
+const std::size_t LONGEST_NAME = 40;
+
+int fail(ReplayFault* fault, int line, const std::string& reason) {
+    fault->line = line;
+    fault->reason = reason;
+    return -1;
+}
+
+// A word of printable ASCII, not too long: a program version or a date.
+bool isPlainWord(const std::string& word) {
+    if (word.empty() || word.size() > LONGEST_NAME) {
+        return false;
+    }
+    for (char c : word) {
+        if (c < '!' || c > '~') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the line holds exactly the keyword and `values` more words.
+bool isRecord(const zn::LineWords& words, const char* keyword, int values) {
+    return words.count() == values + 1 && words.at(0) == keyword;
+}
+
+// Reads a header line of the keyword and one word that `valid` accepts into `field`; `form` shows the line
+// as it should be.
+int readWord(int number, const zn::LineWords& words, const char* keyword, bool (*valid)(const std::string&),
+             const char* form, std::string* field, ReplayFault* fault) {
+    if (!isRecord(words, keyword, 1) || !valid(words.at(1))) {
+        return fail(fault, number, "line " + std::to_string(number) + " is not \"" + form + "\"");
+    }
+    *field = words.at(1);
+    return 0;
+}
+
+bool readStep(const zn::LineWords& words, int index, std::int64_t lowest, std::int64_t highest, int* step) {
+    std::int64_t value = 0;
+    if (!words.readInteger(index, lowest, highest, &value)) {
+        return false;
+    }
+    *step = static_cast<int>(value);
+    return true;
+}
+
+} // namespace
+
+bool ReplayFile::isCreature(const std::string& name) {
+    return name == "sparkit" || name == "dashel" || name == "molden";
+}
+
+std::string ReplayFile::toText() const {
+    std::string text = std::string(MAGIC) + ' ' + std::to_string(REPLAY_FORMAT_VERSION) + '\n';
+    text += "program " + program + '\n';
+    text += "creature " + creature + '\n';
+    text += "date " + date + '\n';
+    text += "origin " + std::to_string(originStep) + ' ' + originCreature + '\n';
+    text += "start " + std::to_string(startStep) + '\n';
+    text += tape.toText();
+    text += "score " + std::to_string(score) + '\n';
+    text += "steps " + std::to_string(steps) + '\n';
+    return text;
+}
+
+int ReplayFile::parse(const std::string& text, ReplayFault* fault) {
+    *this = ReplayFile();
+    // Lines of the trailer read so far: the score, then the steps.
+    int trailerLines = 0;
+    int number = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.size() > LONGEST_LINE) {
+            return fail(fault, number, "a line longer than " + std::to_string(LONGEST_LINE) + " characters");
+        }
+        if (trailerLines == 2) {
+            return fail(fault, number, "nothing may follow the trailer's steps line");
+        }
+        if (number <= HEADER_LINES) {
+            if (parseHeaderLine(number, line, fault) != 0) {
+                return -1;
+            }
+            continue;
+        }
+        if (trailerLines > 0 || zn::LineWords(line).at(0) == "score") {
+            const int result =
+                trailerLines == 0 ? parseScore(number, line, fault) : parseSteps(number, line, fault);
+            if (result != 0) {
+                return -1;
+            }
+            ++trailerLines;
+            continue;
+        }
+        std::string reason;
+        if (tape.readLine(line, &reason) != 0) {
+            return fail(fault, number, reason);
+        }
+        if (checkFrame(fault) != 0) {
+            fault->line = number;
+            return -1;
+        }
+    }
+    if (trailerLines < 2) {
+        return fail(fault, number + 1, "the file ends before its trailer (score and steps) is complete");
+    }
+    return 0;
+}
+
+int ReplayFile::parseHeaderLine(int number, const std::string& line, ReplayFault* fault) {
+    const zn::LineWords words(line);
+    std::int64_t version = 0;
+    switch (number) {
+    case 1:
+        if (!isRecord(words, MAGIC, 1)) {
+            return fail(fault, number, "not a replay: the first line is not \"zentho-replay VERSION\"");
+        }
+        if (!words.readInteger(1, 1, INT64_MAX, &version)) {
+            return fail(fault, number, "the format version is not a whole number from 1");
+        }
+        if (version > REPLAY_FORMAT_VERSION) {
+            return fail(fault, number,
+                        "format version " + words.at(1) + " is newer than this program reads (" +
+                            std::to_string(REPLAY_FORMAT_VERSION) + ")");
+        }
+        return 0;
+    case 2:
+        return readWord(number, words, "program", isPlainWord, "program VERSION", &program, fault);
+    case 3:
+        return readWord(number, words, "creature", isCreature, "creature sparkit|dashel|molden", &creature,
+                        fault);
+    case 4:
+        return readWord(number, words, "date", isPlainWord, "date DATE", &date, fault);
+    case 5:
+        if (!isRecord(words, "origin", 2) || !readStep(words, 1, 0, zn::TAPE_LAST_STEP, &originStep) ||
+            !isCreature(words.at(2))) {
+            return fail(fault, number, "line 5 is not \"origin STEP sparkit|dashel|molden\"");
+        }
+        originCreature = words.at(2);
+        return 0;
+    default:
+        if (!isRecord(words, "start", 1) ||
+            !readStep(words, 1, originStep, std::int64_t{originStep} + REPLAY_MOST_STEPS, &startStep)) {
+            return fail(fault, number,
+                        "line 6 is not \"start STEP\" with a step from the origin's to " +
+                            std::to_string(REPLAY_MOST_STEPS) + " steps after it");
+        }
+        return 0;
+    }
+}
+
+int ReplayFile::parseScore(int number, const std::string& line, ReplayFault* fault) {
+    const zn::LineWords words(line);
+    std::int64_t value = 0;
+    if (!isRecord(words, "score", 1) || !words.readInteger(1, 0, INT32_MAX, &value)) {
+        return fail(fault, number, "the trailer's score is not \"score N\" with a whole number from 0");
+    }
+    score = static_cast<int>(value);
+    return 0;
+}
+
+int ReplayFile::parseSteps(int number, const std::string& line, ReplayFault* fault) {
+    const zn::LineWords words(line);
+    std::int64_t value = 0;
+    if (!isRecord(words, "steps", 1) || !words.readInteger(1, 1, REPLAY_MOST_STEPS, &value)) {
+        return fail(fault, number,
+                    "the score is not followed by \"steps N\" with N from 1 to " +
+                        std::to_string(REPLAY_MOST_STEPS));
+    }
+    steps = static_cast<int>(value);
+    if (std::int64_t{lastStep()} - originStep > REPLAY_MOST_STEPS) {
+        return fail(fault, number,
+                    "the game ends more than " + std::to_string(REPLAY_MOST_STEPS) +
+                        " steps after the origin");
+    }
+    const std::vector<zn::TapeFrame>& frames = tape.frames();
+    if (!frames.empty() && frames.back().step > lastStep()) {
+        return fail(fault, number,
+                    "frame " + std::to_string(frames.back().step) + " comes after the game's last step, " +
+                        std::to_string(lastStep()));
+    }
+    return 0;
+}
+
+int ReplayFile::checkFrame(ReplayFault* fault) const {
+    const std::vector<zn::TapeFrame>& frames = tape.frames();
+    if (frames.empty()) {
+        return 0;
+    }
+    const int step = frames.back().step;
+    if (step < originStep || std::int64_t{step} - originStep > REPLAY_MOST_STEPS) {
+        fault->reason = "frame " + std::to_string(step) + " is not within " +
+                        std::to_string(REPLAY_MOST_STEPS) + " steps from the origin, " +
+                        std::to_string(originStep);
+        return -1;
+    }
+    if (frames.back().events.size() > static_cast<std::size_t>(REPLAY_FRAME_MOST_EVENTS)) {
+        fault->reason = "frame " + std::to_string(step) + " holds more than " +
+                        std::to_string(REPLAY_FRAME_MOST_EVENTS) + " events";
+        return -1;
+    }
+    return 0;
+}
+
+int ReplayFile::load(const std::string& path, ReplayFault* fault) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        return fail(fault, 0, error ? "cannot be read: " + error.message() : "is not a file");
+    }
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > static_cast<std::uintmax_t>(REPLAY_MOST_BYTES)) {
+        return fail(fault, 0,
+                    error ? "cannot be read: " + error.message()
+                          : "is larger than " + std::to_string(REPLAY_MOST_BYTES) +
+                                " bytes: no replay is that long");
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!file.read(&text[0], static_cast<std::streamsize>(size))) {
+        return fail(fault, 0, "cannot be read");
+    }
+    return parse(text, fault);
+}
+
+int ReplayFile::checkReadable(ReplayFault* fault) const {
+    const std::string text = toText();
+    if (text.size() > static_cast<std::size_t>(REPLAY_MOST_BYTES)) {
+        return fail(fault, 0, "it would be larger than " + std::to_string(REPLAY_MOST_BYTES) + " bytes");
+    }
+    ReplayFile readBack;
+    return readBack.parse(text, fault);
+}
+
+int ReplayFile::save(const std::string& path, std::string* failure) const {
+    std::string reason;
+    if (StateFile::replaceWhole(path, toText(), &reason)) {
+        return 0;
+    }
+    if (failure != nullptr) {
+        *failure = reason;
+    }
+    return -1;
+}

@@ -1,0 +1,168 @@
+// The title page, instructions, creature select and guide pages, driven by key presses.
+#include "GameFixture.h"
+
+#include "creatures/Player.h"
+#include "pages/GameStart.h"
+
+#include <zn/EventKeyboard.h>
+#include <zn/EventStep.h>
+#include <zn/GameManager.h>
+#include <zn/ResourceManager.h>
+#include <zn/WorldManager.h>
+
+namespace {
+
+using zn::Key;
+
+struct MenuCase {
+    const char* name;
+    std::vector<Key> presses;
+    GameStart::State state;
+    const char* sprite;
+    const char* character;
+};
+
+void PrintTo(const MenuCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const MenuCase MENU_CASES[] = {
+    {"Start", {}, GameStart::TITLE, "gamestart", ""},
+    {"C opens the select page", {Key::C}, GameStart::SELECT, "charselect0", ""},
+    {"I opens the instructions", {Key::I}, GameStart::INSTRUCTIONS, "instructions", ""},
+    {"B leaves the instructions", {Key::I, Key::B}, GameStart::TITLE, "gamestart", ""},
+    {"F1 opens Sparkit's guide", {Key::C, Key::F1}, GameStart::GUIDE_SPARKIT, "sparkitguide", ""},
+    {"F2 opens Dashel's guide", {Key::C, Key::F2}, GameStart::GUIDE_DASHEL, "dashelguide", ""},
+    {"F3 opens Molden's guide", {Key::C, Key::F3}, GameStart::GUIDE_MOLDEN, "moldenguide", ""},
+    {"B leaves a guide for the select page", {Key::C, Key::F2, Key::B}, GameStart::SELECT, "charselect0", ""},
+    {"B leaves the select page", {Key::C, Key::B}, GameStart::TITLE, "gamestart", ""},
+    {"1 chooses Sparkit", {Key::C, Key::NUM_1}, GameStart::TITLE, "gamestart", "sparkit"},
+    {"2 chooses Dashel", {Key::C, Key::NUM_2}, GameStart::TITLE, "gamestart", "dashel"},
+    {"3 chooses Molden", {Key::C, Key::NUM_3}, GameStart::TITLE, "gamestart", "molden"},
+    {"The select page marks the choice",
+     {Key::C, Key::NUM_2, Key::C},
+     GameStart::SELECT,
+     "charselect2",
+     "dashel"},
+    {"A guide returns to the marked page",
+     {Key::C, Key::NUM_3, Key::C, Key::F1, Key::B},
+     GameStart::SELECT,
+     "charselect3",
+     "molden"},
+    {"B on the select page keeps the choice",
+     {Key::C, Key::NUM_1, Key::C, Key::B},
+     GameStart::TITLE,
+     "gamestart",
+     "sparkit"},
+    {"A later choice replaces the earlier",
+     {Key::C, Key::NUM_1, Key::C, Key::NUM_3},
+     GameStart::TITLE,
+     "gamestart",
+     "molden"},
+    {"P without a creature does nothing", {Key::P}, GameStart::TITLE, "gamestart", ""},
+    {"Keypad and other keys do nothing on the title",
+     {Key::B, Key::F1, Key::NUM_1, Key::E},
+     GameStart::TITLE,
+     "gamestart",
+     ""},
+    {"Number keys do nothing outside the select page",
+     {Key::I, Key::NUM_1, Key::C},
+     GameStart::INSTRUCTIONS,
+     "instructions",
+     ""},
+    {"C and I do nothing on the select page", {Key::C, Key::I, Key::C}, GameStart::SELECT, "charselect0", ""},
+    {"F keys do nothing on a guide",
+     {Key::C, Key::F1, Key::F2, Key::NUM_2},
+     GameStart::GUIDE_SPARKIT,
+     "sparkitguide",
+     ""},
+};
+
+class MenuPages : public GameFixture, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(MenuPages, PressesMoveBetweenPages) {
+    GameStart* menu = new GameStart;
+    for (Key key : GetParam().presses) {
+        frame({key});
+    }
+    EXPECT_EQ(menu->getState(), GetParam().state);
+    EXPECT_EQ(spriteOf(menu), GetParam().sprite);
+    EXPECT_EQ(menu->getCharacter(), GetParam().character);
+    EXPECT_FALSE(zn::GameManager::instance().stopRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuPages, ::testing::ValuesIn(MENU_CASES));
+
+TEST_F(GameFixture, HeldAndReleasedKeysNeverTurnAPage) {
+    GameStart* menu = new GameStart;
+    for (zn::KeyboardAction action : {zn::KeyboardAction::HELD, zn::KeyboardAction::RELEASED}) {
+        for (Key key : {Key::C, Key::I, Key::Q, Key::P}) {
+            sendKey(key, action);
+        }
+    }
+    EXPECT_EQ(menu->getState(), GameStart::TITLE);
+    EXPECT_FALSE(zn::GameManager::instance().stopRequested());
+
+    // Holding C opens the select page once; its held events every frame change nothing more.
+    holdDown(Key::C);
+    frames(5);
+    EXPECT_EQ(menu->getState(), GameStart::SELECT);
+}
+
+TEST_F(GameFixture, QEndsTheProgramOnlyFromTheTitlePage) {
+    new GameStart;
+    for (const std::vector<Key>& toPage : {std::vector<Key>{Key::I}, {Key::C}, {Key::F1}}) {
+        for (Key key : toPage) {
+            frame({key});
+        }
+        frame({Key::Q});
+        EXPECT_FALSE(zn::GameManager::instance().stopRequested());
+    }
+    frame({Key::B});
+    frame({Key::B});
+    frame({Key::Q});
+    EXPECT_TRUE(zn::GameManager::instance().stopRequested());
+}
+
+TEST_F(GameFixture, TitlePageStandsInTheMiddleOfTheViewWithItsMusic) {
+    zn::WorldManager::instance().setView(zn::Box(zn::Vector(80.0f, 24.0f), 80.0f, 24.0f));
+    GameStart* menu = new GameStart;
+    EXPECT_EQ(menu->getType(), "GameStart");
+    EXPECT_EQ(menu->getPosition(), zn::Vector(120.0f, 36.0f));
+    EXPECT_TRUE(zn::ResourceManager::instance().getMusic("menu")->isPlaying());
+    EXPECT_TRUE(zn::ResourceManager::instance().getMusic("menu")->isLooping());
+}
+
+TEST_F(GameFixture, PAfterAChoiceStartsPlayWithThatCreature) {
+    new GameStart;
+    frame({Key::C});
+    frame({Key::NUM_2});
+    frame({Key::C});
+    frame({Key::B});
+    frame({Key::P});
+    EXPECT_TRUE(objectsOfType("GameStart").empty());
+    const Player* creature = dynamic_cast<const Player*>(theOnly("Player"));
+    ASSERT_NE(creature, nullptr);
+    EXPECT_EQ(creature->getName(), "Dashel");
+    EXPECT_FALSE(zn::ResourceManager::instance().getMusic("menu")->isPlaying());
+}
+
+// A quick double press reaches the title page twice in one frame: press, release, press.
+TEST_F(GameFixture, TwoPressesOfPInOneFrameStartOneGame) {
+    new GameStart;
+    frame({Key::C});
+    frame({Key::NUM_1});
+    const zn::EventStep step(nextStep());
+    zn::GameManager::instance().dispatch(&step);
+    for (zn::KeyboardAction action :
+         {zn::KeyboardAction::PRESSED, zn::KeyboardAction::RELEASED, zn::KeyboardAction::PRESSED}) {
+        sendKey(Key::P, action);
+    }
+    zn::WorldManager::instance().update();
+    EXPECT_EQ(objectsOfType("Player").size(), 1u);
+    EXPECT_EQ(objectsOfType("Wall").size(), 4u);
+    EXPECT_EQ(objectsOfType("Spawner").size(), 8u);
+    EXPECT_EQ(objectsOfType("Points").size(), 1u);
+}
+
+} // namespace

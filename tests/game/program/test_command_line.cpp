@@ -1,0 +1,125 @@
+// The program's command line: the game starts with no arguments; --help and --version answer and end it;
+// anything else ends it with status 2 and one line that names the mistake.
+#include "program/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The command line made of the program's name and these arguments, read against the table.
+CommandLine commandLineOf(const std::vector<std::string>& arguments,
+                          const std::vector<CommandOption>& options = GAME_OPTIONS) {
+    std::vector<const char*> argv = {"zentho"};
+    for (const std::string& argument : arguments) {
+        argv.push_back(argument.c_str());
+    }
+    return CommandLine(static_cast<int>(argv.size()), argv.data(), options);
+}
+
+struct Answer {
+    int status;
+    std::string out;
+    std::string errors;
+};
+
+Answer answerOf(const CommandLine& commandLine) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    const int status = commandLine.answer(out, errors);
+    return {status, out.str(), errors.str()};
+}
+
+TEST(CommandLine, NoArgumentsStartTheGame) {
+    EXPECT_TRUE(commandLineOf({}).startsGame());
+}
+
+TEST(CommandLine, VersionIsOneLineWithTheProgramsNameAndEndsWithZero) {
+    const CommandLine commandLine = commandLineOf({"--version"});
+    EXPECT_FALSE(commandLine.startsGame());
+    const Answer answer = answerOf(commandLine);
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_EQ(answer.out, "zentho " ZENTHO_VERSION "\n");
+    EXPECT_EQ(answer.errors, "");
+}
+
+TEST(CommandLine, HelpTellsTheGameItsOptionsAndItsFoldersAndEndsWithZero) {
+    const CommandLine commandLine = commandLineOf({"--help"});
+    EXPECT_FALSE(commandLine.startsGame());
+    const Answer answer = answerOf(commandLine);
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_EQ(answer.errors, "");
+    EXPECT_EQ(answer.out.rfind("Usage: zentho [OPTION]...\n", 0), 0u) << answer.out;
+    for (const char* told :
+         {"  --help          print this help and exit\n", "  --version       print the version and exit\n",
+          "arcade game", "sprites/", "zentho.log", "<prefix>/share/zentho/", "$XDG_STATE_HOME/zentho/",
+          "~/.local/state/zentho/"}) {
+        EXPECT_NE(answer.out.find(told), std::string::npos) << told << " is not in\n" << answer.out;
+    }
+}
+
+struct Mistake {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* line;
+};
+
+void PrintTo(const Mistake& mistake, std::ostream* out) {
+    *out << mistake.name;
+}
+
+class CommandLineMistake : public ::testing::TestWithParam<Mistake> {};
+
+TEST_P(CommandLineMistake, EndsWithTwoAndOneLineOnStandardError) {
+    const CommandLine commandLine = commandLineOf(GetParam().arguments);
+    EXPECT_FALSE(commandLine.startsGame());
+    const Answer answer = answerOf(commandLine);
+    EXPECT_EQ(answer.status, CommandLine::MISTAKE);
+    EXPECT_EQ(answer.status, 2);
+    EXPECT_EQ(answer.out, "");
+    EXPECT_EQ(answer.errors, std::string(GetParam().line) + "; try 'zentho --help'\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineMistake,
+    ::testing::Values(
+        Mistake{"UnknownOption", {"--fullscreen"}, "zentho: unknown option '--fullscreen'"},
+        Mistake{"ShortOption", {"-h"}, "zentho: unknown option '-h'"},
+        Mistake{"OptionWithAValueItDoesNotTake", {"--version=2"}, "zentho: unknown option '--version=2'"},
+        Mistake{"Word", {"play"}, "zentho: unexpected argument 'play'"},
+        // The first mistake is told, even after an option that would answer.
+        Mistake{"AfterHelp", {"--help", "--bogus", "--worse"}, "zentho: unknown option '--bogus'"}),
+    [](const ::testing::TestParamInfo<Mistake>& info) { return info.param.name; });
+
+// A table with an option that takes a value, as the game's may have.
+const std::vector<CommandOption> WITH_A_VALUE = {
+    {"--help", nullptr, "print this help and exit"},
+    {"--load", "FILE", "load the file"},
+};
+
+TEST(CommandLine, OptionWithAValueTakesTheNextArgument) {
+    const CommandLine commandLine = commandLineOf({"--load", "--help"}, WITH_A_VALUE);
+    EXPECT_TRUE(commandLine.startsGame()) << "--help here is the value";
+    EXPECT_TRUE(commandLine.has("--load"));
+    EXPECT_EQ(commandLine.valueOf("--load"), "--help");
+    EXPECT_FALSE(commandLine.has("--help"));
+    EXPECT_EQ(commandLine.valueOf("--help"), "");
+}
+
+TEST(CommandLine, OptionWithoutItsValueIsAMistake) {
+    const Answer answer = answerOf(commandLineOf({"--load"}, WITH_A_VALUE));
+    EXPECT_EQ(answer.status, 2);
+    EXPECT_EQ(answer.errors, "zentho: option '--load' needs FILE; try 'zentho --help'\n");
+}
+
+TEST(CommandLine, HelpListsEveryRowOfTheTableWithItsValue) {
+    const Answer answer = answerOf(commandLineOf({"--help"}, WITH_A_VALUE));
+    EXPECT_NE(answer.out.find("  --load FILE     load the file\n"), std::string::npos) << answer.out;
+    EXPECT_EQ(answer.out.find("--version"), std::string::npos) << answer.out;
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+#include "replays/ReplayFile.h"
+
+#include "LogFile.h"
+#include "TempWorkDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string HEADER = "zentho-replay 1\n"
+                           "program 1.0.0\n"
+                           "creature dashel\n"
+                           "date 2025-06-01T12:34:56Z\n"
+                           "origin 40 molden\n"
+                           "start 900\n";
+const std::string FRAMES = "frame 40\n"
+                           "press P\n"
+                           "frame 900\n"
+                           "value second 0 1748781296\n"
+                           "press P\n"
+                           "held D\n"
+                           "frame 1200\n"
+                           "held\n";
+const std::string TRAILER = "score 57\n"
+                            "steps 301\n";
+const std::string REPLAY = HEADER + FRAMES + TRAILER;
+
+// The header with one line put in place of its line `number`.
+std::string headerWith(int number, const std::string& line) {
+    std::string text;
+    std::size_t start = 0;
+    for (int i = 1; i <= 6; ++i) {
+        const std::size_t end = HEADER.find('\n', start);
+        text += (i == number ? line : HEADER.substr(start, end - start)) + '\n';
+        start = end + 1;
+    }
+    return text;
+}
+
+// Whether reading failed, naming that line and a reason that holds the expected one.
+::testing::AssertionResult failedWith(int result, const ReplayFault& fault, int line,
+                                      const std::string& reason) {
+    if (result != -1 || fault.line != line || fault.reason.find(reason) == std::string::npos) {
+        return ::testing::AssertionFailure()
+               << "result " << result << ", line " << fault.line << ": " << fault.reason;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+// The longest game that a replay holds, with a busy player in every one of its steps: a key going down or
+// coming up, the pointer moving and its button held.
+ReplayFile longestBusyGame() {
+    std::string text = "zentho-replay 1\nprogram 1.0.0\ncreature molden\ndate 2025-06-01T12:34:56Z\n"
+                       "origin 0 molden\nstart 0\n";
+    for (int step = 0; step < REPLAY_MOST_STEPS; ++step) {
+        text += "frame " + std::to_string(step) + "\nvalue second 0 " + std::to_string(1748781296 + step) +
+                (step % 2 == 0 ? "\npress LEFT_SHIFT" : "\nrelease LEFT_SHIFT") +
+                "\nmove 79.921875 23.96875" +
+                "\nclick middle 79.921875 23.96875\nbuttons middle 79.921875 23.96875\n";
+    }
+    text += "score 2147483647\nsteps " + std::to_string(REPLAY_MOST_STEPS) + "\n";
+    ReplayFile replay;
+    ReplayFault fault;
+    EXPECT_EQ(replay.parse(text, &fault), 0) << fault.line << ": " << fault.reason;
+    return replay;
+}
+
+} // namespace
+
+TEST(ReplayFile, ReadsEveryPartAndWritesTheSameText) {
+    ReplayFile replay;
+    ReplayFault fault;
+    ASSERT_EQ(replay.parse(REPLAY, &fault), 0) << fault.line << ": " << fault.reason;
+    EXPECT_EQ(replay.program, "1.0.0");
+    EXPECT_EQ(replay.creature, "dashel");
+    EXPECT_EQ(replay.date, "2025-06-01T12:34:56Z");
+    EXPECT_EQ(replay.originStep, 40);
+    EXPECT_EQ(replay.originCreature, "molden");
+    EXPECT_EQ(replay.startStep, 900);
+    EXPECT_EQ(replay.tape.frames().size(), 3u);
+    EXPECT_EQ(replay.score, 57);
+    EXPECT_EQ(replay.steps, 301);
+    EXPECT_EQ(replay.lastStep(), 1200);
+    EXPECT_EQ(replay.toText(), REPLAY);
+}
+
+TEST(ReplayFile, ReadsLinesThatEndInACarriageReturnToo) {
+    std::string crlf;
+    for (char c : REPLAY) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    ReplayFile replay;
+    ReplayFault fault;
+    ASSERT_EQ(replay.parse(crlf, &fault), 0) << fault.line << ": " << fault.reason;
+    EXPECT_EQ(replay.toText(), REPLAY);
+}
+
+struct FaultCase {
+    std::string text;
+    int line;
+    std::string reason;
+};
+
+TEST(ReplayFile, NamesTheLineAndTheFaultOfADamagedFile) {
+    const std::vector<FaultCase> cases = {
+        {"", 1, "the file ends before its trailer"},
+        {std::string("\x7f"
+                     "ELF\x02\x01\x01",
+                     7) +
+             std::string(100, '\0'),
+         1, "not a replay"},
+        {"zentho-replay 2\n", 1, "format version 2 is newer than this program reads (1)"},
+        {"zentho-replay 99999999999999999999\n", 1, "the format version is not a whole number from 1"},
+        {"zentho-replay 0\n", 1, "the format version is not a whole number from 1"},
+        {headerWith(2, "program"), 2, "line 2 is not \"program VERSION\""},
+        {headerWith(3, "creature bob"), 3, "line 3 is not \"creature sparkit|dashel|molden\""},
+        {headerWith(4, "date 2025-06-01 12:34:56"), 4, "line 4 is not \"date DATE\""},
+        {headerWith(5, "origin 40"), 5, "line 5 is not \"origin STEP sparkit|dashel|molden\""},
+        {headerWith(5, "origin -1 molden"), 5, "line 5 is not \"origin STEP sparkit|dashel|molden\""},
+        {headerWith(6, "start 39"), 6, "line 6 is not \"start STEP\""},
+        {headerWith(6, "start 108041"), 6, "line 6 is not \"start STEP\""},
+        {HEADER, 7, "the file ends before its trailer"},
+        {HEADER + "frame 39\n", 7, "frame 39 is not within 108000 steps from the origin, 40"},
+        {HEADER + "frame 108041\n", 7, "frame 108041 is not within"},
+        {HEADER + "frame 40\npress ALT\n", 8, "a press needs one key name, not \"ALT\""},
+        {HEADER + FRAMES.substr(0, 30), 10, "unknown record \"val\""},
+        {HEADER + FRAMES + "score 57\n", 16, "the file ends before its trailer"},
+        {HEADER + FRAMES + "score -1\n", 15, "the trailer's score is not"},
+        {HEADER + FRAMES + "score 57\nframe 1300\n", 16, "the score is not followed by \"steps N\""},
+        {HEADER + FRAMES + "score 57\nsteps 0\n", 16, "the score is not followed by"},
+        {HEADER + FRAMES + "score 57\nsteps 99999999999\n", 16, "the score is not followed by"},
+        {HEADER + FRAMES + "score 57\nsteps 300\n", 16, "frame 1200 comes after the game's last step, 1199"},
+        {headerWith(6, "start 100000") + "score 1\nsteps 10000\n", 8, "ends more than 108000 steps"},
+        {REPLAY + "frame 1300\n", 17, "nothing may follow the trailer's steps line"},
+        {HEADER + "frame 40\n" + std::string(3000, 'x') + "\n", 8, "a line longer than 2048 characters"},
+        {HEADER + "frame 40\n" + repeated("press H\n", REPLAY_FRAME_MOST_EVENTS + 1), 108,
+         "frame 40 holds more than 100 events"},
+    };
+    for (const FaultCase& c : cases) {
+        ReplayFile replay;
+        ReplayFault fault;
+        EXPECT_TRUE(failedWith(replay.parse(c.text, &fault), fault, c.line, c.reason)) << c.text;
+    }
+}
+
+TEST(ReplayFile, LoadsAFileAndTellsWhyOneCannotBeRead) {
+    const TempWorkDir dir;
+    dir.writeFile("game.replay", REPLAY);
+    dir.writeFile("damaged.replay", HEADER + "frame 40\npress ALT\n");
+    fs::create_directory("folder.replay");
+    { std::ofstream huge("huge.replay"); }
+    fs::resize_file("huge.replay", static_cast<std::uintmax_t>(REPLAY_MOST_BYTES) + 1);
+    struct Case {
+        const char* path;
+        int line;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"missing.replay", 0, "cannot be read: No such file or directory"},
+        {"folder.replay", 0, "is not a file"},
+        {"huge.replay", 0, "is larger than 16777216 bytes"},
+        {"damaged.replay", 8, "a press needs one key name"},
+    };
+    for (const Case& c : cases) {
+        ReplayFile replay;
+        ReplayFault fault;
+        EXPECT_TRUE(failedWith(replay.load(c.path, &fault), fault, c.line, c.reason)) << c.path;
+    }
+    ReplayFile replay;
+    ReplayFault fault;
+    ASSERT_EQ(replay.load("game.replay", &fault), 0) << fault.reason;
+    EXPECT_EQ(replay.toText(), REPLAY);
+}
+
+TEST(ReplayFile, TheLongestBusiestGameIsWrittenWithinTheReadersLimitsAndReadBack) {
+    const TempWorkDir dir;
+    const ReplayFile longest = longestBusyGame();
+    ReplayFault fault;
+    EXPECT_EQ(longest.checkReadable(&fault), 0) << fault.line << ": " << fault.reason;
+    ASSERT_EQ(longest.save("longest.replay"), 0);
+    ReplayFile readBack;
+    ASSERT_EQ(readBack.load("longest.replay", &fault), 0) << fault.line << ": " << fault.reason;
+    EXPECT_EQ(readBack.toText(), longest.toText());
+}
+
+TEST(ReplayFile, TellsAReplayThatItsReaderWouldRefuse) {
+    ReplayFile replay;
+    ReplayFault fault;
+    ASSERT_EQ(replay.parse(REPLAY, &fault), 0);
+    zn::TapeEvent press;
+    press.key = zn::Key::H;
+    replay.tape.frameOf(1200)->events.assign(REPLAY_FRAME_MOST_EVENTS + 1, press);
+    // The frame's line is the 13th; its events follow it.
+    EXPECT_TRUE(failedWith(replay.checkReadable(&fault), fault, 13 + REPLAY_FRAME_MOST_EVENTS + 1,
+                           "frame 1200 holds more than 100 events"));
+}
+
+TEST(ReplayFile, SavesItsTextWithoutLeavingATemporaryFile) {
+    const TempWorkDir dir;
+    ReplayFile replay;
+    ReplayFault fault;
+    ASSERT_EQ(replay.parse(REPLAY, &fault), 0);
+    dir.writeFile("game.replay", "an older file of that name");
+    ASSERT_EQ(replay.save("game.replay"), 0);
+    EXPECT_EQ(readFile("game.replay"), REPLAY);
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"game.replay"});
+    EXPECT_EQ(replay.save("no-such-folder/game.replay"), -1);
+}
