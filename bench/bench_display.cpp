@@ -5,7 +5,7 @@
 // run directory itself), e.g. under Xvfb with Mesa's software renderer.
 #include "ReferenceCellDrawer.h"
 
-#include <zn/CellBatch.h>
+#include <platform/desktop/CellBatch.h>
 #include <zn/DisplayManager.h>
 #include <zn/LogManager.h>
 #include <zn/WorldManager.h>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Box.h"
-#include "CellBatch.h"
+#include "platform/desktop/CellBatch.h"
 #include "Color.h"
-#include "ExposureWatch.h"
+#include "platform/desktop/ExposureWatch.h"
 #include "Manager.h"
 #include "Vector.h"
 

@@ -1,6 +1,6 @@
 #include "zn/DisplayManager.h"
 
-#include "DisplayConnection.h"
+#include "platform/desktop/DisplayConnection.h"
 #include "zn/LogManager.h"
 #include "zn/WorldManager.h"
 
