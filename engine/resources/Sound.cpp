@@ -1,22 +1,30 @@
 #include "zn/Sound.h"
 
+#include "platform/Platform.h"
+
 namespace zn {
 
-Sound::~Sound() {
-    m_sound.resetBuffer();
-}
+Sound::Sound() = default;
+
+Sound::~Sound() = default;
 
 bool Sound::loadFromFile(const std::string& filename) {
-    if (!m_buffer.loadFromFile(filename)) {
+    std::unique_ptr<SoundPlayback> playback = platformInUse().loadSound(filename);
+    if (!playback) {
         return false;
     }
-    m_sound.setBuffer(m_buffer);
+    m_playback = std::move(playback);
     return true;
 }
 
 void Sound::play(bool loop) {
-    m_sound.play();
-    m_sound.setLoop(loop);
+    if (m_playback) {
+        m_playback->play(loop);
+    }
+}
+
+bool Sound::isPlaying() const {
+    return m_playback && m_playback->isPlaying();
 }
 
 } // namespace zn
