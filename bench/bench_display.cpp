@@ -3,9 +3,10 @@
 // stays the same and for one that changes every frame; with, for comparison, cells outside the window, one
 // quad the size of the window, and nothing at all. Needs an X server and the staged font (it changes into the
 // run directory itself), e.g. under Xvfb with Mesa's software renderer.
+#include "DesktopWindow.h"
 #include "ReferenceCellDrawer.h"
 
-#include <zn/CellBatch.h>
+#include <platform/desktop/CellBatch.h>
 #include <zn/DisplayManager.h>
 #include <zn/LogManager.h>
 #include <zn/WorldManager.h>
@@ -33,7 +34,7 @@ template <typename DrawCell> void drawFullScreen(DrawCell drawCell, int shift = 
 
 bool startDisplay() {
     zn::DisplayManager& display = zn::DisplayManager::instance();
-    if (display.getWindow() != nullptr) {
+    if (display.hasWindow()) {
         return display.isRunning();
     }
     if (chdir(ZENTHO_RUN_DIR) != 0) {
@@ -56,7 +57,7 @@ void BM_FullScreenCellByCell(benchmark::State& state) {
     if (!displayReady(state)) {
         return;
     }
-    sf::RenderWindow& window = *zn::DisplayManager::instance().getWindow();
+    sf::RenderWindow& window = *desktopWindow();
     ReferenceCellDrawer reference;
     for (auto _ : state) {
         drawFullScreen([&](const zn::Vector& p, char c, zn::Color k) { reference.drawCell(p, c, k); });
@@ -116,10 +117,10 @@ void BM_WindowSizedQuad(benchmark::State& state) {
         return;
     }
     zn::DisplayManager& display = zn::DisplayManager::instance();
-    sf::RenderWindow& window = *display.getWindow();
+    sf::RenderWindow& window = *desktopWindow();
     zn::CellBatch quad;
     quad.addSolidRect(sf::FloatRect(0, 0, 1024, 768), sf::Color::Black);
-    const sf::Texture& glyphs = display.getFont().getTexture(display.characterSize());
+    const sf::Texture& glyphs = desktopFont().getTexture(display.characterSize());
     for (auto _ : state) {
         quad.draw(window, glyphs);
         window.display();

@@ -3,10 +3,12 @@
 # Every rule here installs into the component "game": the program, its data, the desktop entry, the icons,
 # the manual page and the licences; and, for the package only, into "debian": the link that Debian's games
 # folder needs. The package is made of these two components alone, so whatever other rules install into
-# other components (the engine's headers, library and CMake package) stays out of it.
+# other components (the engine's headers, library and CMake package) stays out of it: those make the
+# engine's own package, libzentho-dev (EnginePackage.cmake).
 #
 #     cmake --install <build>                    installs everything under CMAKE_INSTALL_PREFIX
-#     cmake --build <build> --target package     makes zentho_<version>_amd64.deb in <build>
+#     cmake --build <build> --target package     makes zentho_<version>_amd64.deb and
+#                                                libzentho-dev_<version>_amd64.deb in <build>
 
 set(ZENTHO_PACKAGING_SOURCE "${CMAKE_SOURCE_DIR}/packaging")
 set(ZENTHO_PACKAGING_BUILD "${CMAKE_BINARY_DIR}/packaging")
@@ -81,7 +83,9 @@ set(CPACK_PACKAGE_NAME zentho)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "The Zentho developers")
 set(CPACK_PACKAGE_CONTACT "${ZENTHO_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game drawn in coloured character cells")
+# CPack would put one summary before every package's description; each package's description here starts
+# with its own instead.
+set(ZENTHO_GAME_SUMMARY "arcade game drawn in coloured character cells")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Zentho is a single-player arcade game drawn entirely in coloured character\n"
     "cells, 80 by 24 in a window. You choose one of three creatures, each with\n"
@@ -92,10 +96,16 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-# One package, of the game's components only.
+# Two packages: the game's components in one, the engine's development files in the other.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL game debian)
-set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENTS_ALL game debian Development)
+set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
+set(CPACK_COMPONENT_GAME_GROUP GamePackage)
+set(CPACK_COMPONENT_DEBIAN_GROUP GamePackage)
+set(CPACK_DEBIAN_GAMEPACKAGE_PACKAGE_NAME zentho)
+# A package of a group takes its description from here: the summary line, then the long text.
+set(CPACK_DEBIAN_GAMEPACKAGE_DESCRIPTION "${ZENTHO_GAME_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+include(cmake/EnginePackage.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -145,8 +145,9 @@ int main(int argc, char* argv[]) {
     if (!painter.isReady()) {
         return fail("cannot load the font", argv[2]);
     }
-    const sf::Color colour =
-        zn::isNamedColor(sprite->getColor()) ? zn::drawingColorOf(sprite->getColor()) : sf::Color::White;
+    const zn::DrawingColor drawing =
+        zn::drawingColorOf(zn::isNamedColor(sprite->getColor()) ? sprite->getColor() : zn::Color::WHITE);
+    const sf::Color colour(drawing.red, drawing.green, drawing.blue, drawing.alpha);
     sf::Image picture;
     picture.create(static_cast<unsigned int>(size), static_cast<unsigned int>(size), sf::Color::Black);
     for (int row = 0; row < frame.getHeight(); ++row) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <SFML/Graphics/Color.hpp>
-
+#include <cstdint>
 #include <string>
 
 namespace zn {
@@ -20,6 +19,21 @@ enum class Color : int {
     WHITE,         ///< "white": 255, 255, 255.
 };
 
+/// A colour as it is drawn: red, green, blue and alpha (opacity), 0 to 255 each.
+struct DrawingColor {
+    std::uint8_t red = 0;     ///< Red, 0 to 255.
+    std::uint8_t green = 0;   ///< Green, 0 to 255.
+    std::uint8_t blue = 0;    ///< Blue, 0 to 255.
+    std::uint8_t alpha = 255; ///< Opacity: 0 is transparent, 255 opaque.
+
+    /// Whether both are the same colour.
+    bool operator==(const DrawingColor& other) const {
+        return red == other.red && green == other.green && blue == other.blue && alpha == other.alpha;
+    }
+    /// Whether the two colours differ.
+    bool operator!=(const DrawingColor& other) const { return !(*this == other); }
+};
+
 /// The colour of new sprites and view objects.
 const Color STANDARD_COLOR = Color::WHITE;
 
@@ -30,6 +44,6 @@ Color colorFromName(const std::string& name);
 bool isNamedColor(Color color);
 
 /// The drawing colour of a named colour (opaque); only meaningful when isNamedColor(color).
-sf::Color drawingColorOf(Color color);
+DrawingColor drawingColorOf(Color color);
 
 } // namespace zn

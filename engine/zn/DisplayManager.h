@@ -1,18 +1,10 @@
 #pragma once
 
 #include "Box.h"
-#include "CellBatch.h"
 #include "Color.h"
-#include "ExposureWatch.h"
 #include "Manager.h"
 #include "Vector.h"
 
-#include <SFML/Graphics/Font.hpp>
-#include <SFML/Graphics/Rect.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/System/Vector2.hpp>
-
-#include <memory>
 #include <string>
 
 namespace zn {
@@ -22,24 +14,16 @@ const char* const FONT_FILE_NAME = "zn-font.ttf";
 /// The title of the window until setWindowTitle() gives another.
 const char* const WINDOW_TITLE = "Zentho";
 
-/// Where a picture of `picture` pixels is drawn in a window of `window` pixels so that it is as large as
-/// it can be and keeps its shape: the largest rectangle of the picture's proportions that fits, in whole
-/// pixels, centred, leaving bars on two sides. The picture's own rectangle for an empty window.
-sf::IntRect letterbox(const sf::Vector2u& window, const sf::Vector2u& picture);
-
 /// Owns the game window and draws into it in character cells: a 1024 x 768 window showing 80 x 24 cells.
 /// Positions given to the drawing operations are world positions in cells; the view's corner is drawn at
 /// the window's top-left pixel. Cells drawn during a frame are gathered and drawn together by present().
-/// A frame identical to the one the window shows is not drawn again, unless the window has since lost part
-/// of its picture; the window is the display manager's alone, so nothing else changes what it shows.
 /// The window can switch to full screen, where the same 1024 x 768 picture is scaled up and centred between
-/// black bars.
+/// black bars. The window, its drawing and its fonts are the platform's: on the desktop a frame identical to
+/// the one the window shows is not drawn again, unless the window has since lost part of its picture.
 class DisplayManager : public Manager {
 public:
     /// The display manager, made on first use.
     static DisplayManager& instance();
-    /// Destroys the window, if there is one.
-    ~DisplayManager() override;
 
     /// Opens the window and loads the font; 0 at once if the window is open already, -1 on failure. After
     /// stop() a new window is opened.
@@ -48,9 +32,9 @@ public:
     void stop() override;
 
     /// Switches between the 1024 x 768 window and full screen on the current screen, where the picture is
-    /// drawn as large as it fits with its shape kept (see letterbox). The window is made anew and the next
-    /// present draws the whole frame into it. 0 (also when already so), or -1 without a window or when the
-    /// new window cannot be made; the 1024 x 768 window is then made again.
+    /// drawn as large as it fits with its shape kept, between black bars. The window is made anew and the
+    /// next present draws the whole frame into it. 0 (also when already so), or -1 without a window or when
+    /// the new window cannot be made; the 1024 x 768 window is then made again.
     int setFullScreen(bool on);
     /// Whether the window is in full screen.
     bool isFullScreen() const { return m_fullScreen; }
@@ -78,8 +62,12 @@ public:
     int widthInPixels() const { return m_widthInPixels; }
     /// The window's height in pixels: 768.
     int heightInPixels() const { return m_heightInPixels; }
-    /// The window, or null before start().
-    sf::RenderWindow* getWindow() const { return m_window.get(); }
+    /// Whether start() has made a window: false before it and after a start that failed to make one; true
+    /// after stop() has closed the window.
+    bool hasWindow() const { return m_hasWindow; }
+    /// Whether what is drawn is ever seen: false while the manager is stopped, and on a platform that shows
+    /// no picture, where a recorded game is checked as fast as its rules run.
+    bool showsPicture() const;
 
     /// The width of one cell in pixels: 12.8 at the defaults.
     float cellWidth() const;
@@ -94,8 +82,6 @@ public:
     /// The cells, fractional, under a pixel of the window: the pixel is taken back into the 1024 x 768
     /// picture first, which in full screen is scaled and moved.
     Vector cellsAtWindowPixel(int x, int y) const;
-    /// The font, once start() has loaded it.
-    const sf::Font& getFont() const { return m_font; }
     /// The TrueType file that start() loads the font from, a path relative to the working directory or
     /// absolute; "zn-font.ttf" until set.
     void setFontFile(const std::string& file) { m_fontFile = file; }
@@ -111,33 +97,20 @@ private:
     DisplayManager();
     /// Opens the window, in full screen or not; whether it opened.
     bool openWindow(bool fullScreen);
-    /// Readies a newly made window: black, no cursor, vertical sync, key repeat as set, and the picture
-    /// placed in it.
-    void prepareWindow();
     /// The window pixel of the top-left corner of the cell at a world position.
-    sf::Vector2f pixelOf(const Vector& position) const;
-    /// Whether the window still shows exactly the frame gathered now, so that presenting it can be skipped.
-    bool windowShowsGatheredFrame();
+    Vector pixelOf(const Vector& position) const;
 
-    sf::Font m_font;
     std::string m_fontFile = FONT_FILE_NAME;
     std::string m_windowTitle = WINDOW_TITLE;
-    std::unique_ptr<sf::RenderWindow> m_window;
+    bool m_hasWindow = false;
     int m_widthInPixels = 1024;
     int m_heightInPixels = 768;
     int m_widthInCells = 80;
     int m_heightInCells = 24;
-    sf::Color m_textColor = sf::Color::White;
-    /// The frame being gathered; flush() may have drawn part of it already.
-    CellBatch m_frame;
-    /// The frame last shown, and whether the window still shows it.
-    CellBatch m_shown;
-    bool m_showingShown = false;
-    std::unique_ptr<ExposureWatch> m_exposures;
+    /// The colour of the last character drawn in a named colour, which NO_COLOR keeps.
+    DrawingColor m_textColor = drawingColorOf(Color::WHITE);
     bool m_fullScreen = false;
     bool m_keyRepeat = true;
-    /// Where the picture stands in the window, in window pixels.
-    sf::IntRect m_pictureArea{0, 0, m_widthInPixels, m_heightInPixels};
 };
 
 } // namespace zn

@@ -21,18 +21,20 @@ public:
     /// Starts the log, world, display and input managers in that order and sizes the world's boundary and
     /// view to the display's cells. -1 at the first manager that fails; those started stay started.
     int start() override;
-    /// Starts the engine without a window, for playing a recorded game back as fast as it goes: the log and
-    /// world managers only, the world sized as start() sizes it. The loop then neither draws nor sleeps.
-    /// -1 when a manager fails.
+    /// Starts the engine as start() does, on the headless platform: a window that no one sees, no sound and
+    /// no display server needed, for playing a recorded game back as fast as it goes. The loop then neither
+    /// draws (no one would see it) nor sleeps. -1 when a manager fails.
     int startHeadless();
     /// Sets the stop flag, then stops the log, world, display and input managers in that order.
     void stop() override;
 
-    /// Runs the game loop until the stop flag is set.
+    /// Runs the game loop until the stop flag is set: runFrame(), then a sleep for the rest of the frame
+    /// (none on the headless platform).
     void run();
     /// Runs one iteration of the loop without its sleep: the step event, input, the world's update, the
-    /// drawing pass and the present (the last two not after startHeadless()). A paused frame skips the step
-    /// event and the world's update.
+    /// drawing pass and the present (these two only where the platform shows a picture). A paused frame skips
+    /// the step event and the world's update. A host that calls the program once per frame, as a browser
+    /// does, calls this instead of run().
     void runFrame();
     /// Asks the loop to end after the current iteration.
     void requestStop() { m_stopRequested = true; }
@@ -58,6 +60,8 @@ public:
 
 private:
     GameManager();
+    /// Starts the log, world, display and input managers on the platform in use.
+    int startManagers();
     void sendStep();
     /// Sets the world's boundary and view to the display's size in cells.
     void fitWorldToDisplay();
@@ -65,7 +69,6 @@ private:
     void drawObject(Object* object) const;
 
     bool m_stopRequested = false;
-    bool m_headless = false;
     int m_stepCount = 0;
     int m_frameTime = FRAME_TIME_MS;
     bool m_pauseWanted = false;

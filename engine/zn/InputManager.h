@@ -2,13 +2,14 @@
 
 #include "EventKeyboard.h"
 #include "EventMouse.h"
+#include "Key.h"
 #include "Manager.h"
-
-#include <SFML/Window/Event.hpp>
 
 #include <bitset>
 
 namespace zn {
+
+struct WindowEvent;
 
 /// Turns keyboard and mouse activity in the display's window into keyboard and mouse events for the objects
 /// registered for "zn::keyboard" and "zn::mouse". Once per frame it drains the window's queue (presses,
@@ -46,11 +47,10 @@ public:
 
 private:
     InputManager();
-    void handleWindowEvent(const sf::Event& event);
+    void handleWindowEvent(const WindowEvent& event);
     /// During playback the window's events are not the game's: Escape and the close request end the game
     /// loop, and other key presses go to the objects registered for "zn::watcher-keyboard".
     void handleWindowDuringPlayback();
-    void sendKeyboard(sf::Keyboard::Key key, KeyboardAction action, bool withAlt);
     void noteFocusChange();
     void releaseHeldKeys();
     void sendHeldKeys();
@@ -58,8 +58,8 @@ private:
 
     /// Whether the window had the keyboard focus when last told.
     bool m_focused = false;
-    /// Keys that were down when the focus left, by SFML key code: not held again until pressed again.
-    std::bitset<sf::Keyboard::KeyCount> m_heldWhenFocusLeft;
+    /// Keys that were down when the focus left, by key value: not held again until pressed again.
+    std::bitset<POLLED_KEY_COUNT> m_heldWhenFocusLeft;
 };
 
 } // namespace zn

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SFML/Window/Keyboard.hpp>
-
 #include <string>
 
 namespace zn {
@@ -79,16 +77,13 @@ enum class Key : int {
     BACKSPACE,
 };
 
-/// The number of SFML keys that have an engine key, and so the number of keys polled every frame.
+/// The number of keys, every one of them polled every frame: their values run from 0 to POLLED_KEY_COUNT - 1.
 const int POLLED_KEY_COUNT = 68;
 
-/// The engine key of an SFML key code; UNDEFINED for keys the engine does not report.
-Key keyFromSfml(sf::Keyboard::Key key);
-
-/// The SFML key polled at position `index` (0 to POLLED_KEY_COUNT - 1) of the polling order:
-/// A to Z, Num0 to Num9, Backspace, Escape, LControl, LShift, RControl, RShift, Comma, Period, Slash, Tilde,
-/// Space, Enter, Tab, Add, Subtract, Left, Right, Up, Down, F1 to F12, Pause.
-sf::Keyboard::Key polledKey(int index);
+/// The key polled at position `index` (0 to POLLED_KEY_COUNT - 1) of the polling order: A to Z, NUM_0 to
+/// NUM_9, BACKSPACE, ESCAPE, LEFT_CONTROL, LEFT_SHIFT, RIGHT_CONTROL, RIGHT_SHIFT, COMMA, PERIOD, SLASH,
+/// TILDE, SPACE, ENTER, TAB, PLUS, MINUS, LEFT_ARROW, RIGHT_ARROW, UP_ARROW, DOWN_ARROW, F1 to F12, PAUSE.
+Key polledKey(int index);
 
 /// The key's name as written in text files: its enumerator's name ("A", "LEFT_ARROW", "NUM_1");
 /// "UNDEFINED" for any value that is not a key.

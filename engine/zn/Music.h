@@ -1,38 +1,42 @@
 #pragma once
 
-#include <SFML/Audio/Music.hpp>
-
+#include <memory>
 #include <string>
 
 namespace zn {
 
-/// A music track streamed from its file while it plays, with the label it is found by.
+class MusicPlayback;
+
+/// A music track streamed from its file while it plays, with the label it is found by. The player is the
+/// platform's: the desktop plays through the system's sound device.
 class Music {
 public:
     /// No file opened yet.
-    Music() = default;
+    Music();
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
+    /// Stops the track and closes its file.
+    ~Music();
 
     /// Opens the file and reads its format; false if it cannot be read.
     bool openFromFile(const std::string& filename);
-    /// Starts the track, looping or not.
+    /// Starts the track, looping or not. Nothing before a file is opened, as for the three below.
     void play(bool loop);
     /// Stops the track and rewinds it to its start.
     void stop();
     /// Pauses the track where it is.
     void pause();
     /// Whether the track is playing now (not paused or stopped).
-    bool isPlaying() const { return m_music.getStatus() == sf::SoundSource::Playing; }
+    bool isPlaying() const;
     /// Whether the track starts again from the beginning when it ends.
-    bool isLooping() const { return m_music.getLoop(); }
+    bool isLooping() const;
     /// The label the track is found by.
     const std::string& getLabel() const { return m_label; }
     /// Sets the label the track is found by.
     void setLabel(const std::string& label) { m_label = label; }
 
 private:
-    sf::Music m_music;
+    std::unique_ptr<MusicPlayback> m_playback;
     std::string m_label;
 };
 

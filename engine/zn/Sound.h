@@ -1,36 +1,37 @@
 #pragma once
 
-#include <SFML/Audio/Sound.hpp>
-#include <SFML/Audio/SoundBuffer.hpp>
-
+#include <memory>
 #include <string>
 
 namespace zn {
 
+class SoundPlayback;
+
 /// A sound effect decoded whole into memory, with the player that plays it and the label it is found by.
+/// The player is the platform's: the desktop plays through the system's sound device.
 class Sound {
 public:
     /// No sound loaded yet.
-    Sound() = default;
+    Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
-    /// Lets the player go of the buffer before either is destroyed.
+    /// Lets the player go of the sound before either is destroyed.
     ~Sound();
 
-    /// Decodes the file into the buffer and binds the player to it; false if the file cannot be read.
+    /// Decodes the file and readies a player for it; false if the file cannot be read.
     bool loadFromFile(const std::string& filename);
-    /// Plays the effect from its beginning (restarting it if it is playing), looping or not.
+    /// Plays the effect from its beginning (restarting it if it is playing), looping or not. Nothing before
+    /// a file is loaded.
     void play(bool loop);
     /// Whether the effect is playing now.
-    bool isPlaying() const { return m_sound.getStatus() == sf::SoundSource::Playing; }
+    bool isPlaying() const;
     /// The label the effect is found by.
     const std::string& getLabel() const { return m_label; }
     /// Sets the label the effect is found by.
     void setLabel(const std::string& label) { m_label = label; }
 
 private:
-    sf::Sound m_sound;
-    sf::SoundBuffer m_buffer;
+    std::unique_ptr<SoundPlayback> m_playback;
     std::string m_label;
 };
 

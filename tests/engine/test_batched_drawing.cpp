@@ -1,3 +1,4 @@
+#include "DesktopWindow.h"
 #include "DisplayFixture.h"
 #include "ReferenceCellDrawer.h"
 #include "WindowCapture.h"
@@ -126,7 +127,7 @@ protected:
     }
 
     // The window, once the fixture has started the display.
-    sf::RenderWindow& window() { return *display.getWindow(); }
+    sf::RenderWindow& window() { return *desktopWindow(); }
 
     zn::DisplayManager& display = zn::DisplayManager::instance();
 };
@@ -145,7 +146,7 @@ TEST_F(BatchedDrawing, IsPixelIdenticalToDrawingCellByCell) {
     // First with a new font, whose glyph texture grows while the frame is gathered; then flushed in two
     // parts, as a caller reading back part of a frame would.
     const auto glyphTextureWidth = [&] {
-        return display.getFont().getTexture(display.characterSize()).getSize().x;
+        return desktopFont().getTexture(display.characterSize()).getSize().x;
     };
     const unsigned int newFontWidth = glyphTextureWidth();
     drawMixedScreen(batched());

@@ -1,4 +1,4 @@
-#include <zn/CellBatch.h>
+#include <platform/desktop/CellBatch.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "LogFile.h"
 #include "TempWorkDir.h"
 
+#include <platform/Pixels.h>
 #include <zn/DisplayManager.h>
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(DisplayGeometry, DrawingWithoutAWindowFails) {
     EXPECT_EQ(display.drawCell(zn::Vector(1, 1), 'x', zn::Color::RED), -1);
     EXPECT_EQ(display.drawBox(zn::Box(zn::Vector(0, 0), 3, 1)), -1);
     display.present();
-    EXPECT_EQ(display.getWindow(), nullptr);
+    EXPECT_FALSE(display.hasWindow());
 }
 
 TEST(DisplayStart, WithoutADisplayServerFailsWithItsMessage) {
@@ -43,24 +44,25 @@ TEST(DisplayStart, WithoutADisplayServerFailsWithItsMessage) {
     setenv("DISPLAY", ":4242", 1);
     EXPECT_EQ(zn::DisplayManager::instance().start(), -1);
     EXPECT_EQ(readLogFile(), "Failed to create RenderWindow.\n");
-    EXPECT_EQ(zn::DisplayManager::instance().getWindow(), nullptr);
+    EXPECT_FALSE(zn::DisplayManager::instance().hasWindow());
 }
 
 struct LetterboxCase {
-    sf::Vector2u window;
-    sf::IntRect picture;
+    int windowWidth;
+    int windowHeight;
+    zn::PixelArea picture;
 };
 
 TEST(DisplayGeometry, LetterboxIsTheLargestRectangleOfThePicturesShapeCentredInTheWindow) {
     const LetterboxCase cases[] = {
-        {{1024, 768}, {0, 0, 1024, 768}},     {{1280, 1024}, {0, 32, 1280, 960}},
-        {{1920, 1080}, {240, 0, 1440, 1080}}, {{1366, 768}, {171, 0, 1024, 768}},
-        {{800, 600}, {0, 0, 800, 600}},       {{1023, 768}, {0, 0, 1023, 767}},
-        {{0, 0}, {0, 0, 1024, 768}},
+        {1024, 768, {0, 0, 1024, 768}},     {1280, 1024, {0, 32, 1280, 960}},
+        {1920, 1080, {240, 0, 1440, 1080}}, {1366, 768, {171, 0, 1024, 768}},
+        {800, 600, {0, 0, 800, 600}},       {1023, 768, {0, 0, 1023, 767}},
+        {0, 0, {0, 0, 1024, 768}},
     };
     for (const LetterboxCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.window.x << " x " << c.window.y);
-        EXPECT_EQ(zn::letterbox(c.window, sf::Vector2u(1024, 768)), c.picture);
+        SCOPED_TRACE(::testing::Message() << c.windowWidth << " x " << c.windowHeight);
+        EXPECT_EQ(zn::letterbox(c.windowWidth, c.windowHeight, 1024, 768), c.picture);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "DesktopWindow.h"
 #include "DisplayFixture.h"
 #include "LogFile.h"
 #include "ScopedEnvironment.h"
@@ -23,7 +24,7 @@ using zn::Vector;
 class DisplayWindow : public DisplayFixture {
 protected:
     zn::DisplayManager& display = zn::DisplayManager::instance();
-    sf::RenderWindow& window() { return *display.getWindow(); }
+    sf::RenderWindow& window() { return *desktopWindow(); }
     sf::Image frame() {
         display.flush();
         return captureWindow(window());
@@ -68,9 +69,9 @@ sf::Color brightestPixel(const sf::Image& image, int left, int top, int width, i
 TEST_F(DisplayWindow, OpensOneWindowOfTheGridSize) {
     EXPECT_EQ(window().getSize(), sf::Vector2u(1024, 768));
     EXPECT_TRUE(display.isRunning());
-    sf::RenderWindow* first = display.getWindow();
+    sf::RenderWindow* first = desktopWindow();
     EXPECT_EQ(display.start(), 0);
-    EXPECT_EQ(display.getWindow(), first);
+    EXPECT_EQ(desktopWindow(), first);
 }
 
 TEST_F(DisplayWindow, TitleIsShownAtOnceAndKeptByEveryNewWindow) {
@@ -286,7 +287,7 @@ TEST_F(DisplayWindow, StartAfterStopWithoutADisplayServerFailsWithItsMessage) {
     environment.set("DISPLAY", ":4242");
     EXPECT_EQ(display.start(), -1);
     EXPECT_EQ(readLogFile(), "Failed to create RenderWindow.\n");
-    EXPECT_EQ(display.getWindow(), nullptr);
+    EXPECT_FALSE(display.hasWindow());
 }
 
 TEST_F(DisplayWindow, StartAfterStopOpensAWindowToDrawInAgain) {
@@ -397,8 +398,9 @@ TEST(DisplayStart, MissingFontFailsButKeepsTheWindow) {
     zn::DisplayManager& display = zn::DisplayManager::instance();
     EXPECT_EQ(display.start(), -1);
     EXPECT_EQ(readLogFile(), "Failed to load font zn-font.ttf.\n");
-    ASSERT_NE(display.getWindow(), nullptr);
-    EXPECT_TRUE(display.getWindow()->isOpen());
+    ASSERT_TRUE(display.hasWindow());
+    ASSERT_NE(desktopWindow(), nullptr);
+    EXPECT_TRUE(desktopWindow()->isOpen());
     EXPECT_FALSE(display.isRunning());
     EXPECT_EQ(zn::InputManager::instance().start(), -1);
     display.stop();

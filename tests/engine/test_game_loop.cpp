@@ -1,8 +1,9 @@
+#include "ScopedEnvironment.h"
 #include "TempWorkDir.h"
 
 #include <zn/Box.h>
-#include <zn/EventKeyboard.h>
 #include <zn/DisplayManager.h>
+#include <zn/EventKeyboard.h>
 #include <zn/EventStep.h>
 #include <zn/EventView.h>
 #include <zn/GameManager.h>
@@ -130,15 +131,20 @@ TEST_F(FreshLoop, DrawsAltitudesInRisingOrderAndOnlyWhatMeetsTheView) {
     EXPECT_EQ(draws, (std::vector<std::string>{"0", "edge", "1", "2", "2 later", "3", "4"}));
 }
 
-TEST_F(FreshLoop, HeadlessStartsWithoutTheDisplayAndRunsWithoutDrawing) {
+TEST_F(FreshLoop, HeadlessStartsEveryManagerWithoutADisplayServerOrFontAndRunsWithoutDrawing) {
+    // No display server to reach and no font file in the working directory: the headless platform needs
+    // neither.
     const TempWorkDir dir;
+    ScopedEnvironment environment;
+    environment.set("DISPLAY", ":4242");
     world.setView(Box(Vector(7, 7), 1, 1));
     GameManager& game = GameManager::instance();
     ASSERT_EQ(game.startHeadless(), 0);
     EXPECT_TRUE(game.isRunning());
     EXPECT_TRUE(zn::LogManager::instance().isRunning());
     EXPECT_TRUE(world.isRunning());
-    EXPECT_FALSE(zn::DisplayManager::instance().isRunning());
+    EXPECT_TRUE(zn::DisplayManager::instance().isRunning());
+    EXPECT_TRUE(zn::InputManager::instance().isRunning());
     EXPECT_EQ(world.getView().getCorner(), Vector(0, 0));
     EXPECT_EQ(world.getView().getWidth(), 80);
     EXPECT_EQ(world.getView().getHeight(), 24);

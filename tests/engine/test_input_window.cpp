@@ -1,3 +1,4 @@
+#include "DesktopWindow.h"
 #include "DisplayFixture.h"
 #include "Eventually.h"
 #include "XInput.h"
@@ -87,7 +88,7 @@ protected:
         DisplayFixture::TearDown();
     }
 
-    sf::RenderWindow& window() { return *zn::DisplayManager::instance().getWindow(); }
+    sf::RenderWindow& window() { return *desktopWindow(); }
 
     // Polls frames until the window's queue is empty, so that what X sent before this call is gone.
     void settle() {

@@ -1,3 +1,4 @@
+#include <platform/desktop/SfmlKeys.h>
 #include <zn/Key.h>
 
 #include <gtest/gtest.h>
@@ -51,9 +52,16 @@ const std::vector<Mapping> MAPPED = {
     {Sf::RShift, Key::RIGHT_SHIFT},
 };
 
-TEST(KeyMapping, MapsEveryReportedKey) {
+TEST(KeyMapping, MapsEveryReportedKeyBothWays) {
     for (const Mapping& m : MAPPED) {
         EXPECT_EQ(zn::keyFromSfml(m.sfml), m.key) << "SFML key " << m.sfml;
+        EXPECT_EQ(zn::sfmlKeyOf(m.key), m.sfml) << "engine key " << zn::keyName(m.key);
+    }
+}
+
+TEST(KeyMapping, ValuesThatAreNoKeyHaveNoSfmlKey) {
+    for (int value : {-1, 68, 1000, -50}) {
+        EXPECT_EQ(zn::sfmlKeyOf(static_cast<Key>(value)), Sf::Unknown) << "value " << value;
     }
 }
 
@@ -102,8 +110,8 @@ TEST(KeyMapping, PollingCoversEveryMappedKeyOnceInItsOrder) {
 
     std::set<Key> polledKeys;
     for (int i = 0; i < zn::POLLED_KEY_COUNT; ++i) {
-        EXPECT_EQ(zn::polledKey(i), expected[i]) << "position " << i;
-        polledKeys.insert(zn::keyFromSfml(zn::polledKey(i)));
+        EXPECT_EQ(zn::sfmlKeyOf(zn::polledKey(i)), expected[i]) << "position " << i;
+        polledKeys.insert(zn::polledKey(i));
     }
     // Every engine key is polled exactly once.
     EXPECT_EQ(polledKeys.size(), 68u);

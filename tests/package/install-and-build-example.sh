@@ -2,7 +2,8 @@
 # Installs the engine as a user does and builds the example game against the installed package alone:
 #     install-and-build-example.sh <Zentho source folder> <work folder> <C++ compiler>
 # The engine is configured here on its own (no game, no tests, no sanitizers), built in Release and
-# installed into <work>/prefix, which is made afresh; the example is then configured with nothing but
+# installed into <work>/prefix, which is made afresh; find_package(Zentho) must answer its own minor version
+# there and refuse the ones before and after it; the example is then configured with nothing but
 # CMAKE_PREFIX_PATH=<work>/prefix and built in <work>/basket (its run folder is <work>/basket/run).
 set -euo pipefail
 
@@ -30,6 +31,10 @@ if find "$prefix" -name DisplayConnection.h | grep -q .; then
     echo "the internal header DisplayConnection.h is installed" >&2
     exit 1
 fi
+
+cmake -S "$(dirname "$0")/version" -B "$work/version" -DCMAKE_CXX_COMPILER="$compiler" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+    -DZENTHO_EXPECTED_VERSION="$(sed -n 's/^project(Zentho VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")"
 
 cmake -S "$source_dir/examples/basket" -B "$work/basket" -DCMAKE_CXX_COMPILER="$compiler" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF

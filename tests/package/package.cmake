@@ -20,3 +20,19 @@ target_compile_definitions(test_example_game PRIVATE
 add_test(NAME package_as_subproject
     COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/build-as-subproject.sh"
             "${PROJECT_SOURCE_DIR}" "${ZENTHO_PACKAGE_WORK}/subproject" "${CMAKE_CXX_COMPILER}")
+
+# No public header reaches for SFML, X11 or OpenAL: every one of them compiles with those out of reach.
+add_test(NAME public_headers_alone
+    COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/public-headers-alone.sh" "${PROJECT_SOURCE_DIR}/engine"
+            "${CMAKE_CXX_COMPILER}")
+
+# The engine's Debian package, libzentho-dev, made from this build: lintian, then unpacked alone into an
+# empty root, where find_package(Zentho) answers this version, the headers compile alone and the example
+# builds. Its library is this build's, sanitized or not, so the example is built with the same flags.
+if(ZENTHO_INSTALL)
+    add_test(NAME engine_debian_package
+        COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/engine-package.sh" "${CMAKE_CPACK_COMMAND}"
+                "${CMAKE_BINARY_DIR}/CPackConfig.cmake" "${PROJECT_VERSION}" "${PROJECT_SOURCE_DIR}"
+                "${CMAKE_CXX_COMPILER}" "${ZENTHO_SANITIZER_FLAGS}")
+    set_tests_properties(engine_debian_package PROPERTIES TIMEOUT 900)
+endif()

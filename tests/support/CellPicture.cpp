@@ -1,5 +1,7 @@
 #include "CellPicture.h"
 
+#include "DesktopWindow.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -32,7 +34,8 @@ std::vector<bool> solidShapes(const sf::Image& picture, zn::Color color, bool ve
         for (int along = 0; along < length; ++along) {
             const int x = vertical ? line : along;
             const int y = vertical ? along : line;
-            if (!isShadeOf(picture.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)), color)) {
+            if (!isShadeOf(picture.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)),
+                           color)) {
                 continue;
             }
             const bool bridged = lastShown >= 0 && along - lastShown - 1 < longestFilledGap;
@@ -119,7 +122,7 @@ int countPixels(const sf::Image& picture, const sf::IntRect& area, Predicate cou
 } // namespace
 
 bool isShadeOf(sf::Color pixel, zn::Color color) {
-    const sf::Color full = zn::drawingColorOf(color);
+    const sf::Color full = sfmlColorOf(color);
     return inShade(pixel.r, full.r) && inShade(pixel.g, full.g) && inShade(pixel.b, full.b);
 }
 

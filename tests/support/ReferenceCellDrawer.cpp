@@ -1,5 +1,7 @@
 #include "ReferenceCellDrawer.h"
 
+#include "DesktopWindow.h"
+
 #include <zn/DisplayManager.h>
 #include <zn/WorldManager.h>
 
@@ -17,12 +19,12 @@ sf::Vector2f pixelOf(const zn::Vector& position) {
 } // namespace
 
 ReferenceCellDrawer::ReferenceCellDrawer() {
-    m_text.setFont(zn::DisplayManager::instance().getFont());
+    m_text.setFont(desktopFont());
 }
 
 void ReferenceCellDrawer::drawCell(const zn::Vector& position, char ch, zn::Color color) {
     const zn::DisplayManager& display = zn::DisplayManager::instance();
-    sf::RenderWindow& window = *display.getWindow();
+    sf::RenderWindow& window = *desktopWindow();
     const sf::Vector2f pixel = pixelOf(position);
     const float width = display.cellWidth();
     const float height = display.cellHeight();
@@ -36,7 +38,7 @@ void ReferenceCellDrawer::drawCell(const zn::Vector& position, char ch, zn::Colo
     m_text.setStyle(sf::Text::Bold);
     m_text.setCharacterSize(2 * static_cast<unsigned int>(std::min(width, height)));
     if (zn::isNamedColor(color)) {
-        m_text.setFillColor(zn::drawingColorOf(color));
+        m_text.setFillColor(sfmlColorOf(color));
     }
     m_text.setPosition(pixel);
     window.draw(m_text);
@@ -50,5 +52,5 @@ void ReferenceCellDrawer::drawBox(const zn::Box& box) {
     m_outline.setOutlineColor(sf::Color(0, 0, 0, 255));
     m_outline.setFillColor(sf::Color(0, 0, 0, 0));
     m_outline.setPosition(pixelOf(box.getCorner()));
-    display.getWindow()->draw(m_outline);
+    desktopWindow()->draw(m_outline);
 }

@@ -9,9 +9,9 @@ const int NAMED_COLOR_COUNT = 8;
 // Indexed by the colour's value, BLACK to WHITE.
 const char* const COLOR_NAMES[NAMED_COLOR_COUNT] = {"black", "red",     "green", "yellow",
                                                     "blue",  "magenta", "cyan",  "white"};
-const sf::Color DRAWING_COLORS[NAMED_COLOR_COUNT] = {sf::Color::Black,  sf::Color::Red,  sf::Color::Green,
-                                                     sf::Color::Yellow, sf::Color::Blue, sf::Color::Magenta,
-                                                     sf::Color::Cyan,   sf::Color::White};
+const DrawingColor DRAWING_COLORS[NAMED_COLOR_COUNT] = {
+    {0, 0, 0, 255},   {255, 0, 0, 255},   {0, 255, 0, 255},   {255, 255, 0, 255},
+    {0, 0, 255, 255}, {255, 0, 255, 255}, {0, 255, 255, 255}, {255, 255, 255, 255}};
 
 } // namespace
 
@@ -29,7 +29,7 @@ bool isNamedColor(Color color) {
     return value >= 0 && value < NAMED_COLOR_COUNT;
 }
 
-sf::Color drawingColorOf(Color color) {
+DrawingColor drawingColorOf(Color color) {
     return DRAWING_COLORS[static_cast<int>(color)];
 }
 

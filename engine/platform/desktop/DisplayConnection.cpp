@@ -1,4 +1,4 @@
-#include "DisplayConnection.h"
+#include "platform/desktop/DisplayConnection.h"
 
 // Xlib's macros (None, Bool, ...) clash with other headers, so it is included here alone.
 #include <X11/Xlib.h>

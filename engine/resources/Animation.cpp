@@ -32,8 +32,8 @@ void Animation::drawFrame(const Vector& position) const {
         return;
     }
     DisplayManager& display = DisplayManager::instance();
-    // Without a window (a recorded game checked as fast as it goes) there is nothing to draw into.
-    if (!display.isRunning()) {
+    // Without a picture (a recorded game checked as fast as it goes) there is nothing to draw into.
+    if (!display.showsPicture()) {
         return;
     }
     const float halfWidth = width * 0.5f;

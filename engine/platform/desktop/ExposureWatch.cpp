@@ -1,4 +1,4 @@
-#include "zn/ExposureWatch.h"
+#include "platform/desktop/ExposureWatch.h"
 
 // Xlib's macros (None, Bool, ...) clash with other headers, so it is included here alone.
 #include <X11/Xlib.h>

@@ -1,10 +1,8 @@
 #include "zn/ResourceManager.h"
 
+#include "platform/Platform.h"
 #include "zn/LogManager.h"
 #include "zn/SpriteFile.h"
-
-#include <AL/alc.h>
-#include <SFML/Audio/Listener.hpp>
 
 #include <cstdio>
 
@@ -23,22 +21,21 @@ Entry* findLabel(std::optional<Entry>* entries, int count, const std::string& la
     return nullptr;
 }
 
-// Whether the audio library can open the system's sound device, asked once. Without one the library fails
-// every call it makes and reports each failure on standard error, millions of lines a minute once music
-// plays; so the run stays silent instead, and says why once, in the log and on standard error.
+// Whether the platform can open the system's sound device. Without one the audio library fails every call
+// it makes and reports each failure on standard error, millions of lines a minute once music plays; so the
+// run stays silent instead, and says why once, in the log and on standard error.
 bool soundDeviceOpens() {
-    static const bool opens = [] {
-        ALCdevice* device = alcOpenDevice(nullptr);
-        if (device != nullptr) {
-            alcCloseDevice(device);
-            return true;
-        }
+    static bool told = false;
+    if (platformInUse().soundDeviceOpens()) {
+        return true;
+    }
+    if (!told) {
+        told = true;
         const char* const message = "No sound device could be opened: playing without sound.\n";
         LogManager::instance().write("%s", message);
         std::fputs(message, stderr);
-        return false;
-    }();
-    return opens;
+    }
+    return false;
 }
 
 // Fills the next free entry of a sound or music table with `open` and labels it; -1 with the table's own
@@ -150,8 +147,7 @@ Music* ResourceManager::getMusic(const std::string& label) {
 
 void ResourceManager::setMuted(bool muted) {
     m_muted = muted;
-    // Every sound and track plays through the one listener, so its volume silences them all at once.
-    sf::Listener::setGlobalVolume(muted ? 0.0f : 100.0f);
+    platformInUse().setMuted(muted);
 }
 
 } // namespace zn

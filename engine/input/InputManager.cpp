@@ -1,5 +1,6 @@
 #include "zn/InputManager.h"
 
+#include "platform/Platform.h"
 #include "zn/DisplayManager.h"
 #include "zn/EventFocus.h"
 #include "zn/EventKeyboard.h"
@@ -7,29 +8,18 @@
 #include "zn/GameManager.h"
 #include "zn/TapeDeck.h"
 
-#include <SFML/Window/Mouse.hpp>
-
 namespace zn {
 
 namespace {
 
-const sf::Mouse::Button POLLED_BUTTONS[] = {sf::Mouse::Left, sf::Mouse::Right, sf::Mouse::Middle};
-
-MouseButton buttonFromSfml(sf::Mouse::Button button) {
-    switch (button) {
-    case sf::Mouse::Left:
-        return MouseButton::LEFT;
-    case sf::Mouse::Right:
-        return MouseButton::RIGHT;
-    case sf::Mouse::Middle:
-        return MouseButton::MIDDLE;
-    default:
-        return MouseButton::UNDEFINED;
-    }
-}
+const MouseButton POLLED_BUTTONS[] = {MouseButton::LEFT, MouseButton::RIGHT, MouseButton::MIDDLE};
 
 Vector cellsAtPixel(int x, int y) {
     return DisplayManager::instance().cellsAtWindowPixel(x, y);
+}
+
+bool isKey(Key key) {
+    return key != Key::UNDEFINED;
 }
 
 } // namespace
@@ -54,7 +44,7 @@ int InputManager::start() {
         return -1;
     }
     display.setKeyRepeatEnabled(false);
-    m_focused = display.getWindow()->hasFocus();
+    m_focused = platformInUse().hasFocus();
     m_heldWhenFocusLeft.reset();
     return Manager::start();
 }
@@ -75,12 +65,11 @@ void InputManager::pollInput() {
         deck.playFrame();
         return;
     }
-    sf::RenderWindow* window = DisplayManager::instance().getWindow();
-    if (window == nullptr) {
+    if (!DisplayManager::instance().hasWindow()) {
         return;
     }
-    sf::Event event;
-    while (window->pollEvent(event)) {
+    WindowEvent event;
+    while (platformInUse().pollEvent(event)) {
         handleWindowEvent(event);
     }
     sendHeldKeys();
@@ -89,62 +78,51 @@ void InputManager::pollInput() {
 }
 
 void InputManager::handleWindowDuringPlayback() {
-    sf::RenderWindow* window = DisplayManager::instance().getWindow();
-    sf::Event event;
-    while (window != nullptr && window->pollEvent(event)) {
-        if (event.type == sf::Event::Closed ||
-            (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape)) {
+    WindowEvent event;
+    while (platformInUse().pollEvent(event)) {
+        if (event.type == WindowEvent::Type::CLOSE_REQUESTED ||
+            (event.type == WindowEvent::Type::KEY_PRESSED && event.key == Key::ESCAPE)) {
             GameManager::instance().requestStop();
-        } else if (event.type == sf::Event::KeyPressed && keyFromSfml(event.key.code) != Key::UNDEFINED) {
+        } else if (event.type == WindowEvent::Type::KEY_PRESSED && isKey(event.key)) {
             EventKeyboard watcherKey;
             watcherKey.setType(WATCHER_KEYBOARD_EVENT);
-            watcherKey.setKey(keyFromSfml(event.key.code));
+            watcherKey.setKey(event.key);
             watcherKey.setAction(KeyboardAction::PRESSED);
-            watcherKey.setWithAlt(event.key.alt);
+            watcherKey.setWithAlt(event.withAlt);
             dispatch(&watcherKey);
         }
     }
 }
 
-void InputManager::handleWindowEvent(const sf::Event& event) {
+void InputManager::handleWindowEvent(const WindowEvent& event) {
     switch (event.type) {
-    case sf::Event::KeyPressed:
+    case WindowEvent::Type::KEY_PRESSED:
         // A press that reaches the window is typed into it, even where the X server gives the keyboard to
         // whatever window is under the pointer and no focus event came.
         m_focused = true;
-        if (event.key.code >= 0 && event.key.code < sf::Keyboard::KeyCount) {
-            m_heldWhenFocusLeft.reset(event.key.code);
+        if (isKey(event.key)) {
+            m_heldWhenFocusLeft.reset(static_cast<std::size_t>(event.key));
+            sendKeyboard(event.key, KeyboardAction::PRESSED, event.withAlt);
         }
-        sendKeyboard(event.key.code, KeyboardAction::PRESSED, event.key.alt);
         break;
-    case sf::Event::KeyReleased:
-        sendKeyboard(event.key.code, KeyboardAction::RELEASED, event.key.alt);
+    case WindowEvent::Type::KEY_RELEASED:
+        if (isKey(event.key)) {
+            sendKeyboard(event.key, KeyboardAction::RELEASED, event.withAlt);
+        }
         break;
-    case sf::Event::MouseMoved:
-        sendMouse(MouseAction::MOVED, MouseButton::UNDEFINED,
-                  cellsAtPixel(event.mouseMove.x, event.mouseMove.y));
+    case WindowEvent::Type::POINTER_MOVED:
+        sendMouse(MouseAction::MOVED, MouseButton::UNDEFINED, cellsAtPixel(event.x, event.y));
         break;
-    case sf::Event::MouseButtonPressed:
-        sendMouse(MouseAction::CLICKED, buttonFromSfml(event.mouseButton.button),
-                  cellsAtPixel(event.mouseButton.x, event.mouseButton.y));
+    case WindowEvent::Type::BUTTON_PRESSED:
+        sendMouse(MouseAction::CLICKED, event.button, cellsAtPixel(event.x, event.y));
         break;
-    case sf::Event::GainedFocus:
-    case sf::Event::LostFocus:
+    case WindowEvent::Type::FOCUS_CHANGED:
         noteFocusChange();
         break;
-    case sf::Event::Closed:
+    case WindowEvent::Type::CLOSE_REQUESTED:
         // The window's close button ends the game the way quitting from the title page does.
         GameManager::instance().requestStop();
         break;
-    default:
-        break;
-    }
-}
-
-void InputManager::sendKeyboard(sf::Keyboard::Key sfmlKey, KeyboardAction action, bool withAlt) {
-    const Key key = keyFromSfml(sfmlKey);
-    if (key != Key::UNDEFINED) {
-        sendKeyboard(key, action, withAlt);
     }
 }
 
@@ -159,9 +137,8 @@ void InputManager::sendKeyboard(Key key, KeyboardAction action, bool withAlt) {
 
 void InputManager::noteFocusChange() {
     // The window reports a loss and a gain around changes that leave it focused (a new window, a keyboard
-    // grab), so the display server is asked where the focus is now; only a change from what was last told
-    // is sent.
-    const bool focused = DisplayManager::instance().getWindow()->hasFocus();
+    // grab), so the platform is asked where the focus is now; only a change from what was last told is sent.
+    const bool focused = platformInUse().hasFocus();
     if (focused != m_focused) {
         m_focused = focused;
         if (!focused) {
@@ -183,10 +160,11 @@ void InputManager::sendMouse(MouseAction action, MouseButton button, const Vecto
 
 void InputManager::releaseHeldKeys() {
     // The window hears no release of a key let go in another program, so each key down now is released here.
+    const Platform& platform = platformInUse();
     for (int i = 0; i < POLLED_KEY_COUNT; ++i) {
-        const sf::Keyboard::Key key = polledKey(i);
-        if (sf::Keyboard::isKeyPressed(key)) {
-            m_heldWhenFocusLeft.set(key);
+        const Key key = polledKey(i);
+        if (platform.isKeyDown(key)) {
+            m_heldWhenFocusLeft.set(static_cast<std::size_t>(key));
             sendKeyboard(key, KeyboardAction::RELEASED, false);
         }
     }
@@ -197,11 +175,12 @@ void InputManager::sendHeldKeys() {
     if (!m_focused) {
         return;
     }
+    const Platform& platform = platformInUse();
     for (int i = 0; i < POLLED_KEY_COUNT; ++i) {
-        const sf::Keyboard::Key key = polledKey(i);
-        if (!sf::Keyboard::isKeyPressed(key)) {
-            m_heldWhenFocusLeft.reset(key);
-        } else if (!m_heldWhenFocusLeft.test(key)) {
+        const Key key = polledKey(i);
+        if (!platform.isKeyDown(key)) {
+            m_heldWhenFocusLeft.reset(static_cast<std::size_t>(key));
+        } else if (!m_heldWhenFocusLeft.test(static_cast<std::size_t>(key))) {
             sendKeyboard(key, KeyboardAction::HELD, false);
         }
     }
@@ -211,11 +190,13 @@ void InputManager::sendHeldButtons() {
     if (!m_focused) {
         return;
     }
-    const sf::RenderWindow* window = DisplayManager::instance().getWindow();
-    for (sf::Mouse::Button button : POLLED_BUTTONS) {
-        if (sf::Mouse::isButtonPressed(button)) {
-            const sf::Vector2i pixel = sf::Mouse::getPosition(*window);
-            sendMouse(MouseAction::HELD, buttonFromSfml(button), cellsAtPixel(pixel.x, pixel.y));
+    const Platform& platform = platformInUse();
+    for (MouseButton button : POLLED_BUTTONS) {
+        if (platform.isButtonDown(button)) {
+            int x = 0;
+            int y = 0;
+            platform.pointerPosition(x, y);
+            sendMouse(MouseAction::HELD, button, cellsAtPixel(x, y));
         }
     }
 }

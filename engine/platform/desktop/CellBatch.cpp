@@ -1,4 +1,4 @@
-#include "zn/CellBatch.h"
+#include "platform/desktop/CellBatch.h"
 
 #include <SFML/Graphics/RenderStates.hpp>
 

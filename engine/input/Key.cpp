@@ -4,14 +4,12 @@ namespace zn {
 
 namespace {
 
-using Sf = sf::Keyboard;
-
-// The keys whose SFML codes do not run in step with the engine's, in polling order after the letters
-// and digits.
-const Sf::Key NAMED_POLLED_KEYS[] = {Sf::Backspace, Sf::Escape, Sf::LControl, Sf::LShift, Sf::RControl,
-                                     Sf::RShift,    Sf::Comma,  Sf::Period,   Sf::Slash,  Sf::Tilde,
-                                     Sf::Space,     Sf::Enter,  Sf::Tab,      Sf::Add,    Sf::Subtract,
-                                     Sf::Left,      Sf::Right,  Sf::Up,       Sf::Down};
+// The keys polled after the letters and the number row, in polling order, before the function keys.
+const Key NAMED_POLLED_KEYS[] = {Key::BACKSPACE,     Key::ESCAPE,      Key::LEFT_CONTROL, Key::LEFT_SHIFT,
+                                 Key::RIGHT_CONTROL, Key::RIGHT_SHIFT, Key::COMMA,        Key::PERIOD,
+                                 Key::SLASH,         Key::TILDE,       Key::SPACE,        Key::ENTER,
+                                 Key::TAB,           Key::PLUS,        Key::MINUS,        Key::LEFT_ARROW,
+                                 Key::RIGHT_ARROW,   Key::UP_ARROW,    Key::DOWN_ARROW};
 
 const int LETTER_COUNT = 26;
 const int DIGIT_COUNT = 10;
@@ -95,72 +93,17 @@ Key offsetKey(Key first, int offset) {
 
 } // namespace
 
-Key keyFromSfml(sf::Keyboard::Key key) {
-    if (key >= Sf::A && key <= Sf::Z) {
-        return offsetKey(Key::A, key - Sf::A);
-    }
-    if (key == Sf::Num0) {
-        return Key::NUM_0;
-    }
-    if (key >= Sf::Num1 && key <= Sf::Num9) {
-        return offsetKey(Key::NUM_1, key - Sf::Num1);
-    }
-    if (key >= Sf::F1 && key <= Sf::F12) {
-        return offsetKey(Key::F1, key - Sf::F1);
-    }
-    switch (key) {
-    case Sf::Space:
-        return Key::SPACE;
-    case Sf::Enter:
-        return Key::ENTER;
-    case Sf::Escape:
-        return Key::ESCAPE;
-    case Sf::Tab:
-        return Key::TAB;
-    case Sf::Backspace:
-        return Key::BACKSPACE;
-    case Sf::Left:
-        return Key::LEFT_ARROW;
-    case Sf::Right:
-        return Key::RIGHT_ARROW;
-    case Sf::Up:
-        return Key::UP_ARROW;
-    case Sf::Down:
-        return Key::DOWN_ARROW;
-    case Sf::Pause:
-        return Key::PAUSE;
-    case Sf::Subtract:
-        return Key::MINUS;
-    case Sf::Add:
-        return Key::PLUS;
-    case Sf::Tilde:
-        return Key::TILDE;
-    case Sf::Period:
-        return Key::PERIOD;
-    case Sf::Comma:
-        return Key::COMMA;
-    case Sf::Slash:
-        return Key::SLASH;
-    case Sf::LControl:
-        return Key::LEFT_CONTROL;
-    case Sf::RControl:
-        return Key::RIGHT_CONTROL;
-    case Sf::LShift:
-        return Key::LEFT_SHIFT;
-    case Sf::RShift:
-        return Key::RIGHT_SHIFT;
-    default:
-        return Key::UNDEFINED;
-    }
-}
-
-sf::Keyboard::Key polledKey(int index) {
+Key polledKey(int index) {
     if (index < LETTER_COUNT) {
-        return static_cast<Sf::Key>(Sf::A + index);
+        return offsetKey(Key::A, index);
     }
     index -= LETTER_COUNT;
+    // The number row is polled from 0 to 9, but its keys run from NUM_1 to NUM_9, then NUM_0.
+    if (index == 0) {
+        return Key::NUM_0;
+    }
     if (index < DIGIT_COUNT) {
-        return static_cast<Sf::Key>(Sf::Num0 + index);
+        return offsetKey(Key::NUM_1, index - 1);
     }
     index -= DIGIT_COUNT;
     if (index < NAMED_COUNT) {
@@ -168,9 +111,9 @@ sf::Keyboard::Key polledKey(int index) {
     }
     index -= NAMED_COUNT;
     if (index < FUNCTION_KEY_COUNT) {
-        return static_cast<Sf::Key>(Sf::F1 + index);
+        return offsetKey(Key::F1, index);
     }
-    return Sf::Pause;
+    return Key::PAUSE;
 }
 
 const char* keyName(Key key) {

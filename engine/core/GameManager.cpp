@@ -1,5 +1,6 @@
 #include "zn/GameManager.h"
 
+#include "platform/Platform.h"
 #include "zn/Clock.h"
 #include "zn/DisplayManager.h"
 #include "zn/EventStep.h"
@@ -8,9 +9,6 @@
 #include "zn/Object.h"
 #include "zn/TapeDeck.h"
 #include "zn/WorldManager.h"
-
-#include <chrono>
-#include <thread>
 
 namespace zn {
 
@@ -28,6 +26,16 @@ bool GameManager::acceptsEventType(const std::string& type) const {
 }
 
 int GameManager::start() {
+    useDefaultPlatform();
+    return startManagers();
+}
+
+int GameManager::startHeadless() {
+    useHeadlessPlatform();
+    return startManagers();
+}
+
+int GameManager::startManagers() {
     Manager* const managers[] = {&LogManager::instance(), &WorldManager::instance(),
                                  &DisplayManager::instance(), &InputManager::instance()};
     for (Manager* manager : managers) {
@@ -35,15 +43,6 @@ int GameManager::start() {
             return -1;
         }
     }
-    fitWorldToDisplay();
-    return Manager::start();
-}
-
-int GameManager::startHeadless() {
-    if (LogManager::instance().start() < 0 || WorldManager::instance().start() < 0) {
-        return -1;
-    }
-    m_headless = true;
     fitWorldToDisplay();
     return Manager::start();
 }
@@ -70,16 +69,13 @@ void GameManager::run() {
     while (!m_stopRequested) {
         clock.restart();
         runFrame();
-        if (m_headless) {
-            continue;
-        }
         const std::int64_t loopTime = clock.elapsed();
         std::int64_t sleepTime = static_cast<std::int64_t>(m_frameTime) * 1000 - adjustment - loopTime;
         if (sleepTime < 0) {
             sleepTime = 0;
         }
         clock.restart();
-        std::this_thread::sleep_for(std::chrono::milliseconds(sleepTime / 1000));
+        platformInUse().sleep(static_cast<int>(sleepTime / 1000));
         const std::int64_t slept = clock.elapsed();
         adjustment = slept - sleepTime > 0 ? slept - sleepTime : 0;
     }
@@ -96,11 +92,10 @@ void GameManager::runFrame() {
     if (!m_framePaused) {
         WorldManager::instance().update();
     }
-    if (m_headless) {
-        return;
+    if (platformInUse().showsPicture()) {
+        drawVisibleObjects();
+        DisplayManager::instance().present();
     }
-    drawVisibleObjects();
-    DisplayManager::instance().present();
 }
 
 void GameManager::sendStep() {

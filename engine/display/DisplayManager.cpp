@@ -1,0 +1,163 @@
+#include "zn/DisplayManager.h"
+
+#include "platform/Platform.h"
+#include "zn/LogManager.h"
+#include "zn/WorldManager.h"
+
+#include <algorithm>
+
+namespace zn {
+
+DisplayManager& DisplayManager::instance() {
+    static DisplayManager manager;
+    return manager;
+}
+
+DisplayManager::DisplayManager() {
+    setType("DisplayManager");
+}
+
+int DisplayManager::start() {
+    Platform& platform = platformInUse();
+    if (m_hasWindow && platform.isWindowOpen()) {
+        return 0;
+    }
+    // A window that stop() closed is made anew, so that starting again gives a window to draw in.
+    m_hasWindow = openWindow(false);
+    if (!m_hasWindow) {
+        LogManager::instance().write("Failed to create RenderWindow.\n");
+        return -1;
+    }
+    if (!platform.loadFont(m_fontFile, characterSize())) {
+        LogManager::instance().write("Failed to load font %s.\n", m_fontFile.c_str());
+        return -1;
+    }
+    return Manager::start();
+}
+
+void DisplayManager::stop() {
+    platformInUse().closeWindow();
+}
+
+bool DisplayManager::openWindow(bool fullScreen) {
+    WindowSettings settings;
+    settings.width = m_widthInPixels;
+    settings.height = m_heightInPixels;
+    settings.title = m_windowTitle;
+    settings.fullScreen = fullScreen;
+    settings.keyRepeat = m_keyRepeat;
+    if (!platformInUse().openWindow(settings)) {
+        return false;
+    }
+    m_fullScreen = fullScreen;
+    return true;
+}
+
+void DisplayManager::setWindowTitle(const std::string& title) {
+    m_windowTitle = title;
+    platformInUse().setWindowTitle(m_windowTitle);
+}
+
+int DisplayManager::setFullScreen(bool on) {
+    if (!m_hasWindow) {
+        return -1;
+    }
+    if (on == m_fullScreen) {
+        return 0;
+    }
+    if (!openWindow(on)) {
+        LogManager::instance().write("Failed to create RenderWindow.\n");
+        m_hasWindow = openWindow(false);
+        return -1;
+    }
+    return 0;
+}
+
+void DisplayManager::setKeyRepeatEnabled(bool on) {
+    m_keyRepeat = on;
+    platformInUse().setKeyRepeatEnabled(on);
+}
+
+float DisplayManager::cellWidth() const {
+    return static_cast<float>(m_widthInPixels) / static_cast<float>(m_widthInCells);
+}
+
+float DisplayManager::cellHeight() const {
+    return static_cast<float>(m_heightInPixels) / static_cast<float>(m_heightInCells);
+}
+
+unsigned int DisplayManager::characterSize() const {
+    return 2 * static_cast<unsigned int>(std::min(cellWidth(), cellHeight()));
+}
+
+Vector DisplayManager::cellsToPixels(const Vector& cells) const {
+    return Vector(cells.getX() * cellWidth(), cells.getY() * cellHeight());
+}
+
+Vector DisplayManager::pixelsToCells(const Vector& pixels) const {
+    return Vector(pixels.getX() / cellWidth(), pixels.getY() / cellHeight());
+}
+
+Vector DisplayManager::cellsAtWindowPixel(int x, int y) const {
+    // Before the first window the picture is the window.
+    const PixelArea picture =
+        m_hasWindow ? platformInUse().pictureArea() : PixelArea{0, 0, m_widthInPixels, m_heightInPixels};
+    const float scaleX = static_cast<float>(m_widthInPixels) / static_cast<float>(picture.width);
+    const float scaleY = static_cast<float>(m_heightInPixels) / static_cast<float>(picture.height);
+    return pixelsToCells(
+        Vector(static_cast<float>(x - picture.left) * scaleX, static_cast<float>(y - picture.top) * scaleY));
+}
+
+Vector DisplayManager::pixelOf(const Vector& position) const {
+    return cellsToPixels(position - WorldManager::instance().getView().getCorner());
+}
+
+bool DisplayManager::showsPicture() const {
+    return isRunning() && m_hasWindow && platformInUse().showsPicture();
+}
+
+int DisplayManager::drawCell(const Vector& position, char ch, Color color) {
+    const Vector pixel = pixelOf(position);
+    if (!m_hasWindow) {
+        return -1;
+    }
+    const float width = cellWidth();
+    const float height = cellHeight();
+    Platform& platform = platformInUse();
+    // The window is cleared to black before every frame.
+    platform.addBackground(
+        PixelRect{pixel.getX() - width / 10.0f, pixel.getY() + height / 10.0f, width, height});
+    if (isNamedColor(color)) {
+        m_textColor = drawingColorOf(color);
+    }
+    // Blanks have no glyph geometry: they only clear their background.
+    if (ch != ' ' && ch != '\t' && ch != '\n') {
+        platform.addGlyph(pixel.getX(), pixel.getY(), ch, m_textColor);
+    }
+    return 0;
+}
+
+int DisplayManager::drawBox(const Box& box) {
+    if (!m_hasWindow) {
+        return -1;
+    }
+    const Vector corner = pixelOf(box.getCorner());
+    platformInUse().addOutline(
+        PixelRect{corner.getX(), corner.getY(), cellWidth() * box.getWidth(), cellHeight() * box.getHeight()},
+        drawingColorOf(Color::BLACK));
+    return 0;
+}
+
+void DisplayManager::flush() {
+    if (m_hasWindow) {
+        platformInUse().flush();
+    }
+}
+
+void DisplayManager::present() {
+    if (m_hasWindow) {
+        platformInUse().present();
+    }
+}
+
+} // namespace zn

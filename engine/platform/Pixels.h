@@ -1,0 +1,32 @@
+#pragma once
+
+namespace zn {
+
+/// A rectangle in pixels, fractions kept: where a quad of a frame of cells is drawn.
+struct PixelRect {
+    float left = 0.0f;
+    float top = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+/// A rectangle of whole pixels: where the picture stands in the window.
+struct PixelArea {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    /// Whether both are the same rectangle.
+    bool operator==(const PixelArea& other) const {
+        return left == other.left && top == other.top && width == other.width && height == other.height;
+    }
+};
+
+/// Where a picture of `pictureWidth` x `pictureHeight` pixels is drawn in a window of `windowWidth` x
+/// `windowHeight` pixels so that it is as large as it can be and keeps its shape: the largest rectangle of
+/// the picture's proportions that fits, in whole pixels, centred, leaving bars on two sides. The picture's
+/// own rectangle for an empty window or picture.
+PixelArea letterbox(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight);
+
+} // namespace zn

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/MusicPlayback.h"
+#include "platform/Pixels.h"
+#include "platform/SoundPlayback.h"
+#include "platform/WindowEvent.h"
+#include "zn/Color.h"
+#include "zn/EventMouse.h"
+#include "zn/Key.h"
+
+#include <memory>
+#include <string>
+
+namespace zn {
+
+/// What a window is made with.
+struct WindowSettings {
+    /// The picture's size in pixels: the window's own size, unless it is full screen.
+    int width = 0;
+    int height = 0;
+    /// The title, in UTF-8.
+    std::string title;
+    /// Whether the window covers the whole screen, with the picture as large as it fits (see letterbox).
+    bool fullScreen = false;
+    /// Whether a held key sends repeated presses.
+    bool keyRepeat = true;
+};
+
+/// Everything the engine asks of the world outside the program: a window, a frame of character cells drawn
+/// into it, the events of a frame (keys, pointer, focus, close), sound effects and music, and the wait
+/// between frames. The managers reach the outside world only through the platform in use (platformInUse());
+/// nothing else in the engine names a window, graphics, input or audio library.
+///
+/// The desktop platform does all this with SFML, X11 and OpenAL; the headless one has no window, no picture
+/// and no sound, and does not wait, so that a recorded game is checked as fast as it goes. A platform whose
+/// host calls each frame, such as a browser's, never waits: it runs GameManager::runFrame() once per call.
+///
+/// A frame is drawn in the picture's own pixels, quad by quad in the order given, over black; present()
+/// shows it and starts the next one over black. Pointer positions come in window pixels: pictureArea() tells
+/// where the picture stands in the window.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    /// Makes the window anew (closing any made before): the title bar and close button, or full screen.
+    /// False when no window can be made.
+    virtual bool openWindow(const WindowSettings& settings) = 0;
+    /// Closes the window, if it is open.
+    virtual void closeWindow() = 0;
+    /// Whether the window is open.
+    virtual bool isWindowOpen() const = 0;
+    /// Shows the title, in UTF-8, on the open window.
+    virtual void setWindowTitle(const std::string& title) = 0;
+    /// Turns the open window's key repeat on or off.
+    virtual void setKeyRepeatEnabled(bool on) = 0;
+    /// Where the picture stands in the window, in window pixels.
+    virtual PixelArea pictureArea() const = 0;
+
+    /// Loads the TrueType font that glyphs are drawn with, at `characterSize` pixels; false when it cannot
+    /// be read.
+    virtual bool loadFont(const std::string& file, unsigned int characterSize) = 0;
+    /// Adds an opaque black rectangle to the frame.
+    virtual void addBackground(const PixelRect& rect) = 0;
+    /// Adds the font's bold glyph of the character, in `color`, laid out as a one-character text whose
+    /// top-left corner is at (x, y).
+    virtual void addGlyph(float x, float y, char ch, DrawingColor color) = 0;
+    /// Adds a 1-pixel outline just outside the rectangle.
+    virtual void addOutline(const PixelRect& rect, DrawingColor color) = 0;
+    /// Draws what was added to the frame since the last flush without showing it, so that it can be read
+    /// back.
+    virtual void flush() = 0;
+    /// Shows the frame, then starts the next one over black.
+    virtual void present() = 0;
+    /// Whether a frame drawn is ever seen. Where it is not, the game loop leaves its drawing pass out, so
+    /// that a recorded game is checked as fast as its rules run.
+    virtual bool showsPicture() const = 0;
+
+    /// Takes the oldest event waiting for the window into `event`; false when none is waiting.
+    virtual bool pollEvent(WindowEvent& event) = 0;
+    /// Whether the window has the keyboard focus.
+    virtual bool hasFocus() const = 0;
+    /// Whether the key is down now.
+    virtual bool isKeyDown(Key key) const = 0;
+    /// Whether the mouse button is down now.
+    virtual bool isButtonDown(MouseButton button) const = 0;
+    /// The pointer's place in the window, in pixels from its top-left corner.
+    virtual void pointerPosition(int& x, int& y) const = 0;
+
+    /// Whether a sound device can be opened; asked before any sound is loaded.
+    virtual bool soundDeviceOpens() = 0;
+    /// A player of the sound file, decoded whole; null when the file cannot be read.
+    virtual std::unique_ptr<SoundPlayback> loadSound(const std::string& file) = 0;
+    /// A player of the music file, streamed from it; null when the file cannot be read.
+    virtual std::unique_ptr<MusicPlayback> openMusic(const std::string& file) = 0;
+    /// Silences every sound and track, or lets them be heard again.
+    virtual void setMuted(bool muted) = 0;
+
+    /// Waits for the rest of a frame: `milliseconds`.
+    virtual void sleep(int milliseconds) = 0;
+};
+
+/// The platform the managers use: the build's own (the desktop) until useHeadlessPlatform().
+Platform& platformInUse();
+/// From now on the managers use the build's own platform; nothing changes if they already do.
+void useDefaultPlatform();
+/// From now on the managers use the headless platform; nothing changes if they already do.
+void useHeadlessPlatform();
+/// The build's own platform, made anew: defined by the one platform folder the build compiles.
+std::unique_ptr<Platform> makeDefaultPlatform();
+
+} // namespace zn

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/desktop/CellBatch.h"
+#include "platform/desktop/ExposureWatch.h"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <memory>
+
+namespace zn {
+
+/// The platform of a desktop with a display server: an SFML render window on X11, the cells of a frame
+/// gathered into a CellBatch and drawn in a few large draw calls with the font's glyphs, SFML's keyboard,
+/// mouse and window events, and SFML's audio on OpenAL.
+/// A frame identical to the one the window shows is not drawn again, unless the window has since lost part
+/// of its picture (the ExposureWatch tells); the window is the platform's alone, so nothing else changes
+/// what it shows. In full screen the picture is scaled up and centred between black bars.
+class DesktopPlatform : public Platform {
+public:
+    DesktopPlatform();
+    ~DesktopPlatform() override;
+
+    bool openWindow(const WindowSettings& settings) override;
+    void closeWindow() override;
+    bool isWindowOpen() const override;
+    void setWindowTitle(const std::string& title) override;
+    void setKeyRepeatEnabled(bool on) override;
+    PixelArea pictureArea() const override { return m_pictureArea; }
+
+    bool loadFont(const std::string& file, unsigned int characterSize) override;
+    void addBackground(const PixelRect& rect) override;
+    void addGlyph(float x, float y, char ch, DrawingColor color) override;
+    void addOutline(const PixelRect& rect, DrawingColor color) override;
+    void flush() override;
+    void present() override;
+    bool showsPicture() const override { return true; }
+
+    bool pollEvent(WindowEvent& event) override;
+    bool hasFocus() const override;
+    bool isKeyDown(Key key) const override;
+    bool isButtonDown(MouseButton button) const override;
+    void pointerPosition(int& x, int& y) const override;
+
+    bool soundDeviceOpens() override;
+    std::unique_ptr<SoundPlayback> loadSound(const std::string& file) override;
+    std::unique_ptr<MusicPlayback> openMusic(const std::string& file) override;
+    void setMuted(bool muted) override;
+
+    void sleep(int milliseconds) override;
+
+    /// The SFML window, or null before the first window was made; for tests that read its pixels.
+    sf::RenderWindow* window() const { return m_window.get(); }
+    /// The font, once loaded; for tests and measurements that draw with it themselves.
+    const sf::Font& font() const { return m_font; }
+    /// The size the glyphs are drawn at.
+    unsigned int characterSize() const { return m_characterSize; }
+
+private:
+    /// Readies a newly made window: black, no cursor, vertical sync, key repeat as set, and the picture
+    /// placed in it.
+    void prepareWindow(const WindowSettings& settings);
+    /// Whether the window still shows exactly the frame gathered now, so that presenting it can be skipped.
+    bool windowShowsGatheredFrame();
+
+    std::unique_ptr<sf::RenderWindow> m_window;
+    sf::Font m_font;
+    unsigned int m_characterSize = 0;
+    /// The frame being gathered; flush() may have drawn part of it already.
+    CellBatch m_frame;
+    /// The frame last shown, and whether the window still shows it.
+    CellBatch m_shown;
+    bool m_showingShown = false;
+    std::unique_ptr<ExposureWatch> m_exposures;
+    /// Where the picture stands in the window, in window pixels.
+    PixelArea m_pictureArea;
+};
+
+} // namespace zn

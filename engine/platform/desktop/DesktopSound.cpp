@@ -1,0 +1,26 @@
+#include "platform/desktop/DesktopSound.h"
+
+namespace zn {
+
+DesktopSound::~DesktopSound() {
+    m_sound.resetBuffer();
+}
+
+bool DesktopSound::loadFromFile(const std::string& file) {
+    if (!m_buffer.loadFromFile(file)) {
+        return false;
+    }
+    m_sound.setBuffer(m_buffer);
+    return true;
+}
+
+void DesktopSound::play(bool loop) {
+    m_sound.play();
+    m_sound.setLoop(loop);
+}
+
+bool DesktopSound::isPlaying() const {
+    return m_sound.getStatus() == sf::SoundSource::Playing;
+}
+
+} // namespace zn

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/SoundPlayback.h"
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+
+#include <string>
+
+namespace zn {
+
+/// A sound effect decoded whole into an SFML buffer, with the SFML sound that plays it.
+class DesktopSound : public SoundPlayback {
+public:
+    DesktopSound() = default;
+    DesktopSound(const DesktopSound&) = delete;
+    DesktopSound& operator=(const DesktopSound&) = delete;
+    /// Lets the player go of the buffer before either is destroyed.
+    ~DesktopSound() override;
+
+    /// Decodes the file into the buffer and binds the player to it; false if the file cannot be read.
+    bool loadFromFile(const std::string& file);
+    void play(bool loop) override;
+    bool isPlaying() const override;
+
+private:
+    sf::Sound m_sound;
+    sf::SoundBuffer m_buffer;
+};
+
+} // namespace zn

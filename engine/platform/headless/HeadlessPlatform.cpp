@@ -1,0 +1,60 @@
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <fstream>
+
+namespace zn {
+
+namespace {
+
+// A sound that is never heard: it plays for no time at all.
+class SilentSound : public SoundPlayback {
+public:
+    void play(bool) override {}
+    bool isPlaying() const override { return false; }
+};
+
+// A track that is never heard; it remembers only whether it was asked to loop.
+class SilentMusic : public MusicPlayback {
+public:
+    void play(bool loop) override { m_looping = loop; }
+    void stop() override {}
+    void pause() override {}
+    bool isPlaying() const override { return false; }
+    bool isLooping() const override { return m_looping; }
+
+private:
+    bool m_looping = false;
+};
+
+bool readable(const std::string& file) {
+    return std::ifstream(file, std::ios::binary).is_open();
+}
+
+} // namespace
+
+bool HeadlessPlatform::openWindow(const WindowSettings& settings) {
+    m_open = true;
+    m_pictureArea = PixelArea{0, 0, settings.width, settings.height};
+    return true;
+}
+
+void HeadlessPlatform::pointerPosition(int& x, int& y) const {
+    x = 0;
+    y = 0;
+}
+
+std::unique_ptr<SoundPlayback> HeadlessPlatform::loadSound(const std::string& file) {
+    if (!readable(file)) {
+        return nullptr;
+    }
+    return std::make_unique<SilentSound>();
+}
+
+std::unique_ptr<MusicPlayback> HeadlessPlatform::openMusic(const std::string& file) {
+    if (!readable(file)) {
+        return nullptr;
+    }
+    return std::make_unique<SilentMusic>();
+}
+
+} // namespace zn
