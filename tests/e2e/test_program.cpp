@@ -190,7 +190,8 @@ TEST_F(ProgramTest, StartsEveryTimeOnAServerThatResetsWhenItsLastClientLeaves) {
         eventually([&] {
             return readLogFile().find("Game Manager Started.") != std::string::npos || !program.running();
         });
-        ASSERT_NE(readLogFile().find("Game Manager Started.\n"), std::string::npos) << "start " << start;
+        ASSERT_NE(readLogFile().find("Game Manager Started.\n"), std::string::npos)
+            << "start " << start << ": " << readLogFile() << program.errorOutput();
         program.kill();
     }
 }

@@ -12,7 +12,8 @@ namespace zn {
 // connection would then find no server.
 class DisplayConnection {
 public:
-    // Tries to connect; isOpen() tells whether it worked.
+    // Tries to connect, for up to a second while the server refuses (as it does while it resets); isOpen()
+    // tells whether it worked.
     DisplayConnection();
     // Closes the connection, if one was made.
     ~DisplayConnection();
