@@ -1,5 +1,5 @@
 // The game as a player installs it: its Debian package unpacked into a temporary root (by
-// installed-package.sh, which names the root in ZENTHO_INSTALLED_ROOT), and <root>/usr/bin/zentho started
+// check-package.sh, which names the root in ZENTHO_INSTALLED_ROOT), and <root>/usr/games/zentho started
 // from an empty working directory, with its state under a temporary XDG_STATE_HOME.
 #include "Eventually.h"
 #include "LogFile.h"
@@ -29,6 +29,8 @@ fs::path installedRoot() {
 }
 
 const char* const DATA = "usr/share/zentho";
+// Debian keeps games' programs in /usr/games.
+const char* const PROGRAM = "usr/games/zentho";
 
 // A folder of its own under the system's temporary folder, removed with this object; unlike TempWorkDir it
 // leaves the working directory alone.
@@ -58,11 +60,11 @@ private:
 class Installed : public PlayedProgram {
 protected:
     explicit Installed(const fs::path& root = installedRoot())
-        : PlayedProgram((root / "usr/bin/zentho").string()), m_root(root) {}
+        : PlayedProgram((root / PROGRAM).string()), m_root(root) {}
 
     void SetUp() override {
-        ASSERT_TRUE(fs::is_regular_file(m_root / "usr/bin/zentho"))
-            << "no installed program: run this test through installed-package.sh";
+        ASSERT_TRUE(fs::is_regular_file(m_root / PROGRAM))
+            << "no installed program: run this test through check-package.sh";
         environment.set("XDG_STATE_HOME", stateHome());
     }
 
@@ -195,8 +197,7 @@ Said outputOf(const std::string& command) {
 Said run(const std::string& arguments) {
     const TempFolder folder;
     const fs::path errors = folder.path() / "errors.txt";
-    Said said =
-        outputOf((installedRoot() / "usr/bin/zentho").string() + " " + arguments + " 2>" + errors.string());
+    Said said = outputOf((installedRoot() / PROGRAM).string() + " " + arguments + " 2>" + errors.string());
     said.errors = readFile(errors.string());
     return said;
 }
@@ -239,10 +240,20 @@ std::set<std::string> namesIn(const fs::path& folder, const std::string& prefix)
     return names;
 }
 
+// The engine's files in a package made with a shared engine (check-package.sh then sets
+// ZENTHO_INSTALLED_SHARED_ENGINE): the library and its link by the library's name, both private to the game.
+std::set<std::string> engineFiles() {
+    if (std::getenv("ZENTHO_INSTALLED_SHARED_ENGINE") == nullptr) {
+        return {};
+    }
+    const std::string version = ZENTHO_VERSION;
+    const std::string library = "usr/lib/" ZENTHO_LIBRARY_ARCHITECTURE "/zentho/libzentho_engine.so.";
+    return {library + version, library + version.substr(0, version.rfind('.'))};
+}
+
 TEST(InstalledFiles, AreTheGameAndNothingElse) {
     std::set<std::string> expected = {
-        "usr/bin/zentho",
-        "usr/games/zentho",
+        PROGRAM,
         "usr/share/zentho/zn-font.ttf",
         "usr/share/zentho/zn-font-LICENSE",
         "usr/share/applications/zentho.desktop",
@@ -256,11 +267,11 @@ TEST(InstalledFiles, AreTheGameAndNothingElse) {
     const std::set<std::string> sounds = namesIn(ZENTHO_RUN_DIR "/sounds", "usr/share/zentho/sounds/");
     EXPECT_EQ(sprites.size(), 26u);
     EXPECT_EQ(sounds.size(), 10u);
+    const std::set<std::string> engine = engineFiles();
     expected.insert(sprites.begin(), sprites.end());
     expected.insert(sounds.begin(), sounds.end());
+    expected.insert(engine.begin(), engine.end());
     EXPECT_EQ(filesUnder(installedRoot()), expected);
-    // Debian's games folder holds a link to the program.
-    EXPECT_EQ(fs::read_symlink(installedRoot() / "usr/games/zentho"), "../bin/zentho");
 }
 
 TEST(InstalledFiles, SpritesAndFontAreTheGamesOwnByteForByte) {
