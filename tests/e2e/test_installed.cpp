@@ -302,14 +302,69 @@ TEST(InstalledFiles, DesktopEntryStartsTheGameFromTheMenu) {
     }
 }
 
-TEST(InstalledFiles, ManualPageTellsTheKeysAndTheFiles) {
-    const std::string page = (installedRoot() / "usr/share/man/man6/zentho.6.gz").string();
-    const Said unzipped = outputOf("gzip -dc " + page);
-    ASSERT_EQ(unzipped.status, 0);
-    const std::string& text = unzipped.out;
-    for (const char* told : {".TH ZENTHO 6", ".SH KEYS", ".SH FILES", "zentho.log", "XDG_STATE_HOME",
-                             "Zentho " ZENTHO_VERSION}) {
+// The installed manual page's source, unpacked; "" if it cannot be read.
+std::string manualPage() {
+    const Said unzipped =
+        outputOf("gzip -dc " + (installedRoot() / "usr/share/man/man6/zentho.6.gz").string());
+    return unzipped.status == 0 ? unzipped.out : "";
+}
+
+// The part of the manual page under the heading line (".SH NAME" or ".SS Name"), up to the next heading of
+// either kind; "" if there is no such heading.
+std::string partUnder(const std::string& page, const std::string& heading) {
+    const std::size_t start = page.find("\n" + heading + "\n");
+    if (start == std::string::npos) {
+        return "";
+    }
+    const std::size_t body = start + heading.size() + 2;
+    const std::size_t end = std::min(page.find("\n.SH ", body), page.find("\n.SS ", body));
+    return page.substr(body, end == std::string::npos ? std::string::npos : end - body);
+}
+
+TEST(InstalledFiles, ManualPageTellsTheKeysTheCreaturesAndTheFiles) {
+    const std::string text = manualPage();
+    for (const char* told : {".TH ZENTHO 6", ".SH KEYS", ".SH CREATURES", ".SH FILES", "zentho.log",
+                             "XDG_STATE_HOME", "/usr/games/zentho", "Zentho " ZENTHO_VERSION}) {
         EXPECT_NE(text.find(told), std::string::npos) << told;
+    }
+    for (const char* creature : {"Sparkit|17|1|", "Dashel|12|1|", "Molden|10|1.5|"}) {
+        EXPECT_NE(partUnder(text, ".SH CREATURES").find(creature), std::string::npos) << creature;
+    }
+}
+
+TEST(InstalledFiles, ManualPageSynopsisShowsEveryOption) {
+    const std::string text = manualPage();
+    for (const char* option : {"help", "version", "replay", "verify"}) {
+        const std::string written = std::string("\\-\\-") + option;
+        EXPECT_NE(partUnder(text, ".SH OPTIONS").find(written), std::string::npos) << option;
+        EXPECT_NE(partUnder(text, ".SH SYNOPSIS").find(written), std::string::npos) << option;
+    }
+}
+
+TEST(InstalledFiles, ManualPageFilesEachKeyUnderThePagesWhereItWorks) {
+    struct Case {
+        const char* page;
+        const char* key;
+        bool filed;
+    };
+    const Case cases[] = {
+        {".SS Title page", ".B C\n", true},
+        {".SS Title page", ".B P\n", true},
+        {".SS Creature select", ".BR 1 \", \" 2 \", \" 3\n", true},
+        {".SS Creature select", ".BR F1 \", \" F2 \", \" F3\n", true},
+        {".SS Creature select", ".B B\n", true},
+        {".SS Guides", ".B B\n", true},
+        {".SS Guides", "F1", false},
+        {".SS Guides", ".BR 1 ", false},
+        {".SS Instructions and best scores", ".B B\n", true},
+        {".SS Instructions and best scores", "F1", false},
+        {".SS Instructions and best scores", ".BR 1 ", false},
+    };
+    const std::string text = manualPage();
+    for (const Case& c : cases) {
+        const std::string part = partUnder(text, c.page);
+        EXPECT_FALSE(part.empty()) << c.page;
+        EXPECT_EQ(part.find(c.key) != std::string::npos, c.filed) << c.page << ": " << c.key;
     }
 }
 
