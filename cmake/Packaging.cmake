@@ -1,10 +1,12 @@
 # The game as an installed desktop program, and its Debian package.
 #
-# Every rule here installs into the component "game": the program, its data, the desktop entry, the icons,
-# the manual page and the licences; and, for the package only, into "debian": the link that Debian's games
-# folder needs. The package is made of these two components alone, so whatever other rules install into
-# other components (the engine's headers, library and CMake package) stays out of it: those make the
-# engine's own package, libzentho-dev (EnginePackage.cmake).
+# The rules here install into three components. "game" holds what every installation of the game has: its
+# data, the desktop entry, the icons, the manual page, the licences, and the engine's library when the
+# engine is a shared one. "program" holds the program in bin/, for a plain installation, and "debian" the
+# program in games/, where Debian keeps games; a plain installation leaves "debian" out. The package is
+# made of "game" and "debian" alone, so whatever other rules install into other components (the engine's
+# headers, library and CMake package) stays out of it: those make the engine's own package,
+# libzentho-dev (EnginePackage.cmake).
 #
 #     cmake --install <build>                    installs everything under CMAKE_INSTALL_PREFIX
 #     cmake --build <build> --target package     makes zentho_<version>_amd64.deb and
@@ -59,7 +61,32 @@ foreach(size IN LISTS ZENTHO_ICON_SIZES)
 endforeach()
 add_custom_target(zentho_install_files ALL DEPENDS ${ZENTHO_COMPRESSED_FILES} ${ZENTHO_ICON_FILES})
 
-install(TARGETS zentho RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT game)
+# The program finds its data from its own folder, the same way from bin/ as from games/.
+set(ZENTHO_INSTALL_GAMESDIR games)
+file(RELATIVE_PATH ZENTHO_DATA_FROM_BINDIR "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/zentho")
+file(RELATIVE_PATH ZENTHO_DATA_FROM_GAMESDIR
+     "${CMAKE_INSTALL_PREFIX}/${ZENTHO_INSTALL_GAMESDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/zentho")
+if(NOT ZENTHO_DATA_FROM_BINDIR STREQUAL ZENTHO_DATA_FROM_GAMESDIR)
+    message(FATAL_ERROR "The packaged program in ${ZENTHO_INSTALL_GAMESDIR}/ would not find its data: "
+                        "CMAKE_INSTALL_BINDIR (${CMAKE_INSTALL_BINDIR}) must lie as deep as it.")
+endif()
+install(TARGETS zentho RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT program)
+install(TARGETS zentho RUNTIME DESTINATION "${ZENTHO_INSTALL_GAMESDIR}" COMPONENT debian EXCLUDE_FROM_ALL)
+
+# A shared engine goes with the game, as a private library of the game's in lib/<triplet>/zentho/, Debian's
+# place for them (so no other program finds it, and the package calls no ldconfig); the program finds it
+# from its own folder, whatever the prefix.
+get_target_property(ZENTHO_ENGINE_TYPE zentho_engine TYPE)
+if(ZENTHO_ENGINE_TYPE STREQUAL "SHARED_LIBRARY")
+    if(CMAKE_LIBRARY_ARCHITECTURE)
+        set(ZENTHO_INSTALL_PRIVATE_LIBDIR "lib/${CMAKE_LIBRARY_ARCHITECTURE}/zentho")
+    else()
+        set(ZENTHO_INSTALL_PRIVATE_LIBDIR "lib/zentho")
+    endif()
+    install(TARGETS zentho_engine LIBRARY DESTINATION "${ZENTHO_INSTALL_PRIVATE_LIBDIR}" COMPONENT game
+            NAMELINK_SKIP)
+    set_target_properties(zentho PROPERTIES INSTALL_RPATH "$ORIGIN/../${ZENTHO_INSTALL_PRIVATE_LIBDIR}")
+endif()
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/sprites/" DESTINATION "${ZENTHO_INSTALL_DATADIR}/sprites"
         COMPONENT game FILES_MATCHING PATTERN "*.txt")
 install(DIRECTORY "${ZENTHO_RUN_DIR}/sounds/" DESTINATION "${ZENTHO_INSTALL_DATADIR}/sounds"
@@ -72,11 +99,6 @@ install(FILES "${ZENTHO_PACKAGING_SOURCE}/zentho.desktop" DESTINATION "${CMAKE_I
 install(FILES "${ZENTHO_PACKAGING_BUILD}/zentho.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6" COMPONENT game)
 install(FILES "${ZENTHO_PACKAGING_BUILD}/copyright" "${ZENTHO_PACKAGING_BUILD}/changelog.gz"
         DESTINATION "${ZENTHO_INSTALL_DOCDIR}" COMPONENT game)
-
-# Debian keeps games in /usr/games: the package links the program there too, so that it is a game by
-# Debian's rules and still <prefix>/bin/zentho, which finds its data from its own place.
-file(CREATE_LINK "../${CMAKE_INSTALL_BINDIR}/zentho" "${ZENTHO_PACKAGING_BUILD}/zentho" SYMBOLIC)
-install(FILES "${ZENTHO_PACKAGING_BUILD}/zentho" DESTINATION games COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zentho)

@@ -21,8 +21,9 @@ const char* const FILES =
     "Files:\n"
     "  When the working directory holds the game's data (sprites/, sounds/ and zn-font.ttf), the game\n"
     "  reads it there and writes its log, zentho.log, there too. Otherwise it reads the data installed\n"
-    "  with it, <prefix>/share/zentho/ for <prefix>/bin/zentho, and writes its log to\n"
-    "  $XDG_STATE_HOME/zentho/ (~/.local/state/zentho/ when XDG_STATE_HOME is unset or empty).\n"
+    "  with it, <prefix>/share/zentho/ for <prefix>/bin/zentho (or <prefix>/games/zentho, as the\n"
+    "  package installs it), and writes its log to $XDG_STATE_HOME/zentho/ (~/.local/state/zentho/\n"
+    "  when XDG_STATE_HOME is unset or empty).\n"
     "  Beside the log it keeps the best scores (best-scores.txt), the sound setting (sound.txt) and\n"
     "  a replay of each game played (replays/, the newest 50); --replay and --verify write their\n"
     "  own log, replay.log, there.\n";

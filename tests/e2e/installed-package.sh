@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
-# The game as a player installs it. Makes the Debian package from the build folder, shows its control
-# information, checks it with lintian (any error fails) and its desktop entry with desktop-file-validate,
-# unpacks it into a temporary root and runs the installed-program tests against <root>/usr/bin/zentho in an
-# X server of their own.
+# The game as a player installs it. Makes the Debian package from the build folder and checks it with
+# check-package.sh.
 #
 #     installed-package.sh CPACK CPACK_CONFIG VERSION TEST_PROGRAM
 set -euo pipefail
@@ -22,12 +20,4 @@ if [ ! -f "$deb" ]; then
     ls "$work/package" >&2
     exit 1
 fi
-dpkg-deb --info "$deb"
-
-echo "lintian:"
-lintian --fail-on error --display-info "$deb"
-
-dpkg-deb --extract "$deb" "$work/root"
-desktop-file-validate "$work/root/usr/share/applications/zentho.desktop"
-
-ZENTHO_INSTALLED_ROOT="$work/root" "$support/run-in-xvfb.sh" "$test_program"
+"$(dirname "$0")/check-package.sh" "$deb" "$test_program"

@@ -1,5 +1,5 @@
 // The game as a player installs it: its Debian package unpacked into a temporary root (by
-// installed-package.sh, which names the root in ZENTHO_INSTALLED_ROOT), and <root>/usr/bin/zentho started
+// check-package.sh, which names the root in ZENTHO_INSTALLED_ROOT), and <root>/usr/games/zentho started
 // from an empty working directory, with its state under a temporary XDG_STATE_HOME.
 #include "Eventually.h"
 #include "LogFile.h"
@@ -30,6 +30,8 @@ fs::path installedRoot() {
 }
 
 const char* const DATA = "usr/share/zentho";
+// Debian keeps games' programs in /usr/games.
+const char* const PROGRAM = "usr/games/zentho";
 
 // A folder of its own under the system's temporary folder, removed with this object; unlike TempWorkDir it
 // leaves the working directory alone.
@@ -59,11 +61,11 @@ private:
 class Installed : public PlayedProgram {
 protected:
     explicit Installed(const fs::path& root = installedRoot())
-        : PlayedProgram((root / "usr/bin/zentho").string()), m_root(root) {}
+        : PlayedProgram((root / PROGRAM).string()), m_root(root) {}
 
     void SetUp() override {
-        ASSERT_TRUE(fs::is_regular_file(m_root / "usr/bin/zentho"))
-            << "no installed program: run this test through installed-package.sh";
+        ASSERT_TRUE(fs::is_regular_file(m_root / PROGRAM))
+            << "no installed program: run this test through check-package.sh";
         environment.set("XDG_STATE_HOME", stateHome());
     }
 
@@ -209,8 +211,7 @@ Said outputOf(const std::string& command) {
 Said run(const std::string& arguments) {
     const TempFolder folder;
     const fs::path errors = folder.path() / "errors.txt";
-    Said said =
-        outputOf((installedRoot() / "usr/bin/zentho").string() + " " + arguments + " 2>" + errors.string());
+    Said said = outputOf((installedRoot() / PROGRAM).string() + " " + arguments + " 2>" + errors.string());
     said.errors = readFile(errors.string());
     return said;
 }
@@ -253,10 +254,20 @@ std::set<std::string> namesIn(const fs::path& folder, const std::string& prefix)
     return names;
 }
 
+// The engine's files in a package made with a shared engine (check-package.sh then sets
+// ZENTHO_INSTALLED_SHARED_ENGINE): the library and its link by the library's name, both private to the game.
+std::set<std::string> engineFiles() {
+    if (std::getenv("ZENTHO_INSTALLED_SHARED_ENGINE") == nullptr) {
+        return {};
+    }
+    const std::string version = ZENTHO_VERSION;
+    const std::string library = "usr/lib/" ZENTHO_LIBRARY_ARCHITECTURE "/zentho/libzentho_engine.so.";
+    return {library + version, library + version.substr(0, version.rfind('.'))};
+}
+
 TEST(InstalledFiles, AreTheGameAndNothingElse) {
     std::set<std::string> expected = {
-        "usr/bin/zentho",
-        "usr/games/zentho",
+        PROGRAM,
         "usr/share/zentho/zn-font.ttf",
         "usr/share/zentho/zn-font-LICENSE",
         "usr/share/applications/zentho.desktop",
@@ -270,11 +281,11 @@ TEST(InstalledFiles, AreTheGameAndNothingElse) {
     const std::set<std::string> sounds = namesIn(ZENTHO_RUN_DIR "/sounds", "usr/share/zentho/sounds/");
     EXPECT_EQ(sprites.size(), 26u);
     EXPECT_EQ(sounds.size(), 10u);
+    const std::set<std::string> engine = engineFiles();
     expected.insert(sprites.begin(), sprites.end());
     expected.insert(sounds.begin(), sounds.end());
+    expected.insert(engine.begin(), engine.end());
     EXPECT_EQ(filesUnder(installedRoot()), expected);
-    // Debian's games folder holds a link to the program.
-    EXPECT_EQ(fs::read_symlink(installedRoot() / "usr/games/zentho"), "../bin/zentho");
 }
 
 TEST(InstalledFiles, SpritesAndFontAreTheGamesOwnByteForByte) {
@@ -305,14 +316,69 @@ TEST(InstalledFiles, DesktopEntryStartsTheGameFromTheMenu) {
     }
 }
 
-TEST(InstalledFiles, ManualPageTellsTheKeysAndTheFiles) {
-    const std::string page = (installedRoot() / "usr/share/man/man6/zentho.6.gz").string();
-    const Said unzipped = outputOf("gzip -dc " + page);
-    ASSERT_EQ(unzipped.status, 0);
-    const std::string& text = unzipped.out;
-    for (const char* told : {".TH ZENTHO 6", ".SH KEYS", ".SH FILES", "zentho.log", "XDG_STATE_HOME",
-                             "Zentho " ZENTHO_VERSION}) {
+// The installed manual page's source, unpacked; "" if it cannot be read.
+std::string manualPage() {
+    const Said unzipped =
+        outputOf("gzip -dc " + (installedRoot() / "usr/share/man/man6/zentho.6.gz").string());
+    return unzipped.status == 0 ? unzipped.out : "";
+}
+
+// The part of the manual page under the heading line (".SH NAME" or ".SS Name"), up to the next heading of
+// either kind; "" if there is no such heading.
+std::string partUnder(const std::string& page, const std::string& heading) {
+    const std::size_t start = page.find("\n" + heading + "\n");
+    if (start == std::string::npos) {
+        return "";
+    }
+    const std::size_t body = start + heading.size() + 2;
+    const std::size_t end = std::min(page.find("\n.SH ", body), page.find("\n.SS ", body));
+    return page.substr(body, end == std::string::npos ? std::string::npos : end - body);
+}
+
+TEST(InstalledFiles, ManualPageTellsTheKeysTheCreaturesAndTheFiles) {
+    const std::string text = manualPage();
+    for (const char* told : {".TH ZENTHO 6", ".SH KEYS", ".SH CREATURES", ".SH FILES", "zentho.log",
+                             "XDG_STATE_HOME", "/usr/games/zentho", "Zentho " ZENTHO_VERSION}) {
         EXPECT_NE(text.find(told), std::string::npos) << told;
+    }
+    for (const char* creature : {"Sparkit|17|1|", "Dashel|12|1|", "Molden|10|1.5|"}) {
+        EXPECT_NE(partUnder(text, ".SH CREATURES").find(creature), std::string::npos) << creature;
+    }
+}
+
+TEST(InstalledFiles, ManualPageSynopsisShowsEveryOption) {
+    const std::string text = manualPage();
+    for (const char* option : {"help", "version", "replay", "verify"}) {
+        const std::string written = std::string("\\-\\-") + option;
+        EXPECT_NE(partUnder(text, ".SH OPTIONS").find(written), std::string::npos) << option;
+        EXPECT_NE(partUnder(text, ".SH SYNOPSIS").find(written), std::string::npos) << option;
+    }
+}
+
+TEST(InstalledFiles, ManualPageFilesEachKeyUnderThePagesWhereItWorks) {
+    struct Case {
+        const char* page;
+        const char* key;
+        bool filed;
+    };
+    const Case cases[] = {
+        {".SS Title page", ".B C\n", true},
+        {".SS Title page", ".B P\n", true},
+        {".SS Creature select", ".BR 1 \", \" 2 \", \" 3\n", true},
+        {".SS Creature select", ".BR F1 \", \" F2 \", \" F3\n", true},
+        {".SS Creature select", ".B B\n", true},
+        {".SS Guides", ".B B\n", true},
+        {".SS Guides", "F1", false},
+        {".SS Guides", ".BR 1 ", false},
+        {".SS Instructions and best scores", ".B B\n", true},
+        {".SS Instructions and best scores", "F1", false},
+        {".SS Instructions and best scores", ".BR 1 ", false},
+    };
+    const std::string text = manualPage();
+    for (const Case& c : cases) {
+        const std::string part = partUnder(text, c.page);
+        EXPECT_FALSE(part.empty()) << c.page;
+        EXPECT_EQ(part.find(c.key) != std::string::npos, c.filed) << c.page << ": " << c.key;
     }
 }
 

@@ -36,3 +36,16 @@ if(ZENTHO_INSTALL)
                 "${CMAKE_CXX_COMPILER}" "${ZENTHO_SANITIZER_FLAGS}")
     set_tests_properties(engine_debian_package PROPERTIES TIMEOUT 900)
 endif()
+
+# The guide's smallest game, built from the guide's text alone against the engine installed above, and
+# played.
+add_test(NAME guide_game_build
+    COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/build-guide-game.sh"
+            "${PROJECT_SOURCE_DIR}" "${ZENTHO_PACKAGE_WORK}/guide" "${CMAKE_CXX_COMPILER}"
+            "${ZENTHO_PACKAGE_WORK}/installed/prefix")
+set_tests_properties(guide_game_build PROPERTIES
+    FIXTURES_REQUIRED zentho_example FIXTURES_SETUP zentho_guide_game)
+zentho_window_test(test_guide_game package/test_guide_game.cpp FIXTURE zentho_guide_game)
+target_link_libraries(test_guide_game PRIVATE zentho_program_support)
+target_compile_definitions(test_guide_game PRIVATE
+    GUIDE_GAME_RUN_DIR="${ZENTHO_PACKAGE_WORK}/guide/hello/build")

@@ -2,11 +2,17 @@
 // own place and the environment; and the state folder made ready before anything is written.
 #include "ScopedEnvironment.h"
 #include "TempWorkDir.h"
+#include "kept/BestScoresFile.h"
+#include "kept/SoundSetting.h"
+#include "replays/Replays.h"
 #include "resources/GameFolders.h"
+
+#include <zn/LogManager.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -156,6 +162,31 @@ TEST(ProgramFile, IsWhatTheProcessLinkNamesElseArgumentZeroWhenItIsAPath) {
     EXPECT_EQ(GameFolders::programFileOf("/opt/game/bin/zentho", noLink), "/opt/game/bin/zentho");
     EXPECT_EQ(GameFolders::programFileOf("zentho", noLink), "");
     EXPECT_EQ(GameFolders::programFileOf(nullptr, noLink), "");
+}
+
+// Whether git, asked in the source tree, leaves the file of that name, relative to the tree's root, out.
+bool gitIgnores(const std::string& name) {
+    return std::system(("git -C '" ZENTHO_SOURCE_DIR "' check-ignore -q '" + name + "'").c_str()) == 0;
+}
+
+// A program run from the repository's root, where its data is not, keeps its state in the working
+// directory: git leaves every file it writes there out, and only there.
+TEST(StateFilesInTheSourceTree, AreLeftOutByGitAtTheRootOnly) {
+    if (std::system("git -C '" ZENTHO_SOURCE_DIR "' rev-parse --is-inside-work-tree >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "the source tree is not a git work tree";
+    }
+    const std::string bestScores = BestScoresFile::FILE_NAME;
+    const std::string sound = SoundSetting::FILE_NAME;
+    for (const std::string& name :
+         {std::string(zn::LOG_FILE_NAME), bestScores, bestScores + ".lock", bestScores + ".damaged-1",
+          bestScores + ".new-4242", sound, sound + ".damaged-2", sound + ".new-4242",
+          std::string(REPLAY_FOLDER) + "/20250601-123456-sparkit.replay"}) {
+        EXPECT_TRUE(gitIgnores(name)) << name;
+    }
+    for (const char* name :
+         {"tests/replays/sparkit-4.replay", "sprites/zentho.log", "docs/best-scores.txt"}) {
+        EXPECT_FALSE(gitIgnores(name)) << name;
+    }
 }
 
 } // namespace
