@@ -7,6 +7,7 @@
 // The pages (title, instructions, creature select, guides, game over) are art and text: their letters and
 // digits are their words and key names, and only their other characters count as art. Every character of
 // every other sprite is art.
+#include "DesktopWindow.h"
 #include "DisplayFixture.h"
 #include "WindowCapture.h"
 
@@ -66,7 +67,7 @@ protected:
             display.drawCell(zn::Vector(static_cast<float>(place * COLUMNS_APART), ROW), c, zn::Color::WHITE);
         }
         display.flush();
-        const sf::Image picture = captureWindow(*display.getWindow());
+        const sf::Image picture = captureWindow(*desktopWindow());
         display.present();
 
         int widest = 0;
