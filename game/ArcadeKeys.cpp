@@ -11,17 +11,21 @@
 #include <zn/ResourceManager.h>
 #include <zn/WorldManager.h>
 
-ArcadeKeys::ArcadeKeys() : m_muteMark(new MuteMark) {
+ArcadeKeys::ArcadeKeys(Keys keys) : m_muteMark(new MuteMark) {
     setType("ArcadeKeys");
     setSolidity(zn::Solidity::INTANGIBLE);
-    setListensWhilePaused(true);
-    subscribe(zn::KEYBOARD_EVENT);
-    subscribe(zn::FOCUS_EVENT);
+    if (keys == Keys::WATCHING) {
+        subscribe(zn::WATCHER_KEYBOARD_EVENT);
+    } else {
+        setListensWhilePaused(true);
+        subscribe(zn::KEYBOARD_EVENT);
+        subscribe(zn::FOCUS_EVENT);
+    }
     setMuted(KeptState::instance().soundSetting().loadMuted());
 }
 
 int ArcadeKeys::handleEvent(const zn::Event* event) {
-    if (event->getType() == zn::KEYBOARD_EVENT) {
+    if (event->getType() == zn::KEYBOARD_EVENT || event->getType() == zn::WATCHER_KEYBOARD_EVENT) {
         handleKey(static_cast<const zn::EventKeyboard*>(event));
         return 1;
     }

@@ -16,10 +16,16 @@ class PauseNotice;
 // Play also pauses when the window loses the keyboard focus, and stays paused until Esc. A pause stops the
 // world (see zn::GameManager::setPaused) and the battle music, and puts a notice in the middle of the
 // screen. One lives for the whole run, listening while the game is paused; its type is "ArcadeKeys".
+//
+// While a replay is watched, the keys pressed are the watcher's, not the game's: M, F11 and Alt+Enter work
+// as always, and Esc, which the engine takes to end the watching, never pauses.
 class ArcadeKeys : public zn::Object {
 public:
+    // Whose keys these are: the player's, or those of someone watching a replay.
+    enum class Keys { PLAYING, WATCHING };
+
     // Mutes the sound, or lets it be heard, as the kept setting says.
-    ArcadeKeys();
+    explicit ArcadeKeys(Keys keys = Keys::PLAYING);
 
     // Keyboard events go to the keys above, focus events to the pause on a lost focus; 1 for those two,
     // 0 for any other event.

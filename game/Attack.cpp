@@ -3,6 +3,31 @@
 #include <zn/EventStep.h>
 #include <zn/WorldManager.h>
 
+namespace {
+
+const char* const LINGERING_TYPES[] = {"Arcbolt", "FlurryStar", "PulseRing"};
+
+} // namespace
+
+bool fliesOnAfterItsGame(const zn::Object* object) {
+    for (const char* type : LINGERING_TYPES) {
+        if (object->getType() == type) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool anEarlierAttackFlies() {
+    const zn::ObjectList& everything = zn::WorldManager::instance().objects();
+    for (int i = 0; i < everything.size(); ++i) {
+        if (fliesOnAfterItsGame(everything.at(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Attack::Attack(int lifetime) : m_lifetime(lifetime) {
     setSolidity(zn::Solidity::PASSABLE);
     subscribe(zn::STEP_EVENT);

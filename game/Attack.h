@@ -21,3 +21,10 @@ private:
     int m_lifetime;
     int m_age = 0;
 };
+
+// Whether the object is an attack that flies on after its game ends, until it leaves the world or fades:
+// an Arcbolt, a Flurry star or a Pulse Ring.
+bool fliesOnAfterItsGame(const zn::Object* object);
+
+// Whether an attack of an earlier game still flies in the world (see fliesOnAfterItsGame).
+bool anEarlierAttackFlies();

@@ -55,10 +55,17 @@ std::string entryText(const std::vector<BestScore>& table, std::size_t index) {
 
 } // namespace
 
-BestScoresPage::BestScoresPage() : m_rows(layOut(KeptState::instance().bestScores().load())) {
+BestScoresPage::BestScoresPage() {
     setType("BestScoresPage");
     setLocation(zn::ViewLocation::CENTER_CENTER);
     subscribe(zn::KEYBOARD_EVENT);
+}
+
+const std::vector<std::string>& BestScoresPage::rows() const {
+    if (m_rows.empty()) {
+        m_rows = layOut(KeptState::instance().bestScores().load());
+    }
+    return m_rows;
 }
 
 std::vector<std::string> BestScoresPage::layOut(const BestScores& scores) {
@@ -99,18 +106,21 @@ int BestScoresPage::handleEvent(const zn::Event* event) {
     }
     const zn::EventKeyboard* keyboard = static_cast<const zn::EventKeyboard*>(event);
     if (keyboard->getAction() == zn::KeyboardAction::PRESSED && keyboard->getKey() == zn::Key::B) {
+        // Gone for the keys at once: a page that H opens later in this frame takes the next B.
+        unsubscribe(zn::KEYBOARD_EVENT);
         zn::WorldManager::instance().queueDeletion(this);
     }
     return 1;
 }
 
 int BestScoresPage::draw() {
+    const std::vector<std::string>& page = rows();
     const zn::Vector corner = zn::WorldManager::instance().getView().getCorner();
     zn::DisplayManager& display = zn::DisplayManager::instance();
     for (int row = 0; row < HEIGHT; ++row) {
         for (int column = 0; column < WIDTH; ++column) {
             display.drawCell(corner + zn::Vector(static_cast<float>(column), static_cast<float>(row)),
-                             m_rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)],
+                             page[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)],
                              colourAt(column, row));
         }
     }

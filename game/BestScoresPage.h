@@ -13,7 +13,7 @@ class BestScores;
 // itself). Its type is "BestScoresPage".
 class BestScoresPage : public zn::ViewObject {
 public:
-    // The page of the kept best scores as they are now.
+    // The page of the kept best scores, read when it is first drawn, at the end of the frame that opened it.
     BestScoresPage();
 
     // B pressed takes the page away; every keyboard event is taken (1), others are not (0).
@@ -21,8 +21,9 @@ public:
     // Draws every cell of the screen, blanks included, so that nothing under the page shows.
     int draw() override;
 
-    // The page's 24 rows of 80 characters.
-    const std::vector<std::string>& rows() const { return m_rows; }
+    // The page's 24 rows of 80 characters, laid out from the kept best scores when first asked for: a page
+    // that is opened and closed within one frame, as a replay may do many times, costs no more than that.
+    const std::vector<std::string>& rows() const;
 
     // The rows of the page that shows these scores.
     static std::vector<std::string> layOut(const BestScores& scores);
@@ -31,5 +32,5 @@ public:
     static zn::Color colourAt(int column, int row);
 
 private:
-    std::vector<std::string> m_rows;
+    mutable std::vector<std::string> m_rows;
 };

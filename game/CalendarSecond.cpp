@@ -1,9 +1,10 @@
 #include "CalendarSecond.h"
 
+#include "GameRandom.h"
+
 #include <zn/TapeDeck.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -32,5 +33,5 @@ void clearFixedCalendarSecond() {
 }
 
 void seedFromCalendarSecond() {
-    std::srand(static_cast<unsigned int>(calendarSecond()));
+    GameRandom::instance().seed(static_cast<unsigned int>(calendarSecond()));
 }

@@ -2,11 +2,11 @@
 
 #include <ctime>
 
-// The game's random choices (obstacle places, enemy offsets and headings) come from the C library's
-// generator, seeded with the calendar time in whole seconds, so that choices made within one second repeat.
-// The second is read here alone, so that tests can fix it and get the same choices every run. It comes from
-// outside the game loop, so it is read through the engine's tape deck: a recorded game keeps each second it
-// read, and a game played back reads them again instead of the clock.
+// The game's random choices (obstacle places, enemy offsets and headings) come from its own generator
+// (GameRandom), seeded with the calendar time in whole seconds, so that choices made within one second
+// repeat. The second is read here alone, so that tests can fix it and get the same choices every run. It
+// comes from outside the game loop, so it is read through the engine's tape deck: a recorded game keeps each
+// second it read, and a game played back reads them again instead of the clock.
 
 // The current calendar time in whole seconds, or the fixed second while one is set; while a recorded game
 // plays back, the second it read at this point.
@@ -18,5 +18,5 @@ void fixCalendarSecond(std::time_t second);
 // Makes calendarSecond() read the real clock again.
 void clearFixedCalendarSecond();
 
-// Seeds the C library's generator with calendarSecond().
+// Seeds the game's generator (GameRandom) with calendarSecond().
 void seedFromCalendarSecond();

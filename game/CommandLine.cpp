@@ -24,7 +24,8 @@ const char* const FILES =
     "  with it, <prefix>/share/zentho/ for <prefix>/bin/zentho, and writes its log to\n"
     "  $XDG_STATE_HOME/zentho/ (~/.local/state/zentho/ when XDG_STATE_HOME is unset or empty).\n"
     "  Beside the log it keeps the best scores (best-scores.txt), the sound setting (sound.txt) and\n"
-    "  a replay of each game played (replays/, the newest 50).\n";
+    "  a replay of each game played (replays/, the newest 50); --replay and --verify write their\n"
+    "  own log, replay.log, there.\n";
 
 } // namespace
 

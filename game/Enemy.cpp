@@ -1,6 +1,7 @@
 #include "Enemy.h"
 
 #include "CalendarSecond.h"
+#include "GameRandom.h"
 
 #include <zn/EventCollision.h>
 #include <zn/EventStep.h>
@@ -8,7 +9,6 @@
 #include <zn/WorldManager.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -72,15 +72,15 @@ void Enemy::step() {
 
 void Enemy::aim() {
     seedFromCalendarSecond();
-    const int a = std::rand();
-    const int q = std::rand() % 4;
+    const int a = GameRandom::instance().next();
+    const int q = GameRandom::instance().next() % 4;
     const zn::Box view = zn::WorldManager::instance().getView();
     const float targetX = view.getCorner().getX() + view.getWidth() * 0.5f;
     const float targetY = view.getCorner().getY() + view.getHeight() * 0.5f;
     float dx = targetX - getPosition().getX();
     float dy = targetY - getPosition().getY();
     if (a % 3 == 0) {
-        const float offset = static_cast<float>(std::rand() % (MOST_AIM_OFFSET + 1));
+        const float offset = static_cast<float>(GameRandom::instance().next() % (MOST_AIM_OFFSET + 1));
         const float shifts[4][2] = {{-offset, 0.0f}, {offset, 0.0f}, {0.0f, -offset}, {0.0f, offset}};
         dx += shifts[q][0];
         dy += shifts[q][1];

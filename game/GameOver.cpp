@@ -1,5 +1,6 @@
 #include "GameOver.h"
 
+#include "Attack.h"
 #include "BestScoreNotice.h"
 #include "GameStart.h"
 #include "Player.h"
@@ -92,12 +93,23 @@ void GameOver::sweepField() {
     }
 }
 
+void GameOver::sweepFlyingAttacks() {
+    zn::WorldManager& world = zn::WorldManager::instance();
+    const zn::ObjectList everything = world.allObjects();
+    for (int i = 0; i < everything.size(); ++i) {
+        if (fliesOnAfterItsGame(everything.at(i))) {
+            world.queueDeletion(everything.at(i));
+        }
+    }
+}
+
 void GameOver::playAgain() {
     // The next game starts within this frame's input, as P on the title page starts one, so that it plays
     // on exactly as the same game started from the title page would; a replay of it starts there.
     m_playingAgain = true;
     unsubscribe(zn::KEYBOARD_EVENT);
     sweepField();
+    sweepFlyingAttacks();
     zn::WorldManager::instance().queueDeletion(this);
     GameStart* title = new GameStart;
     title->playWith(characterOf(m_creature));

@@ -24,7 +24,10 @@ public:
 private:
     // Queues the finished game's field, creature, enemies and displays for deletion.
     void sweepField();
-    // Sweeps the field, leaves, and starts a new game with the same creature from a new title page.
+    // Removes the finished game's attacks that would otherwise fly on into the next game.
+    static void sweepFlyingAttacks();
+    // Sweeps the field and the flying attacks, leaves, and starts a new game with the same creature from a
+    // new title page: a game that R starts begins fresh, so that its replay holds it alone.
     void playAgain();
 
     // The name of the creature that played ("Sparkit", ...), or empty if none was in the world.

@@ -1,9 +1,11 @@
 #include "GameStart.h"
 
+#include "Attack.h"
 #include "BestScoresPage.h"
 #include "CalendarSecond.h"
 #include "CooldownDisplay.h"
 #include "Dashel.h"
+#include "GameRandom.h"
 #include "HealthDisplay.h"
 #include "Molden.h"
 #include "Obstacle.h"
@@ -17,8 +19,6 @@
 #include <zn/GameManager.h>
 #include <zn/ResourceManager.h>
 #include <zn/WorldManager.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -36,9 +36,9 @@ std::string selectPageFor(const std::string& character) {
     return "charselect0";
 }
 
-// The next value of the C library's generator, modulo n.
+// The next value of the game's generator, modulo n.
 int draw(int n) {
-    return std::rand() % n;
+    return GameRandom::instance().next() % n;
 }
 
 // Two spawners on the middle of each edge of the world, outside the walls: the first four release
@@ -232,11 +232,16 @@ void GameStart::showBestScores() {
 
 void GameStart::playWith(const std::string& character) {
     m_character = character;
-    startGame();
+    // The game-over page swept the finished game whole, its flying attacks too: nothing of it plays on.
+    beginGame(false);
 }
 
 void GameStart::startGame() {
-    Replays::instance().gameStarted(m_character);
+    beginGame(anEarlierAttackFlies());
+}
+
+void GameStart::beginGame(bool earlierAttackFlies) {
+    Replays::instance().gameStarted(m_character, earlierAttackFlies);
     if (m_music != nullptr) {
         m_music->stop();
     }

@@ -43,7 +43,7 @@ public:
     // the walls; the view follows the creature and the title object leaves the world.
     void startGame();
     // Chooses the creature ("sparkit", "dashel" or "molden") and starts play with it at once, as choosing it
-    // on the select page and pressing P does.
+    // on the select page and pressing P does, on a field from which the game before was swept whole.
     void playWith(const std::string& character);
 
     // Chooses the creature ("sparkit", "dashel" or "molden") and shows the title page, as the select page's
@@ -62,6 +62,9 @@ private:
     void show(const std::string& spriteLabel, State state);
     void showSelectPage();
     void showBestScores();
+    // Builds the field as startGame() says; whether an attack of an earlier game still flies into it, which
+    // its replay must then begin with.
+    void beginGame(bool earlierAttackFlies);
     // The chosen creature, or null when none is chosen.
     Player* createCreature() const;
 

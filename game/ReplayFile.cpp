@@ -222,6 +222,11 @@ int ReplayFile::checkFrame(ReplayFault* fault) const {
                         std::to_string(originStep);
         return -1;
     }
+    if (frames.back().events.size() > static_cast<std::size_t>(REPLAY_FRAME_MOST_EVENTS)) {
+        fault->reason = "frame " + std::to_string(step) + " holds more than " +
+                        std::to_string(REPLAY_FRAME_MOST_EVENTS) + " events";
+        return -1;
+    }
     return 0;
 }
 
@@ -243,6 +248,15 @@ int ReplayFile::load(const std::string& path, ReplayFault* fault) {
         return fail(fault, 0, "cannot be read");
     }
     return parse(text, fault);
+}
+
+int ReplayFile::checkReadable(ReplayFault* fault) const {
+    const std::string text = toText();
+    if (text.size() > static_cast<std::size_t>(REPLAY_MOST_BYTES)) {
+        return fail(fault, 0, "it would be larger than " + std::to_string(REPLAY_MOST_BYTES) + " bytes");
+    }
+    ReplayFile readBack;
+    return readBack.parse(text, fault);
 }
 
 int ReplayFile::save(const std::string& path, std::string* failure) const {

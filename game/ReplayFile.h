@@ -12,6 +12,9 @@ const int REPLAY_FORMAT_VERSION = 1;
 const int REPLAY_MOST_STEPS = 30 * 60 * 60;
 // The largest replay file read, in bytes.
 const long REPLAY_MOST_BYTES = 16L * 1024 * 1024;
+// The most presses, releases, pointer moves and clicks one frame of a replay holds: far more than anyone
+// types in a thirtieth of a second, and few enough that every frame plays back in a bounded time.
+const int REPLAY_FRAME_MOST_EVENTS = 100;
 
 // Where reading a replay failed: the line, counted from 1 (0 for the file as a whole), and why.
 struct ReplayFault {
@@ -49,8 +52,8 @@ public:
     // The file's text.
     std::string toText() const;
     // Reads the replay from a file's text, replacing what this one holds. 0, or -1 with the fault: the
-    // text is no replay, is damaged or cut short, is of a newer format, or plays more than
-    // REPLAY_MOST_STEPS steps.
+    // text is no replay, is damaged or cut short, is of a newer format, plays more than REPLAY_MOST_STEPS
+    // steps, or has a frame of more than REPLAY_FRAME_MOST_EVENTS events.
     int parse(const std::string& text, ReplayFault* fault);
     // Reads the replay from the file, as parse() does; also -1 when the file cannot be read or is larger
     // than REPLAY_MOST_BYTES.
@@ -58,6 +61,9 @@ public:
     // Writes the replay to the file, replacing it whole as a state file is (StateFile::replaceWhole). 0, or
     // -1 with the reason in `failure`, if given, when it cannot be written.
     int save(const std::string& path, std::string* failure = nullptr) const;
+    // 0 when load() would read the replay back as it is; -1 with the reader's fault (line 0 for the file as a
+    // whole) when its text would break one of the reader's limits.
+    int checkReadable(ReplayFault* fault) const;
 
     // Whether the name is one of the three creatures'.
     static bool isCreature(const std::string& name);

@@ -1,14 +1,20 @@
 #include "ReplayPlayer.h"
 
+#include "ArcadeKeys.h"
 #include "EngineStart.h"
+#include "GameFolders.h"
 #include "GameStart.h"
 #include "ReplayFile.h"
 #include "Replays.h"
+#include "Resources.h"
 
+#include <zn/DisplayManager.h>
 #include <zn/GameManager.h>
+#include <zn/LogManager.h>
 #include <zn/TapeDeck.h>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -40,15 +46,36 @@ int ReplayPlayer::play(const std::string& path, EngineStart how, int stepsAfterG
     if (!read(path, replay)) {
         return UNREADABLE;
     }
+    // Without the font there is no window to watch in; the engine's start would only log it.
+    const std::string font = GameFolders::instance().dataFolder() + zn::FONT_FILE_NAME;
+    if (how == EngineStart::WINDOW && access(font.c_str(), R_OK) != 0) {
+        return missingData(font);
+    }
     if (startEngine(how) != 0) {
-        return -1;
+        std::fprintf(stderr, "zentho: the game cannot start; its log, %s, tells why\n",
+                     zn::LogManager::instance().getFileName().c_str());
+        return UNREADABLE;
+    }
+    zn::GameManager& game = zn::GameManager::instance();
+    // A game played without its sprites would come out differently for want of its objects' boxes.
+    const std::string sprite = firstMissingSprite();
+    if (!sprite.empty()) {
+        game.stop();
+        return missingData(sprite);
     }
     beginPlayback(*replay, replay->lastStep() + stepsAfterGame, stopAtGameOver);
-    zn::GameManager& game = zn::GameManager::instance();
+    if (how == EngineStart::WINDOW) {
+        new ArcadeKeys(ArcadeKeys::Keys::WATCHING);
+    }
     game.run();
     game.stop();
     zn::TapeDeck::instance().stop();
     return 0;
+}
+
+int ReplayPlayer::missingData(const std::string& file) {
+    std::fprintf(stderr, "%s: the game's data cannot be read\n", file.c_str());
+    return UNREADABLE;
 }
 
 bool ReplayPlayer::read(const std::string& path, ReplayFile* replay) {

@@ -17,12 +17,13 @@ public:
 
     // Plays the replay in the file back without a window and prints one line on standard output: the final
     // score and the number of steps, and, when they differ from the file's trailer, which ones do.
-    // SAME_OUTCOME or OTHER_OUTCOME; UNREADABLE, with a line on standard error that names the file and the
-    // line of the fault, when the file cannot be read as a replay. -1 when the engine cannot start.
+    // SAME_OUTCOME or OTHER_OUTCOME; UNREADABLE, with a line on standard error, when the file cannot be read
+    // as a replay (the line names the file and the line of the fault), when a file of the game's data cannot
+    // be read (the line names it), or when the engine cannot start.
     static int verify(const std::string& path);
     // Plays the replay in the file back in the window at the game's speed, shows its game-over page for a
-    // few seconds and returns 0; Escape or closing the window ends it sooner. UNREADABLE as verify() does,
-    // and -1 when the engine cannot start.
+    // few seconds and returns 0; Escape or closing the window ends it sooner, and M, F11 and Alt+Enter work
+    // as on every page. UNREADABLE as verify() says, also when the font cannot be read.
     static int watch(const std::string& path);
 
     // Sets a started engine up to play the replay: puts the title page with the origin's creature chosen into
@@ -33,9 +34,11 @@ public:
 
 private:
     // Reads the replay, starts the engine and plays the replay back up to `stepsAfterGame` steps after its
-    // game's last one, or to the game-over page when `stopAtGameOver`. 0, UNREADABLE or -1 as verify().
+    // game's last one, or to the game-over page when `stopAtGameOver`. 0, or UNREADABLE as verify() says.
     static int play(const std::string& path, EngineStart how, int stepsAfterGame, bool stopAtGameOver,
                     ReplayFile* replay);
+    // Says on standard error that the file of the game's data cannot be read; UNREADABLE.
+    static int missingData(const std::string& file);
     // Reads the replay, or writes the fault on standard error; whether it was read.
     static bool read(const std::string& path, ReplayFile* replay);
     // The line verify() prints.

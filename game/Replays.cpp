@@ -4,14 +4,13 @@
 
 #include <zn/GameManager.h>
 #include <zn/LogManager.h>
-#include <zn/Object.h>
 #include <zn/TapeDeck.h>
-#include <zn/WorldManager.h>
 
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <iomanip>
+#include <regex>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -38,20 +37,27 @@ std::string utcText(std::time_t time, const char* format) {
     return text.str();
 }
 
-// The attacks that fly on after their game ends, until they leave the world or fade; the game-over page
-// removes everything else of a game.
-const char* const LINGERING_TYPES[] = {"Arcbolt", "FlurryStar", "PulseRing"};
+// What a replay's own file name tells: when its game began, and its number among the games of that second.
+struct DatedName {
+    std::string date;
+    int number = 1;
 
-bool earlierAttackFlies() {
-    const zn::ObjectList& everything = zn::WorldManager::instance().objects();
-    for (int i = 0; i < everything.size(); ++i) {
-        for (const char* type : LINGERING_TYPES) {
-            if (everything.at(i)->getType() == type) {
-                return true;
-            }
-        }
+    bool operator<(const DatedName& other) const {
+        return date != other.date ? date < other.date : number < other.number;
     }
-    return false;
+};
+
+// Reads a name that the game gives its replays: "20250601-123456-sparkit.replay", with "-2" up to
+// "-100" before the extension for later games of the same second.
+bool readDatedName(const std::string& name, DatedName* dated) {
+    static const std::regex pattern(R"((\d{8}-\d{6})-(sparkit|dashel|molden)(-([1-9]\d{0,2}))?\.replay)");
+    std::smatch parts;
+    if (!std::regex_match(name, parts, pattern)) {
+        return false;
+    }
+    dated->date = parts[1];
+    dated->number = parts[4].matched ? std::stoi(parts[4]) : 1;
+    return true;
 }
 
 } // namespace
@@ -80,7 +86,7 @@ void Replays::awaitGameOver(int startStep, bool stopThere) {
     m_ended = false;
 }
 
-void Replays::gameStarted(const std::string& creature) {
+void Replays::gameStarted(const std::string& creature, bool earlierAttackFlies) {
     if (m_mode != Mode::RECORDING) {
         return;
     }
@@ -89,10 +95,16 @@ void Replays::gameStarted(const std::string& creature) {
     // A world that holds nothing of an earlier game plays on from here exactly as a fresh one would, so
     // playback can begin here. An attack still flying from an earlier game must come about again in
     // playback, so the origin then stays where that game's was.
-    if (!m_hasOrigin || !earlierAttackFlies()) {
+    if (!m_hasOrigin || !earlierAttackFlies) {
         m_hasOrigin = true;
-        m_origin = place;
         m_originCreature = creature;
+        deck.forgetBefore(place);
+        // The key that started the game is now the first event of its frame on the tape.
+        m_origin = place;
+        m_origin.event = 0;
+    } else if (place.step - m_origin.step > REPLAY_MOST_STEPS) {
+        // With the earlier games it needs, this game's replay would play too long to keep: the tape they
+        // would need is not kept either.
         deck.forgetBefore(place);
     }
     m_gameOn = true;
@@ -138,6 +150,13 @@ void Replays::write(int score, int steps) {
             REPLAY_MOST_STEPS);
         return;
     }
+    // The game never writes a replay that it would refuse to read.
+    ReplayFault fault;
+    if (replay.checkReadable(&fault) != 0) {
+        zn::LogManager::instance().write("This game's replay is not kept: line %d: %s.\n", fault.line,
+                                         fault.reason.c_str());
+        return;
+    }
     const std::string folder = (fs::path(m_stateFolder) / REPLAY_FOLDER).string();
     std::error_code error;
     fs::create_directories(folder, error);
@@ -172,17 +191,21 @@ std::string Replays::newReplayPath(const std::string& folder) const {
 }
 
 void Replays::keepNewest(const std::string& folder) const {
-    std::vector<fs::path> replays;
+    std::vector<std::pair<DatedName, fs::path>> replays;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        if (entry->path().extension() == REPLAY_EXTENSION && entry->is_regular_file(error)) {
-            replays.push_back(entry->path());
+        DatedName dated;
+        std::error_code typeError;
+        // Only the game's own files: a link or a file the player named is never the game's to delete.
+        if (readDatedName(entry->path().filename().string(), &dated) &&
+            entry->symlink_status(typeError).type() == fs::file_type::regular) {
+            replays.emplace_back(dated, entry->path());
         }
     }
-    // Names begin with the date, so the oldest sort first.
-    std::sort(replays.begin(), replays.end());
+    std::sort(replays.begin(), replays.end(),
+              [](const auto& one, const auto& other) { return one.first < other.first; });
     for (std::size_t i = 0; i + KEPT_REPLAYS < replays.size(); ++i) {
-        fs::remove(replays[i], error);
+        fs::remove(replays[i].second, error);
     }
 }
 

@@ -13,7 +13,8 @@ const int KEPT_REPLAYS = 50;
 // The games of this run, as replays. The title page tells it when P starts a game and the game-over page
 // when a game ends. While recording, each game played from P to its game-over page is written to a file
 // (see ReplayFile) in the replays folder, named after the date it began, and only the newest KEPT_REPLAYS
-// files are kept. While a replay plays back, it notes how the game played back ended.
+// of the game's own files are kept: files that the player named or linked there are never touched. While a
+// replay plays back, it notes how the game played back ended.
 class Replays {
 public:
     static Replays& instance();
@@ -25,8 +26,9 @@ public:
     // the replay's game, and ends the game loop there when asked to.
     void awaitGameOver(int startStep, bool stopThere);
 
-    // P on the title page starts a game with the creature.
-    void gameStarted(const std::string& creature);
+    // P on the title page starts a game with the creature; whether an attack of an earlier game still flies
+    // then, so that playback must begin with that game.
+    void gameStarted(const std::string& creature, bool earlierAttackFlies);
     // The game-over page is up, with this final score standing.
     void gameOver(int score);
 

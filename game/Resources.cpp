@@ -62,6 +62,16 @@ void loadSprites() {
     }
 }
 
+std::string firstMissingSprite() {
+    zn::ResourceManager& resources = zn::ResourceManager::instance();
+    for (const Resource& sprite : SPRITES) {
+        if (resources.getSprite(sprite.label) == nullptr) {
+            return GameFolders::instance().dataFolder() + sprite.file;
+        }
+    }
+    return "";
+}
+
 void loadResources() {
     loadSprites();
     zn::ResourceManager& resources = zn::ResourceManager::instance();

@@ -1,13 +1,12 @@
 #include "Spawner.h"
 
 #include "CalendarSecond.h"
+#include "GameRandom.h"
 #include "Snareball.h"
 #include "Staticore.h"
 
 #include <zn/EventStep.h>
 #include <zn/LogManager.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -50,9 +49,9 @@ void Spawner::spawnSnareball() {
     // No line end: consecutive releases run together on one line of the log.
     zn::LogManager::instance().write("Spawned Snareball");
     seedFromCalendarSecond();
-    const int dx = std::rand() % 10;
-    const int dy = std::rand() % 10;
-    const int q = std::rand() % 4;
+    const int dx = GameRandom::instance().next() % 10;
+    const int dy = GameRandom::instance().next() % 10;
+    const int q = GameRandom::instance().next() % 4;
     const float signs[4][2] = {{1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}};
     const float x = getPosition().getX() + signs[q][0] * static_cast<float>(dx);
     const float y = getPosition().getY() + signs[q][1] * static_cast<float>(dy);

@@ -3,6 +3,7 @@
 #include <zn/LogManager.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -40,6 +41,9 @@ bool readUpTo(int descriptor, std::size_t limit, std::string* contents) {
     }
     return true;
 }
+
+// What comes between a file's name and the number of the process in the name of its temporary file.
+const char* const TEMPORARY_MARK = ".new-";
 
 } // namespace
 
@@ -106,10 +110,38 @@ bool StateFile::replace(const std::string& contents) {
     return true;
 }
 
+void StateFile::removeLeftTemporaries(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + TEMPORARY_MARK;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        const std::string digits = name.substr(prefix.size());
+        if (digits.empty() || digits.size() > 9 ||
+            digits.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        // A copy of the game that is still running may be writing its own; this process has none in flight.
+        const pid_t owner = static_cast<pid_t>(std::stol(digits));
+        if (owner == getpid() || (kill(owner, 0) != 0 && errno == ESRCH)) {
+            // Removing the name never touches what a link there points to.
+            unlink(entry->path().c_str());
+        }
+    }
+}
+
 bool StateFile::replaceWhole(const std::string& path, const std::string& contents, std::string* failure) {
-    // A name of this process's own, so that two copies of the game never write into one temporary file.
-    const std::string temporary = path + ".new-" + std::to_string(getpid());
-    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    removeLeftTemporaries(path);
+    // A name of this process's own, so that two copies of the game never write into one temporary file. It
+    // must be new: a file or link found at that name is refused, never written through.
+    const std::string temporary = path + TEMPORARY_MARK + std::to_string(getpid());
+    const int descriptor =
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) {
         *failure = std::strerror(errno);
         return false;

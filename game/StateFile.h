@@ -33,6 +33,9 @@ public:
     static bool replaceWhole(const std::string& path, const std::string& contents, std::string* failure);
 
 private:
+    // Removes the temporary files of the file at `path` that a copy of the game left behind when it ended
+    // before renaming them: those of processes that are gone, and one of this process's own number.
+    static void removeLeftTemporaries(const std::string& path);
     // Writes everything to the open file and flushes it to disk; false, with errno set, on failure.
     static bool writeAll(int descriptor, const std::string& contents);
     void reportUnsaved(const std::string& reason);

@@ -34,7 +34,8 @@ InputManager::InputManager() {
 }
 
 bool InputManager::acceptsEventType(const std::string& type) const {
-    return type == KEYBOARD_EVENT || type == MOUSE_EVENT || type == FOCUS_EVENT;
+    return type == KEYBOARD_EVENT || type == WATCHER_KEYBOARD_EVENT || type == MOUSE_EVENT ||
+           type == FOCUS_EVENT;
 }
 
 int InputManager::start() {
@@ -82,6 +83,13 @@ void InputManager::handleWindowDuringPlayback() {
         if (event.type == WindowEvent::Type::CLOSE_REQUESTED ||
             (event.type == WindowEvent::Type::KEY_PRESSED && event.key == Key::ESCAPE)) {
             GameManager::instance().requestStop();
+        } else if (event.type == WindowEvent::Type::KEY_PRESSED && isKey(event.key)) {
+            EventKeyboard watcherKey;
+            watcherKey.setType(WATCHER_KEYBOARD_EVENT);
+            watcherKey.setKey(event.key);
+            watcherKey.setAction(KeyboardAction::PRESSED);
+            watcherKey.setWithAlt(event.withAlt);
+            dispatch(&watcherKey);
         }
     }
 }

@@ -200,8 +200,15 @@ void TapeDeck::noteMouse(const EventMouse& event) {
     if (frame == nullptr) {
         return;
     }
+    const bool moved = event.getAction() == MouseAction::MOVED;
+    if (moved && !frame->events.empty() && frame->events.back().kind == TapeEvent::Kind::MOVE) {
+        // A run of moves is kept as where the pointer came to rest, so that a pointer moving all the time
+        // cannot make a tape too long to keep.
+        frame->events.back().position = event.getPosition();
+        return;
+    }
     TapeEvent noted;
-    noted.kind = event.getAction() == MouseAction::CLICKED ? TapeEvent::Kind::CLICK : TapeEvent::Kind::MOVE;
+    noted.kind = moved ? TapeEvent::Kind::MOVE : TapeEvent::Kind::CLICK;
     noted.button = event.getButton();
     noted.position = event.getPosition();
     frame->events.push_back(noted);

@@ -31,10 +31,14 @@ void Animation::drawFrame(const Vector& position) const {
     if (text.empty() || text.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         return;
     }
+    DisplayManager& display = DisplayManager::instance();
+    // Without a window (a recorded game checked as fast as it goes) there is nothing to draw into.
+    if (!display.isRunning()) {
+        return;
+    }
     const float halfWidth = width * 0.5f;
     const float halfHeight = height * 0.5f;
     const Color color = m_colorOverride == Color::NO_COLOR ? m_sprite->getColor() : m_colorOverride;
-    DisplayManager& display = DisplayManager::instance();
     for (int y = 0; y < height; ++y) {
         const float cellY = (static_cast<float>(y) + position.getY()) - halfHeight;
         for (int x = 0; x < width; ++x) {

@@ -22,7 +22,8 @@ Manager& managerFor(const std::string& type) {
     if (type == STEP_EVENT) {
         return GameManager::instance();
     }
-    if (type == KEYBOARD_EVENT || type == MOUSE_EVENT || type == FOCUS_EVENT) {
+    if (type == KEYBOARD_EVENT || type == WATCHER_KEYBOARD_EVENT || type == MOUSE_EVENT ||
+        type == FOCUS_EVENT) {
         return InputManager::instance();
     }
     return WorldManager::instance();

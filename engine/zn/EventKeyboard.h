@@ -7,6 +7,10 @@ namespace zn {
 
 /// The type name of keyboard events.
 const char* const KEYBOARD_EVENT = "zn::keyboard";
+/// The type name of the keyboard events of someone watching a tape play back (see TapeDeck): the keys
+/// pressed at the window then are not the game's, and reach only the objects registered for this type,
+/// never those registered for "zn::keyboard".
+const char* const WATCHER_KEYBOARD_EVENT = "zn::watcher-keyboard";
 
 /// What happened to a key.
 enum class KeyboardAction : int {

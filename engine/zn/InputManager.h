@@ -23,7 +23,7 @@ public:
     /// The input manager, made on first use.
     static InputManager& instance();
 
-    /// True for "zn::keyboard", "zn::mouse" and "zn::focus" only.
+    /// True for "zn::keyboard", "zn::watcher-keyboard", "zn::mouse" and "zn::focus" only.
     bool acceptsEventType(const std::string& type) const override;
     /// Turns key repeat off for the display's window and notes whether it has the focus; -1 while the
     /// display manager is not started.
@@ -48,8 +48,8 @@ public:
 private:
     InputManager();
     void handleWindowEvent(const WindowEvent& event);
-    /// During playback the window's events are not the game's: only Escape and the close request, which end
-    /// the game loop, are acted on.
+    /// During playback the window's events are not the game's: Escape and the close request end the game
+    /// loop, and other key presses go to the objects registered for "zn::watcher-keyboard".
     void handleWindowDuringPlayback();
     void noteFocusChange();
     void releaseHeldKeys();

@@ -20,7 +20,8 @@ const int OUTSIDE_VALUE_CAPACITY = 16;
 /// that the game reads from the system, such as the calendar time that seeds its random choices. A game
 /// reads every such value through outsideValue(), under a name of its own. While playing back, the input
 /// manager sends the tape's events instead of the window's, and outsideValue() answers with the recorded
-/// readings; the window's own keys do nothing then, but Escape or closing the window ends the loop.
+/// readings; the window's own keys then reach only the objects registered for "zn::watcher-keyboard", and
+/// Escape or closing the window ends the loop.
 /// A game turns recording or playing back on; the deck does neither by itself.
 class TapeDeck {
 public:
@@ -54,7 +55,9 @@ public:
     /// The input manager's part: notes a keyboard event it is about to send, while recording a frame that is
     /// not paused.
     void noteKeyboard(const EventKeyboard& event);
-    /// The input manager's part: notes a mouse event it is about to send, as noteKeyboard() does.
+    /// The input manager's part: notes a mouse event it is about to send, as noteKeyboard() does. Pointer
+    /// moves that follow one another within a frame are noted as the last of them, where the pointer came to
+    /// rest: playback sends that one move in their place.
     void noteMouse(const EventMouse& event);
     /// The input manager's part: ends this frame's input while recording. Held keys and buttons are kept
     /// only when they differ from the last frame's.

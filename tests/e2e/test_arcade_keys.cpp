@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -194,3 +195,25 @@ TEST_F(ArcadeKeys, AWholeGameIsKeptAmongTheBestScoresAndRPlaysTheSameCreatureAga
 }
 
 } // namespace
+
+// Someone watching a replay hears it as the kept setting says, and M, F11 and Alt+Enter work for them as on
+// every page, without changing the game shown.
+TEST_F(ArcadeKeys, WatchingAReplayKeepsTheSoundSettingAndTheKeysOfEveryPage) {
+    { std::ofstream("sound.txt") << "zentho sound 1\nmuted\n"; }
+    const std::string replay = std::string(ZENTHO_SOURCE_DIR) + "/tests/replays/sparkit-1.replay";
+    startWithFocus({"--replay", replay});
+    EXPECT_TRUE(eventually([&] { return pixelsOf(picture(), MARK_AREA, Color::WHITE) > 0; }))
+        << "the kept setting is not applied";
+    press("m");
+    EXPECT_TRUE(eventually([&] { return pixelsOf(picture(), MARK_AREA, Color::WHITE) == 0; })) << "M";
+    EXPECT_EQ(readFile("sound.txt"), "zentho sound 1\nheard\n");
+    press("F11");
+    EXPECT_TRUE(eventually([&] { return picture().getSize() == sf::Vector2u(1280, 1024); })) << "F11";
+    pressKey("Alt_L");
+    press("Return");
+    releaseKey("Alt_L");
+    EXPECT_TRUE(eventually([&] { return picture().getSize() == sf::Vector2u(1024, 768); })) << "Alt+Enter";
+    EXPECT_TRUE(program.running()) << "a key of every page ended the watching";
+    press("Escape");
+    EXPECT_EQ(program.exitStatus(), 0);
+}

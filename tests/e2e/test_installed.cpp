@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -125,6 +126,19 @@ TEST_F(InstalledProgram, StateFolderThatCannotBeMadeEndsWithMinusOneAndOneLine) 
     EXPECT_EQ(said.rfind("zentho: cannot write in the state folder " + stateHome() + "/zentho/: ", 0), 0u)
         << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// Checking a replay needs no state folder: it then keeps no log, and says only what it found.
+TEST_F(InstalledProgram, ChecksAReplayWhereTheStateFolderCannotBeMade) {
+    fs::create_directories(stateHome());
+    std::FILE* blocker = std::fopen((stateHome() + "/zentho").c_str(), "w");
+    ASSERT_NE(blocker, nullptr);
+    std::fclose(blocker);
+    ASSERT_TRUE(
+        program.start({"--verify", std::string(ZENTHO_SOURCE_DIR) + "/tests/replays/sparkit-1.replay"}));
+    EXPECT_EQ(program.exitStatus(std::chrono::minutes(3)), 0) << program.errorOutput();
+    EXPECT_EQ(program.output().rfind("score ", 0), 0u) << program.output();
+    EXPECT_EQ(program.errorOutput(), "");
 }
 
 // A copy of the installation, so that one of its data files can be taken away.

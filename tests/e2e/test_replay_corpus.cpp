@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -109,4 +110,19 @@ TEST(CheckingAReplay, NamesTheFileAndTheLineOfADamagedOne) {
     EXPECT_EQ(missing.status, 2);
     EXPECT_TRUE(std::regex_match(missing.errors, std::regex(".*/missing.replay: cannot be read: .+\n")))
         << missing.errors;
+}
+
+// Files that the reader takes but that are built to be as slow to check as it allows are checked to their
+// end: each plays its game out, or its hour of steps, and tells its outcome.
+TEST(CheckingAReplay, PlaysFilesBuiltToBeSlowToTheirEnd) {
+    const TempWorkDir dir;
+    const std::string script = std::string(ZENTHO_SOURCE_DIR) + "/scripts/slow-replays.sh";
+    ASSERT_EQ(std::system((script + " " + dir.path()).c_str()), 0);
+    for (const char* name : {"many-presses.replay", "many-frames.replay", "longest-game.replay"}) {
+        const ReplayCheck check = checkReplay(dir.path() + "/" + name);
+        EXPECT_EQ(check.status, 1) << name << ": " << check.errors;
+        EXPECT_TRUE(
+            std::regex_match(check.output, std::regex("(score \\d+ steps \\d+|no game over within).+\n")))
+            << name << ": " << check.output;
+    }
 }

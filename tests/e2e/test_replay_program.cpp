@@ -5,10 +5,12 @@
 #include "PlayedProgram.h"
 #include "ReplayCheck.h"
 #include "ReplayFile.h"
+#include "StagedProgram.h"
 #include "XInput.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -40,22 +42,31 @@ const std::string CORPUS = std::string(ZENTHO_SOURCE_DIR) + "/tests/replays/";
 
 } // namespace
 
-TEST_F(PlayedProgram, AGamePlayedIsWrittenAsAReplayThatComesOutTheSameWhenCheckedAndShown) {
+// The shipped program, played until its game is over and its replay written.
+class RecordingProgram : public PlayedProgram {
+protected:
+    // Waits for the game-over page and the one replay of the game, then goes back to the title page and
+    // quits; the replays the program wrote.
+    void finishAndQuit(std::vector<std::string>* replays) {
+        ASSERT_TRUE(eventuallyShows(page::GAME_OVER, std::chrono::minutes(4)));
+        ASSERT_TRUE(eventually([&] { return !(*replays = replaysIn(program.directory())).empty(); }));
+        ASSERT_EQ(replays->size(), 1u);
+        press("p");
+        ASSERT_TRUE(eventuallyShows(page::TITLE));
+        press("q");
+        ASSERT_EQ(program.exitStatus(), 0);
+    }
+};
+
+TEST_F(RecordingProgram, AGamePlayedIsWrittenAsAReplayThatComesOutTheSameWhenCheckedAndShown) {
     startAtTheTitlePage();
     startPlaying("1");
     press("e");
     pressKey("d");
     press("q");
     releaseKey("d");
-    ASSERT_TRUE(eventuallyShows(page::GAME_OVER, std::chrono::minutes(4)));
     std::vector<std::string> replays;
-    ASSERT_TRUE(eventually([&] { return !(replays = replaysIn(program.directory())).empty(); }));
-    ASSERT_EQ(replays.size(), 1u);
-    press("p");
-    ASSERT_TRUE(eventuallyShows(page::TITLE));
-    press("q");
-    ASSERT_EQ(program.exitStatus(), 0);
-
+    ASSERT_NO_FATAL_FAILURE(finishAndQuit(&replays));
     ReplayFile replay;
     ReplayFault fault;
     ASSERT_EQ(replay.load(replays[0], &fault), 0) << fault.line << ": " << fault.reason;
@@ -102,4 +113,75 @@ TEST_F(PlayedProgram, ADamagedReplayIsNotShown) {
     ASSERT_TRUE(program.start({"--replay", "missing.replay"}));
     EXPECT_EQ(program.exitStatus(), 2);
     EXPECT_EQ(program.errorOutput(), "missing.replay: cannot be read: No such file or directory\n");
+}
+
+// The frame whose P starts the game may bring other input first; the replay still holds the whole game.
+TEST_F(RecordingProgram, AGameStartedInAFrameThatBroughtOtherInputFirstComesOutTheSameWhenChecked) {
+    startAtTheTitlePage();
+    press("c");
+    ASSERT_TRUE(eventuallyShows(page::SELECT));
+    press("1");
+    ASSERT_TRUE(eventuallyShows(page::TITLE));
+    // Held still, the program takes the pointer's moves over its window and P in one frame when let go.
+    program.hold();
+    movePointerOnScreen(600, 500);
+    movePointerOnScreen(680, 520);
+    press("p");
+    program.release();
+    std::vector<std::string> replays;
+    ASSERT_NO_FATAL_FAILURE(finishAndQuit(&replays));
+    ReplayFile replay;
+    ReplayFault fault;
+    ASSERT_EQ(replay.load(replays[0], &fault), 0) << fault.line << ": " << fault.reason;
+    const zn::TapeFrame& first = replay.tape.frames().front();
+    ASSERT_FALSE(first.events.empty()) << replay.toText();
+    EXPECT_EQ(first.events.front().key, zn::Key::P) << replay.toText();
+    const ReplayCheck check = checkReplay(replays[0]);
+    EXPECT_EQ(check.status, 0) << check.output << check.errors;
+}
+
+// Checking and watching a replay keep a log of their own: the last game's log stays as it was.
+TEST_F(PlayedProgram, CheckingOrWatchingAReplayLeavesTheLastGamesLogAlone) {
+    const std::string lastGame = "Game Manager Started.\nthe last game's log\n";
+    { std::ofstream(program.directory() + "/zentho.log") << lastGame; }
+    ASSERT_TRUE(program.start({"--verify", CORPUS + "molden-1.replay"}));
+    EXPECT_EQ(program.exitStatus(std::chrono::minutes(3)), 0) << program.errorOutput();
+    EXPECT_EQ(readFile(program.directory() + "/zentho.log"), lastGame);
+    EXPECT_EQ(readFile(program.directory() + "/replay.log").rfind("Game Manager Started.\n", 0), 0u);
+
+    startWithFocus({"--replay", CORPUS + "molden-1.replay"});
+    ASSERT_TRUE(eventually([&] {
+        return showsNumber(picture(), "Points", zn::Color::YELLOW, place::TOP_RIGHT);
+    })) << "no play shown";
+    press("Escape");
+    EXPECT_EQ(program.exitStatus(), 0);
+    EXPECT_EQ(readFile(program.directory() + "/zentho.log"), lastGame);
+}
+
+// Without the game's data a replay cannot come out as it was: the program names the missing file.
+TEST_F(PlayedProgram, AReplayIsNeitherCheckedNorShownWithoutTheGamesData) {
+    program.removeFile("sprites/rock-spr.txt");
+    for (const char* option : {"--verify", "--replay"}) {
+        ASSERT_TRUE(program.start({option, CORPUS + "molden-1.replay"}));
+        EXPECT_EQ(program.exitStatus(), 2) << option;
+        // The window that --replay opens may have had its own say first.
+        const std::string said = program.errorOutput();
+        const std::string line = "sprites/rock-spr.txt: the game's data cannot be read\n";
+        EXPECT_EQ(said.substr(said.size() - std::min(said.size(), line.size())), line) << option;
+        EXPECT_EQ(program.output(), "") << option;
+    }
+    program.removeFile("zn-font.ttf");
+    ASSERT_TRUE(program.start({"--replay", CORPUS + "molden-1.replay"}));
+    EXPECT_EQ(program.exitStatus(), 2);
+    EXPECT_EQ(program.errorOutput(), "zn-font.ttf: the game's data cannot be read\n");
+}
+
+// Started from a folder that holds none of the game's data, a program that is not installed finds none.
+TEST(CheckingAReplayElsewhere, NamesTheMissingDataAndEndsWithTwo) {
+    StagedProgram elsewhere(std::string(ZENTHO_RUN_DIR) + "/zentho");
+    ASSERT_TRUE(elsewhere.start({"--verify", CORPUS + "dashel-1.replay"}));
+    EXPECT_EQ(elsewhere.exitStatus(), 2);
+    const std::string said = elsewhere.errorOutput();
+    EXPECT_NE(said.find("sparkit-spr.txt: the game's data cannot be read\n"), std::string::npos) << said;
+    EXPECT_EQ(elsewhere.output(), "");
 }

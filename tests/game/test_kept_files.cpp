@@ -1,8 +1,10 @@
 // The files kept in the state folder between runs: the best scores and the sound setting, written
 // atomically, read back as untrusted input, set aside when damaged and never a reason for play to stop.
 #include "BestScoresFile.h"
+#include "FileLock.h"
 #include "LogFile.h"
 #include "SoundSetting.h"
+#include "StateFile.h"
 #include "TempWorkDir.h"
 
 #include <gtest/gtest.h>
@@ -258,3 +260,42 @@ TEST_F(KeptFiles, ADamagedSoundSettingIsSetAsideAndTheSoundIsHeard) {
 }
 
 } // namespace
+
+// A link planted at the name of the temporary file or of the lock never leads the game to write elsewhere.
+TEST_F(KeptFiles, ALinkAtATemporaryOrLockNameIsNeverWrittenThrough) {
+    const std::string victim = dir.path() + "/victim.txt";
+    std::ofstream(victim) << "not the game's\n";
+    const std::string target = path("best-scores.txt");
+    fs::create_symlink(victim, target + ".new-" + std::to_string(getpid()));
+    fs::create_symlink(victim, path("best-scores.lock"));
+
+    std::string failure;
+    const bool replaced = StateFile::replaceWhole(target, "the new contents\n", &failure);
+    const FileLock lock(path("best-scores.lock"));
+
+    EXPECT_EQ(readFile(victim), "not the game's\n");
+    EXPECT_TRUE(replaced) << failure;
+    EXPECT_EQ(readFile(target), "the new contents\n");
+    EXPECT_FALSE(lock.isHeld());
+    EXPECT_TRUE(fs::is_symlink(path("best-scores.lock")));
+}
+
+// Temporary files that a copy of the game left when it ended before renaming them go; those of a copy that
+// still runs stay.
+TEST_F(KeptFiles, TemporaryFilesLeftByCopiesThatEndedAreCleanedUp) {
+    const std::string target = path("sound.txt");
+    // No process has a number this high: the kernel's highest is 4194304.
+    const std::string ended = target + ".new-4194305";
+    const std::string running = target + ".new-" + std::to_string(getppid());
+    const std::string other = path("best-scores.txt.new-4194305");
+    for (const std::string& name : {ended, running, other}) {
+        std::ofstream(name) << "half written\n";
+    }
+
+    std::string failure;
+    ASSERT_TRUE(StateFile::replaceWhole(target, "muted\n", &failure)) << failure;
+
+    EXPECT_FALSE(fs::exists(ended));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other)) << "another file's temporaries are its own to clean";
+}

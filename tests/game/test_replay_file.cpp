@@ -54,6 +54,32 @@ std::string headerWith(int number, const std::string& line) {
     return ::testing::AssertionSuccess();
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+// The longest game that a replay holds, with a busy player in every one of its steps: a key going down or
+// coming up, the pointer moving and its button held.
+ReplayFile longestBusyGame() {
+    std::string text = "zentho-replay 1\nprogram 1.0.0\ncreature molden\ndate 2025-06-01T12:34:56Z\n"
+                       "origin 0 molden\nstart 0\n";
+    for (int step = 0; step < REPLAY_MOST_STEPS; ++step) {
+        text += "frame " + std::to_string(step) + "\nvalue second 0 " + std::to_string(1748781296 + step) +
+                (step % 2 == 0 ? "\npress LEFT_SHIFT" : "\nrelease LEFT_SHIFT") +
+                "\nmove 79.921875 23.96875" +
+                "\nclick middle 79.921875 23.96875\nbuttons middle 79.921875 23.96875\n";
+    }
+    text += "score 2147483647\nsteps " + std::to_string(REPLAY_MOST_STEPS) + "\n";
+    ReplayFile replay;
+    ReplayFault fault;
+    EXPECT_EQ(replay.parse(text, &fault), 0) << fault.line << ": " << fault.reason;
+    return replay;
+}
+
 } // namespace
 
 TEST(ReplayFile, ReadsEveryPartAndWritesTheSameText) {
@@ -122,6 +148,8 @@ TEST(ReplayFile, NamesTheLineAndTheFaultOfADamagedFile) {
         {headerWith(6, "start 100000") + "score 1\nsteps 10000\n", 8, "ends more than 108000 steps"},
         {REPLAY + "frame 1300\n", 17, "nothing may follow the trailer's steps line"},
         {HEADER + "frame 40\n" + std::string(3000, 'x') + "\n", 8, "a line longer than 2048 characters"},
+        {HEADER + "frame 40\n" + repeated("press H\n", REPLAY_FRAME_MOST_EVENTS + 1), 108,
+         "frame 40 holds more than 100 events"},
     };
     for (const FaultCase& c : cases) {
         ReplayFile replay;
@@ -157,6 +185,29 @@ TEST(ReplayFile, LoadsAFileAndTellsWhyOneCannotBeRead) {
     ReplayFault fault;
     ASSERT_EQ(replay.load("game.replay", &fault), 0) << fault.reason;
     EXPECT_EQ(replay.toText(), REPLAY);
+}
+
+TEST(ReplayFile, TheLongestBusiestGameIsWrittenWithinTheReadersLimitsAndReadBack) {
+    const TempWorkDir dir;
+    const ReplayFile longest = longestBusyGame();
+    ReplayFault fault;
+    EXPECT_EQ(longest.checkReadable(&fault), 0) << fault.line << ": " << fault.reason;
+    ASSERT_EQ(longest.save("longest.replay"), 0);
+    ReplayFile readBack;
+    ASSERT_EQ(readBack.load("longest.replay", &fault), 0) << fault.line << ": " << fault.reason;
+    EXPECT_EQ(readBack.toText(), longest.toText());
+}
+
+TEST(ReplayFile, TellsAReplayThatItsReaderWouldRefuse) {
+    ReplayFile replay;
+    ReplayFault fault;
+    ASSERT_EQ(replay.parse(REPLAY, &fault), 0);
+    zn::TapeEvent press;
+    press.key = zn::Key::H;
+    replay.tape.frameOf(1200)->events.assign(REPLAY_FRAME_MOST_EVENTS + 1, press);
+    // The frame's line is the 13th; its events follow it.
+    EXPECT_TRUE(failedWith(replay.checkReadable(&fault), fault, 13 + REPLAY_FRAME_MOST_EVENTS + 1,
+                           "frame 1200 holds more than 100 events"));
 }
 
 TEST(ReplayFile, SavesItsTextWithoutLeavingATemporaryFile) {

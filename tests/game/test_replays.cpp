@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -45,10 +46,17 @@ protected:
     // One frame as the game loop runs it, the keys pressed and then those held coming through the input
     // manager's senders as from the window, so that the tape deck records them.
     static void recordedFrame(const std::vector<Key>& pressed = {}, const std::vector<Key>& held = {}) {
+        recordedFrameAfter([] {}, pressed, held);
+    }
+
+    // A recorded frame whose input begins with what `earlierInput` sends.
+    static void recordedFrameAfter(const std::function<void()>& earlierInput, const std::vector<Key>& pressed,
+                                   const std::vector<Key>& held = {}) {
         zn::GameManager& game = zn::GameManager::instance();
         const zn::EventStep step(game.stepCount());
         game.setStepCount(game.stepCount() + 1);
         game.dispatch(&step);
+        earlierInput();
         for (Key key : pressed) {
             zn::InputManager::instance().sendKeyboard(key, zn::KeyboardAction::PRESSED);
         }
@@ -68,11 +76,39 @@ protected:
         title->chooseCharacter(creature);
         const int start = nextStep();
         recordedFrame({Key::P});
+        playOn(frames);
+        return start;
+    }
+
+    // `frames` frames of play, an attack in the third, then the game-over page comes up.
+    static void playOn(int frames) {
         for (int i = 0; i < frames; ++i) {
             recordedFrame(i == 2 ? std::vector<Key>{Key::Q} : std::vector<Key>{});
         }
         new GameOver;
-        return start;
+    }
+
+    // The replay of the later of the two games in the folder.
+    ReplayFile laterOfTwoReplays() const {
+        const std::vector<std::string> names = replayNames();
+        EXPECT_EQ(names.size(), 2u);
+        if (names.size() != 2u) {
+            return ReplayFile();
+        }
+        const ReplayFile one = replayNamed(names[0]);
+        const ReplayFile other = replayNamed(names[1]);
+        return one.startStep > other.startStep ? one : other;
+    }
+
+    // The replay of the game of that creature; the only one of it in the folder.
+    ReplayFile replayOf(const std::string& creature) const {
+        for (const std::string& name : replayNames()) {
+            if (name.find(creature) != std::string::npos) {
+                return replayNamed(name);
+            }
+        }
+        ADD_FAILURE() << "no replay of " << creature;
+        return ReplayFile();
     }
 
     // Leaves the game-over page for a new title page, as P there does.
@@ -178,11 +214,7 @@ TEST_F(Recording, PlaybackOfAGameThatRStartedBeginsWithThePressOfR) {
     recordedFrame();
     new GameOver;
 
-    const std::vector<std::string> names = replayNames();
-    ASSERT_EQ(names.size(), 2u);
-    const ReplayFile one = replayNamed(names[0]);
-    const ReplayFile other = replayNamed(names[1]);
-    const ReplayFile& replay = one.startStep > other.startStep ? one : other;
+    const ReplayFile replay = laterOfTwoReplays();
     EXPECT_EQ(replay.originStep, second);
     EXPECT_EQ(replay.originCreature, "molden");
     EXPECT_EQ(replay.startStep, second);
@@ -238,4 +270,106 @@ TEST_F(Recording, AFolderThatCannotBeWrittenLeavesPlayAsItIsAndIsLoggedOnce) {
     const std::string message = "Replays cannot be written to " + dir.path() + "/replays: ";
     ASSERT_NE(log.find(message), std::string::npos) << log;
     EXPECT_EQ(log.find(message), log.rfind(message)) << log;
+}
+
+// The key that starts a game may come after other input in its frame: a pointer move, a key let go.
+TEST_F(Recording, PlaybackBeginsWithTheKeyThatStartedTheGameWhateverCameBeforeItInItsFrame) {
+    title->chooseCharacter("sparkit");
+    const int start = nextStep();
+    recordedFrameAfter(
+        [] {
+            zn::InputManager::instance().sendMouse(zn::MouseAction::MOVED, zn::MouseButton::UNDEFINED,
+                                                   zn::Vector(5.0f, 3.0f));
+            zn::InputManager::instance().sendKeyboard(Key::A, zn::KeyboardAction::RELEASED);
+        },
+        {Key::P}, {Key::P});
+    playOn(5);
+
+    const ReplayFile replay = replayOf("sparkit");
+    EXPECT_EQ(replay.originStep, start);
+    ASSERT_FALSE(replay.tape.frames().empty());
+    const zn::TapeFrame& first = replay.tape.frames().front();
+    EXPECT_EQ(first.step, start);
+    ASSERT_FALSE(first.events.empty()) << replay.tape.toText();
+    EXPECT_EQ(first.events.front().kind, zn::TapeEvent::Kind::PRESS);
+    EXPECT_EQ(first.events.front().key, Key::P);
+    EXPECT_TRUE(first.heldKeysChanged);
+    EXPECT_EQ(first.heldKeys, std::vector<Key>{Key::P});
+}
+
+// R leaves nothing of the finished game flying, so the game it starts is its replay's only one.
+TEST_F(Recording, AGameThatRStartsBeginsFreshWhileAnAttackOfTheGameBeforeFlies) {
+    playGame("molden", 5);
+    new Arcbolt(Arcbolt::UP, zn::Vector(60.0f, 30.0f));
+    const int second = nextStep();
+    recordedFrame({Key::R});
+    EXPECT_TRUE(objectsOfType("Arcbolt").empty()) << "the finished game's Arcbolt flies into the new one";
+    playOn(5);
+
+    const ReplayFile replay = laterOfTwoReplays();
+    EXPECT_EQ(replay.startStep, second);
+    EXPECT_EQ(replay.originStep, second);
+}
+
+TEST_F(Recording, AGameTooLongToKeepWithTheGamesBeforeItKeepsNoTapeOfThemEither) {
+    playGame("molden", 5);
+    backToTheTitlePage();
+    new Arcbolt(Arcbolt::UP, zn::Vector(60.0f, 30.0f));
+    zn::GameManager::instance().setStepCount(nextStep() + REPLAY_MOST_STEPS);
+    const int second = playGame("dashel", 5);
+
+    const zn::InputTape kept = zn::TapeDeck::instance().recordingFrom(zn::TapePlace());
+    ASSERT_FALSE(kept.frames().empty());
+    EXPECT_EQ(kept.frames().front().step, second);
+}
+
+// Only the game's own dated files are pruned, the oldest by the date they hold; the player's are never.
+TEST_F(Recording, KeepsTheNewestOfItsOwnReplaysByTheirDatesAndLeavesThePlayersFilesAlone) {
+    const fs::path folder = dir.path() + "/replays";
+    fs::create_directory(folder);
+    // The oldest two began in the same second: the one without a number came first.
+    std::vector<std::string> own = {"20000101-000000-sparkit.replay", "20000101-000000-sparkit-2.replay"};
+    for (int i = 1; own.size() < static_cast<std::size_t>(KEPT_REPLAYS); ++i) {
+        own.push_back("20000101-0001" + std::string(i < 10 ? "0" : "") + std::to_string(i) +
+                      "-dashel.replay");
+    }
+    const std::vector<std::string> players = {"best.replay", "0-fav.replay",
+                                              "20000101-000000-sparkit.replay.txt", "notes.txt"};
+    for (const std::string& name : own) {
+        std::ofstream(folder / name) << "an older game\n";
+    }
+    for (const std::string& name : players) {
+        std::ofstream(folder / name) << "the player's own\n";
+    }
+    fs::create_symlink(folder / "gone", folder / "19990101-000000-molden.replay");
+    fs::create_symlink(folder / "best.replay", folder / "19990101-000001-molden.replay");
+
+    playGame("sparkit", 5);
+
+    const std::vector<std::string> names = replayNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), own[0]), 0) << "the oldest game is kept";
+    for (std::size_t i = 1; i < own.size(); ++i) {
+        EXPECT_EQ(std::count(names.begin(), names.end(), own[i]), 1) << own[i] << " is gone";
+    }
+    for (const std::string& name : players) {
+        EXPECT_EQ(std::count(names.begin(), names.end(), name), 1) << name << " is gone";
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "19990101-000000-molden.replay"));
+    EXPECT_TRUE(fs::is_symlink(folder / "19990101-000001-molden.replay"));
+    EXPECT_TRUE(fs::exists(folder / "best.replay"));
+    EXPECT_EQ(names.size(), own.size() + players.size() + 2);
+}
+
+// A frame may bring more input than a replay holds; the game then keeps no replay rather than one it could
+// not read back.
+TEST_F(Recording, KeepsNoReplayThatItsReaderWouldRefuse) {
+    title->chooseCharacter("sparkit");
+    recordedFrame({Key::P});
+    recordedFrame(std::vector<Key>(REPLAY_FRAME_MOST_EVENTS + 1, Key::NUM_0));
+    playOn(3);
+
+    EXPECT_FALSE(fs::exists(dir.path() + "/replays") && !replayNames().empty());
+    EXPECT_NE(readLogFile().find("This game's replay is not kept: line "), std::string::npos)
+        << readLogFile();
+    EXPECT_NE(readLogFile().find("holds more than 100 events.\n"), std::string::npos) << readLogFile();
 }

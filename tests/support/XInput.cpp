@@ -30,9 +30,13 @@ void releaseKey(const std::string& keysym) {
 }
 
 void movePointer(const sf::RenderWindow& window, int x, int y) {
-    Display* display = xConnection();
     const sf::Vector2i origin = window.getPosition();
-    XTestFakeMotionEvent(display, -1, origin.x + x, origin.y + y, CurrentTime);
+    movePointerOnScreen(origin.x + x, origin.y + y);
+}
+
+void movePointerOnScreen(int x, int y) {
+    Display* display = xConnection();
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
     XSync(display, False);
 }
 

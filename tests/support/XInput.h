@@ -12,6 +12,8 @@ void pressKey(const std::string& keysym);
 void releaseKey(const std::string& keysym);
 // Moves the pointer to a pixel of the window.
 void movePointer(const sf::RenderWindow& window, int x, int y);
+// Moves the pointer to a pixel of the screen, over whatever window is there.
+void movePointerOnScreen(int x, int y);
 // Presses or releases a mouse button (1 left, 2 middle, 3 right).
 void pressButton(int button);
 void releaseButton(int button);
