@@ -83,7 +83,9 @@ set(CPACK_PACKAGE_NAME zentho)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "The Zentho developers")
 set(CPACK_PACKAGE_CONTACT "${ZENTHO_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game drawn in coloured character cells")
+# CPack would put one summary before every package's description; each package's description here starts
+# with its own instead.
+set(ZENTHO_GAME_SUMMARY "arcade game drawn in coloured character cells")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Zentho is a single-player arcade game drawn entirely in coloured character\n"
     "cells, 80 by 24 in a window. You choose one of three creatures, each with\n"
@@ -101,6 +103,8 @@ set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
 set(CPACK_COMPONENT_GAME_GROUP GamePackage)
 set(CPACK_COMPONENT_DEBIAN_GROUP GamePackage)
 set(CPACK_DEBIAN_GAMEPACKAGE_PACKAGE_NAME zentho)
+# A package of a group takes its description from here: the summary line, then the long text.
+set(CPACK_DEBIAN_GAMEPACKAGE_DESCRIPTION "${ZENTHO_GAME_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
 include(cmake/EnginePackage.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
