@@ -186,6 +186,47 @@ test('the game pauses when the page loses the focus', async () => {
     });
 });
 
+// F11 and Alt+Enter take the browser's full screen, where the canvas covers the screen and the picture is as
+// large as it fits between black bars, and give the page back.
+test('F11 and Alt+Enter fill the screen between bars and give the page back', async () => {
+    await withGame(async (page) => {
+        const state = () =>
+            page.evaluate(() => ({
+                full: document.fullscreenElement ? document.fullscreenElement.id : null,
+                width: document.getElementById('canvas').width,
+                height: document.getElementById('canvas').height,
+            }));
+        const altEnter = async () => {
+            await page.keyboard.down('Alt');
+            await type(page, 'Enter');
+            await page.keyboard.up('Alt');
+        };
+        for (const press of [() => type(page, 'F11'), altEnter]) {
+            await press();
+            await page.waitForFunction(() => document.fullscreenElement !== null);
+            const full = await state();
+            const screen = await page.evaluate(() => [window.screen.width, window.screen.height]);
+            assert.deepEqual([full.full, full.width, full.height], ['canvas', ...screen]);
+            await page.waitForTimeout(300);
+            await keep(page, 'full');
+            // The largest picture of the window's shape that fits, centred; a pixel either way for rounding.
+            const scale = Math.min(full.width / 1024, full.height / 768);
+            const [width, height] = [Math.floor(1024 * scale), Math.floor(768 * scale)];
+            const [left, top] = [Math.floor((full.width - width) / 2), Math.floor((full.height - height) / 2)];
+            const bars = [[0, 0, full.width, Math.max(0, top - 1)], [0, top + height + 1, full.width, full.height],
+                          [0, 0, Math.max(0, left - 1), full.height], [left + width + 1, 0, full.width, full.height]];
+            for (const bar of bars) {
+                assert.equal(await count(page, 'full', 'yellow', bar), 0, `the bar ${bar} is not black`);
+            }
+            const topRows = [left, top, left + width, top + Math.floor(height / 10)];
+            assert.ok((await count(page, 'full', 'yellow', topRows)) > 500, 'the picture is not in its place');
+            await press();
+            await page.waitForFunction(() => document.fullscreenElement === null);
+            assert.deepEqual(await state(), {full: null, width: 1024, height: 768});
+        }
+    });
+});
+
 test('M shows the mark and the next load starts muted', async () => {
     await withGame(async (page) => {
         const mark = [cellLeft(60), rowTop(0), 1024, rowTop(1)];
