@@ -22,14 +22,14 @@ const char* const STATE_FOLDER = "/zentho-state";
 
 // Copies the kept files into the browser's storage (the page's script, web/state.js, does it).
 void saveKeptFiles() {
-    EM_ASM({ Module.zenthoSaveState(); });
+    emscripten_run_script("Module.zenthoSaveState();");
 }
 
 } // namespace
 
 int main() {
     if (chdir(DATA_FOLDER) != 0 || startEngine(EngineStart::WINDOW) != 0) {
-        EM_ASM({ Module.zenthoFailed("The game could not start: see zentho.log."); });
+        emscripten_run_script("Module.zenthoFailed('The game could not start: see zentho.log.');");
         return -1;
     }
     StateFile::callAfterChanges(saveKeptFiles);
@@ -39,7 +39,7 @@ int main() {
     new ArcadeKeys;
     // The browser runs the frames from here on; when Q on the title page ends the loop, the game manager
     // stops itself and the page says so.
-    EM_ASM({ Module.zenthoStarted(); });
+    emscripten_run_script("Module.zenthoStarted();");
     zn::GameManager::instance().run();
     return 0;
 }

@@ -18,11 +18,12 @@ export function verifyOnWeb(file) {
     });
 }
 
-// Checks the replay with the desktop program named by ZENTHO_DESKTOP_PROGRAM, in the replay's folder, where
-// the check writes its log.
+// Checks the replay with the desktop program named by ZENTHO_DESKTOP_PROGRAM, from its staged run directory,
+// where it reads the game's data.
 export function verifyOnDesktop(file) {
-    return spawnSync(process.env.ZENTHO_DESKTOP_PROGRAM, ['--verify', resolve(file)], {
-        cwd: dirname(resolve(file)),
+    const program = resolve(process.env.ZENTHO_DESKTOP_PROGRAM);
+    return spawnSync(program, ['--verify', resolve(file)], {
+        cwd: dirname(program),
         encoding: 'utf8',
         timeout: 120000,
         env: {...process.env, ALSOFT_DRIVERS: 'null'},

@@ -2,6 +2,7 @@
 
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebKeys.h"
+#include "platform/web/WebPage.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -121,33 +122,22 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* userData) {
 
 // A page hidden behind another tab has lost the keyboard as surely as one whose window has.
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
-    platformOf(userData).noteFocus(!event->hidden &&
-                                   emscripten_run_script_int("document.hasFocus() ? 1 : 0"));
+    platformOf(userData).noteFocus(!event->hidden && zn_page_has_focus());
     return EM_FALSE;
 }
 
+// Hands the browser's events to the platform, or with null, stops handing them.
 void listen(WebPlatform* platform) {
     const char* const window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
-    emscripten_set_keydown_callback(window, platform, EM_TRUE, onKeyDown);
-    emscripten_set_keyup_callback(window, platform, EM_TRUE, onKeyUp);
-    emscripten_set_mousemove_callback(CANVAS, platform, EM_TRUE, onMouseMove);
-    emscripten_set_mousedown_callback(CANVAS, platform, EM_TRUE, onMouseDown);
-    emscripten_set_mouseup_callback(window, platform, EM_TRUE, onMouseUp);
-    emscripten_set_focus_callback(window, platform, EM_TRUE, onFocus);
-    emscripten_set_blur_callback(window, platform, EM_TRUE, onBlur);
-    emscripten_set_visibilitychange_callback(platform, EM_TRUE, onVisibility);
-}
-
-void stopListening() {
-    const char* const window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
-    emscripten_set_keydown_callback(window, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keyup_callback(window, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(CANVAS, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback(CANVAS, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(window, nullptr, EM_TRUE, nullptr);
-    emscripten_set_focus_callback(window, nullptr, EM_TRUE, nullptr);
-    emscripten_set_blur_callback(window, nullptr, EM_TRUE, nullptr);
-    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
+    const bool on = platform != nullptr;
+    emscripten_set_keydown_callback(window, platform, EM_TRUE, on ? onKeyDown : nullptr);
+    emscripten_set_keyup_callback(window, platform, EM_TRUE, on ? onKeyUp : nullptr);
+    emscripten_set_mousemove_callback(CANVAS, platform, EM_TRUE, on ? onMouseMove : nullptr);
+    emscripten_set_mousedown_callback(CANVAS, platform, EM_TRUE, on ? onMouseDown : nullptr);
+    emscripten_set_mouseup_callback(window, platform, EM_TRUE, on ? onMouseUp : nullptr);
+    emscripten_set_focus_callback(window, platform, EM_TRUE, on ? onFocus : nullptr);
+    emscripten_set_blur_callback(window, platform, EM_TRUE, on ? onBlur : nullptr);
+    emscripten_set_visibilitychange_callback(platform, EM_TRUE, on ? onVisibility : nullptr);
 }
 
 } // namespace
@@ -183,7 +173,7 @@ bool WebPlatform::openWindow(const WindowSettings& settings) {
     m_fullScreen = settings.fullScreen;
     if (!m_open) {
         listen(this);
-        m_focused = emscripten_run_script_int("document.hasFocus() ? 1 : 0") != 0;
+        m_focused = zn_page_has_focus() != 0;
     }
     m_open = true;
     setWindowTitle(settings.title);
@@ -194,7 +184,7 @@ void WebPlatform::closeWindow() {
     if (!m_open) {
         return;
     }
-    stopListening();
+    listen(nullptr);
     m_open = false;
     m_events.clear();
     releaseKeys();
@@ -202,7 +192,7 @@ void WebPlatform::closeWindow() {
 
 void WebPlatform::setWindowTitle(const std::string& title) {
     if (m_open) {
-        EM_ASM({ document.title = UTF8ToString($0); }, title.c_str());
+        zn_page_set_title(title.c_str());
     }
 }
 
@@ -457,11 +447,7 @@ void WebPlatform::onRefresh(void* userData) {
     }
     if (!platform.m_frame()) {
         emscripten_cancel_main_loop();
-        EM_ASM({
-            if (Module.onLoopEnded) {
-                Module.onLoopEnded();
-            }
-        });
+        emscripten_run_script("if (Module.onLoopEnded) { Module.onLoopEnded(); }");
     }
 }
 

@@ -1,6 +1,15 @@
 // The browser's side of the web platform: sound effects and music played through the Web Audio API, all
-// through one gain that mutes them, and the page's full screen. Linked into the module with --js-library.
+// through one gain that mutes them, and what the platform asks of the page. Linked into the module with
+// --js-library.
 mergeInto(LibraryManager.library, {
+    zn_page_set_title: function(title) {
+        document.title = UTF8ToString(title);
+    },
+
+    zn_page_has_focus: function() {
+        return document.hasFocus() ? 1 : 0;
+    },
+
     // Every clip decoded from a file, by the number the module holds; one audio context for all of them.
     $ZnAudio: {
         context: null,
