@@ -1,8 +1,9 @@
 // Measures the game's page in Debian's headless Chromium, served from the web build's site on 127.0.0.1:
 // the bytes a first visit transfers, file by file; the time from the request of the page to its title page
-// drawn; and the time the browser spends in each frame of play, measured in the page around the calls that
-// run a frame, while Sparkit runs and attacks through a whole game, and on the title page, whose cells are
-// nearly all lit. Run it by hand after scripts/build-web.sh and `npm ci` in tests/web:
+// drawn; and the time the browser spends in each frame, measured in the page around the calls that run a
+// frame: on the title page, whose cells are nearly all lit, while Sparkit runs and attacks, and at full
+// load, the page of build-web/bench-site/ (bench/web/FrameLoad.cpp) with 5,000 of the game's objects
+// moving, colliding and drawn. Run it by hand after scripts/build-web.sh and `npm ci` in tests/web:
 //
 //     node bench/web/measure-page.mjs [LOADS] [SECONDS_OF_PLAY]
 import {launchChromium, serve, webBuild} from '../../tests/web/support.mjs';
@@ -62,6 +63,26 @@ async function firstVisit(browser, address) {
     return {context, page, files, titleDrawnAt};
 }
 
+// The frames of the full-load page, timed for as long as the play was.
+async function fullLoad(browser) {
+    const benchServer = await serve(resolve(webBuild(), 'bench-site'));
+    try {
+        const page = await browser.newPage();
+        await page.addInitScript(FRAME_TIMER);
+        await page.goto(benchServer.address);
+        await page.waitForFunction(() => document.title !== 'Loading', null, {timeout: 60000});
+        if ((await page.title()) !== 'Full load') {
+            throw new Error(await page.title());
+        }
+        await page.waitForTimeout(1000);
+        await page.evaluate(() => zenthoFrames.calls.splice(0));
+        await page.waitForTimeout(secondsOfPlay * 1000);
+        return await page.evaluate(() => zenthoFrames.calls.splice(0));
+    } finally {
+        await benchServer.stop();
+    }
+}
+
 const server = await serve(resolve(webBuild(), 'site'));
 const browser = await launchChromium();
 try {
@@ -104,6 +125,8 @@ try {
     }
     const play = await page.evaluate(() => zenthoFrames.calls.splice(0));
     console.log(`Play (Sparkit moving and attacking, ${secondsOfPlay} s): ${describe(play)}`);
+    await visit.context.close();
+    console.log(`Full load (5,000 objects, ${secondsOfPlay} s): ${describe(await fullLoad(browser))}`);
 } finally {
     await browser.close();
     await server.stop();

@@ -1,5 +1,7 @@
 #include "platform/web/WebGlCells.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace zn {
@@ -38,6 +40,24 @@ void main() {
 // with smooth sampling.
 const PixelRect SOLID_TEXELS{2.0f, 2.0f, 0.0f, 0.0f};
 
+// The picture's tiles, for telling where a frame has been painted; rectangles beyond its 1024 x 768 pixels
+// count in the outermost tiles.
+const float TILE_SIZE = 64.0f;
+const int TILES_ACROSS = 16;
+const int TILES_DOWN = 12;
+
+int tileOf(float coordinate, int tiles) {
+    const float tile = std::floor(coordinate / TILE_SIZE);
+    if (!(tile > 0.0f)) {
+        return 0;
+    }
+    return static_cast<int>(std::min(tile, static_cast<float>(tiles - 1)));
+}
+
+bool isBlack(DrawingColor color) {
+    return color.red == 0 && color.green == 0 && color.blue == 0;
+}
+
 GLuint compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -69,6 +89,8 @@ GLuint link(GLuint vertexShader, GLuint fragmentShader) {
 }
 
 } // namespace
+
+WebGlCells::WebGlCells() : m_paintedTiles(TILES_ACROSS * TILES_DOWN, false) {}
 
 WebGlCells::~WebGlCells() {
     if (m_program != 0) {
@@ -112,7 +134,42 @@ void WebGlCells::addVertex(float x, float y, float u, float v, DrawingColor colo
     m_vertices.push_back(Vertex{x, y, u, v, {color.red, color.green, color.blue, color.alpha}});
 }
 
+WebGlCells::Tiles WebGlCells::tilesOf(const PixelRect& rect) {
+    return Tiles{tileOf(rect.left, TILES_ACROSS), tileOf(rect.top, TILES_DOWN),
+                 tileOf(rect.left + rect.width, TILES_ACROSS), tileOf(rect.top + rect.height, TILES_DOWN)};
+}
+
+void WebGlCells::notePainted(const PixelRect& rect) {
+    const Tiles tiles = tilesOf(rect);
+    for (int row = tiles.firstRow; row <= tiles.lastRow; ++row) {
+        for (int column = tiles.firstColumn; column <= tiles.lastColumn; ++column) {
+            m_paintedTiles[static_cast<std::size_t>(row * TILES_ACROSS + column)] = true;
+        }
+    }
+}
+
+bool WebGlCells::anyPainted(const PixelRect& rect) const {
+    const Tiles tiles = tilesOf(rect);
+    for (int row = tiles.firstRow; row <= tiles.lastRow; ++row) {
+        for (int column = tiles.firstColumn; column <= tiles.lastColumn; ++column) {
+            if (m_paintedTiles[static_cast<std::size_t>(row * TILES_ACROSS + column)]) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void WebGlCells::addBackground(const PixelRect& rect) {
+    if (anyPainted(rect)) {
+        addQuad(rect, SOLID_TEXELS, DrawingColor{0, 0, 0, 255});
+    }
+}
+
 void WebGlCells::addQuad(const PixelRect& rect, const PixelRect& texels, DrawingColor color) {
+    if (!isBlack(color)) {
+        notePainted(rect);
+    }
     const float right = rect.left + rect.width;
     const float bottom = rect.top + rect.height;
     const float u2 = texels.left + texels.width;
@@ -130,6 +187,7 @@ void WebGlCells::addSolid(const PixelRect& rect, DrawingColor color) {
 }
 
 void WebGlCells::clearCanvas(int canvasWidth, int canvasHeight) {
+    m_paintedTiles.assign(m_paintedTiles.size(), false);
     glViewport(0, 0, canvasWidth, canvasHeight);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);

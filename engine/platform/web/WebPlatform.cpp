@@ -241,18 +241,22 @@ bool WebPlatform::loadFont(const std::string& file, unsigned int characterSize) 
         return false;
     }
     m_cells = std::move(cells);
+    for (std::size_t code = 0; code < m_asciiGlyphs.size(); ++code) {
+        m_asciiGlyphs[code] = m_glyphs.find(static_cast<std::uint32_t>(code));
+    }
     m_startOver = true;
     return true;
 }
 
 void WebPlatform::addBackground(const PixelRect& rect) {
     if (m_cells) {
-        m_cells->addSolid(rect, DrawingColor{0, 0, 0, 255});
+        m_cells->addBackground(rect);
     }
 }
 
 void WebPlatform::addGlyph(float x, float y, char ch, DrawingColor color) {
-    const BakedGlyph* glyph = m_glyphs.find(static_cast<unsigned char>(ch));
+    const unsigned char code = static_cast<unsigned char>(ch);
+    const BakedGlyph* glyph = code < m_asciiGlyphs.size() ? m_asciiGlyphs[code] : m_glyphs.find(code);
     if (!m_cells || glyph == nullptr || glyph->textureWidth == 0) {
         return;
     }

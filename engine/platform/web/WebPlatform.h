@@ -83,6 +83,8 @@ private:
     int m_pictureWidth = 0;
     int m_pictureHeight = 0;
     GlyphAtlas m_glyphs;
+    /// The atlas's glyphs of the ASCII characters by their codes, found once: every cell asks for one.
+    std::array<const BakedGlyph*, 128> m_asciiGlyphs{};
     int m_context = 0;
     /// The cells' drawing, once the glyphs are loaded; whether the next drawing starts on a black canvas.
     std::unique_ptr<WebGlCells> m_cells;
