@@ -73,6 +73,32 @@ window.zenthoProbe = (() => {
             }
             return rows;
         },
+        // The cell (of 12.8 x 32 pixels) in which the most pixels differ between two kept pictures by more
+        // than `tolerance` in any channel, as {row, column, pixels}, leaving out the rows of cells listed in
+        // `ignoredRows`.
+        worstCell(first, second, tolerance, ignoredRows) {
+            const picture = pictures.get(first);
+            const a = picture.data;
+            const b = pictures.get(second).data;
+            const counts = new Map();
+            for (let i = 0; i < a.length; i += 4) {
+                const x = (i / 4) % picture.width;
+                const row = Math.floor(i / 4 / picture.width / 32);
+                const differs = [0, 1, 2].some((c) => Math.abs(a[i + c] - b[i + c]) > tolerance);
+                if (differs && !ignoredRows.includes(row)) {
+                    const key = `${row} ${Math.floor(x / 12.8)}`;
+                    counts.set(key, (counts.get(key) || 0) + 1);
+                }
+            }
+            let worst = {row: -1, column: -1, pixels: 0};
+            for (const [key, pixels] of counts) {
+                if (pixels > worst.pixels) {
+                    const [row, column] = key.split(' ').map(Number);
+                    worst = {row, column, pixels};
+                }
+            }
+            return worst;
+        },
         // How many pixels differ between two kept pictures by more than `tolerance` in any channel.
         differing(first, second, tolerance) {
             const a = pictures.get(first).data;

@@ -95,20 +95,23 @@ async function playSparkit(page) {
     await page.waitForTimeout(500);
 }
 
-// The title page matches the desktop's picture of it (docs/screenshots/title.png, taken from the window)
-// but for two things that differ for reasons of their own: the stars of the border twinkle, each on its
-// own beat, so a few of them are in another phase than in the picture; and Chromium's software WebGL
-// (SwiftShader) rounds the smoothed edges of glyphs a little differently from Mesa's. So a pixel counts as
-// different only beyond 48 levels in a channel, and at most 0.5 % of the pixels may: a glyph out of place,
-// a wrong character size, colour or cell would change far more than that.
+// The title page matches the desktop's picture of it (docs/screenshots/title.png, taken from the window),
+// cell by cell. Two rows of cells are left out: the stars of the border's second and second-to-last rows
+// twinkle, each on its own beat, so some are in another phase than in the picture. Elsewhere Chromium's
+// software WebGL (SwiftShader) samples the glyphs' smoothed edges a little differently from Mesa's: about one
+// pixel in twenty differs by a few levels, and in the cells whose left edge falls on a whole pixel (every
+// fifth column) up to 19 pixels of a glyph's edge differ by more. So a pixel counts as different beyond 48
+// levels in a channel, and no cell may have more than 24 such: a character in another colour or place, or
+// another character than a dot, changes more pixels of its cell than that (a star of another phase changes
+// over a hundred).
 test('the title page matches the desktop title picture', async () => {
     await withGame(async (page) => {
         const desktop = `data:image/png;base64,${readFileSync(DESKTOP_TITLE).toString('base64')}`;
         await page.evaluate((address) => zenthoProbe.keepImage('desktop', address), desktop);
         await keep(page, 'title');
-        const total = 1024 * 768;
-        const different = await differing(page, 'title', 'desktop', 48);
-        assert.ok(different < total * 0.005, `${different} of ${total} pixels differ from the desktop's title page`);
+        const worst = await page.evaluate(() => zenthoProbe.worstCell('title', 'desktop', 48, [1, 22]));
+        assert.ok(worst.pixels <= 24, `${worst.pixels} pixels differ in the cell at row ${worst.row}, column ` +
+                                      `${worst.column}`);
     });
 });
 
