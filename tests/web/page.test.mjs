@@ -230,6 +230,32 @@ test('F11 and Alt+Enter fill the screen between bars and give the page back', as
     });
 });
 
+// The page's Web Audio (the engine's library_zentho.js keeps its clips in ZnAudio): the eight effects and the
+// two tracks decode, the title page's music plays, M silences everything through the one output gain, and
+// play has its own music and its effects.
+test('the sounds and music play, and M silences them all', async () => {
+    await withGame(async (page) => {
+        const audio = () =>
+            page.evaluate(() => ({
+                running: ZnAudio.context.state === 'running',
+                decoded: ZnAudio.clips.filter((clip) => clip && clip.buffer).length,
+                playing: ZnAudio.clips.filter((clip) => clip && clip.source).map((clip) => clip.loop),
+                gain: ZnAudio.output.gain.value,
+            }));
+        await page.waitForFunction(() => ZnAudio.clips.filter((clip) => clip && clip.buffer).length === 10);
+        assert.deepEqual(await audio(), {running: true, decoded: 10, playing: [true], gain: 1});
+        await type(page, 'm');
+        assert.equal((await audio()).gain, 0);
+        await type(page, 'm');
+        assert.equal((await audio()).gain, 1);
+        // In play the battle music loops, and Sparkit's Pulse Ring sounds once beside it.
+        await playSparkit(page);
+        await page.keyboard.press('e');
+        await page.waitForFunction(() => ZnAudio.clips.some((clip) => clip && clip.source && !clip.loop));
+        assert.deepEqual((await audio()).playing.sort(), [false, true]);
+    });
+});
+
 test('M shows the mark and the next load starts muted', async () => {
     await withGame(async (page) => {
         const mark = [cellLeft(60), rowTop(0), 1024, rowTop(1)];
