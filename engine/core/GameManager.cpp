@@ -12,6 +12,22 @@
 
 namespace zn {
 
+namespace {
+
+// One frame of a loop that the host calls; once the loop is asked to end, the game manager stops instead,
+// as the program's entry would after run().
+bool runHostedFrame() {
+    GameManager& game = GameManager::instance();
+    if (game.stopRequested()) {
+        game.stop();
+        return false;
+    }
+    game.runFrame();
+    return true;
+}
+
+} // namespace
+
 GameManager& GameManager::instance() {
     static GameManager manager;
     return manager;
@@ -64,6 +80,11 @@ void GameManager::stop() {
 }
 
 void GameManager::run() {
+    Platform& platform = platformInUse();
+    if (platform.hostCallsFrames()) {
+        platform.callFrames(m_frameTime, runHostedFrame);
+        return;
+    }
     Clock clock;
     std::int64_t adjustment = 0;
     while (!m_stopRequested) {

@@ -97,6 +97,15 @@ public:
 
     /// Waits for the rest of a frame: `milliseconds`.
     virtual void sleep(int milliseconds) = 0;
+    /// Whether the host calls each frame itself, as a browser does: the game loop then hands its frames to
+    /// callFrames() rather than looping and sleeping.
+    virtual bool hostCallsFrames() const { return false; }
+    /// Has the host call `frame` once every `milliseconds` from now on, until it returns false. Returns only
+    /// where the host allows; a browser's never does (see GameManager::run()).
+    virtual void callFrames(int milliseconds, bool (*frame)()) {
+        (void)milliseconds;
+        (void)frame;
+    }
 };
 
 /// The platform the managers use: the build's own (the desktop) until useHeadlessPlatform().

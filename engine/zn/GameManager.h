@@ -29,7 +29,9 @@ public:
     void stop() override;
 
     /// Runs the game loop until the stop flag is set: runFrame(), then a sleep for the rest of the frame
-    /// (none on the headless platform).
+    /// (none on the headless platform). In a web page the browser calls the frames instead: run() hands the
+    /// loop to it and never returns (nothing after it runs), and the game manager stops itself (stop()) once
+    /// the loop is asked to end.
     void run();
     /// Runs one iteration of the loop without its sleep: the step event, input, the world's update, the
     /// drawing pass and the present (these two only where the platform shows a picture). A paused frame skips

@@ -45,6 +45,14 @@ bool readUpTo(int descriptor, std::size_t limit, std::string* contents) {
 // What comes between a file's name and the number of the process in the name of its temporary file.
 const char* const TEMPORARY_MARK = ".new-";
 
+void (*changeListener)() = nullptr;
+
+void tellChangeListener() {
+    if (changeListener != nullptr) {
+        changeListener();
+    }
+}
+
 } // namespace
 
 StateFile::StateFile(const std::string& folder, const std::string& name)
@@ -92,6 +100,7 @@ void StateFile::setAside(const std::string& reason) {
         }
         log.write("%s is damaged (%s); it is kept as %s and a new one starts.\n", m_path.c_str(),
                   reason.c_str(), aside.c_str());
+        tellChangeListener();
         return;
     }
     log.write("%s is damaged (%s) and cannot be set aside; a new one starts.\n", m_path.c_str(),
@@ -168,7 +177,12 @@ bool StateFile::replaceWhole(const std::string& path, const std::string& content
         fsync(folderDescriptor);
         close(folderDescriptor);
     }
+    tellChangeListener();
     return true;
+}
+
+void StateFile::callAfterChanges(void (*listener)()) {
+    changeListener = listener;
 }
 
 bool StateFile::writeAll(int descriptor, const std::string& contents) {

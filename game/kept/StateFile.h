@@ -32,6 +32,11 @@ public:
     // false, with the reason in `failure`, when it cannot.
     static bool replaceWhole(const std::string& path, const std::string& contents, std::string* failure);
 
+    // Has `listener` called after each change that replaceWhole() or setAside() makes, so that a host that
+    // keeps the state folder in storage of its own (a browser's) saves it there at once; null for none, as
+    // at start.
+    static void callAfterChanges(void (*listener)());
+
 private:
     // Removes the temporary files of the file at `path` that a copy of the game left behind when it ended
     // before renaming them: those of processes that are gone, and one of this process's own number.

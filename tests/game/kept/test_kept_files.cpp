@@ -299,3 +299,30 @@ TEST_F(KeptFiles, TemporaryFilesLeftByCopiesThatEndedAreCleanedUp) {
     EXPECT_TRUE(fs::exists(running));
     EXPECT_TRUE(fs::exists(other)) << "another file's temporaries are its own to clean";
 }
+
+// Counts the changes that the state files report, for the tests of the listener.
+int reportedChanges = 0;
+
+void countChange() {
+    ++reportedChanges;
+}
+
+// A host that keeps the state folder elsewhere hears of every change made to it, and of nothing else.
+TEST_F(KeptFiles, EveryChangeToTheFolderIsReportedToItsListener) {
+    reportedChanges = 0;
+    StateFile::callAfterChanges(countChange);
+    StateFile file(folder, "kept.txt");
+    EXPECT_TRUE(file.replace("one\n"));
+    EXPECT_EQ(reportedChanges, 1);
+    std::string contents;
+    EXPECT_TRUE(file.read(&contents));
+    EXPECT_EQ(reportedChanges, 1) << "reading is no change";
+    file.setAside("a test");
+    EXPECT_EQ(reportedChanges, 2);
+    StateFile unwritable(dir.path() + "/missing", "kept.txt");
+    EXPECT_FALSE(unwritable.replace("two\n"));
+    EXPECT_EQ(reportedChanges, 2) << "a failed save changes nothing";
+    StateFile::callAfterChanges(nullptr);
+    EXPECT_TRUE(file.replace("three\n"));
+    EXPECT_EQ(reportedChanges, 2) << "no listener is told once it is taken away";
+}

@@ -1,0 +1,226 @@
+#include "platform/web/WebGlCells.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace zn {
+
+namespace {
+
+// Positions come in the picture's pixels and texture coordinates in the atlas's, as the desktop's are, and
+// the shader scales both: the same quads sample the same texels.
+const char* const VERTEX_SHADER = R"(
+attribute vec2 position;
+attribute vec2 texel;
+attribute vec4 color;
+uniform vec2 pictureSize;
+uniform vec2 atlasSize;
+varying vec2 atlasPoint;
+varying vec4 tint;
+void main() {
+    gl_Position = vec4(position.x / pictureSize.x * 2.0 - 1.0, 1.0 - position.y / pictureSize.y * 2.0, 0.0, 1.0);
+    atlasPoint = texel / atlasSize;
+    tint = color;
+}
+)";
+
+// The atlas holds coverage only: a glyph is its colour with the coverage as opacity.
+const char* const FRAGMENT_SHADER = R"(
+precision mediump float;
+uniform sampler2D atlas;
+varying vec2 atlasPoint;
+varying vec4 tint;
+void main() {
+    gl_FragColor = vec4(tint.rgb, tint.a * texture2D(atlas, atlasPoint).a);
+}
+)";
+
+// Texture coordinates inside the atlas's opaque 2 x 2 corner square: its centre samples full coverage even
+// with smooth sampling.
+const PixelRect SOLID_TEXELS{2.0f, 2.0f, 0.0f, 0.0f};
+
+// The picture's tiles, for telling where a frame has been painted; rectangles beyond its 1024 x 768 pixels
+// count in the outermost tiles.
+const float TILE_SIZE = 64.0f;
+const int TILES_ACROSS = 16;
+const int TILES_DOWN = 12;
+
+int tileOf(float coordinate, int tiles) {
+    const float tile = std::floor(coordinate / TILE_SIZE);
+    if (!(tile > 0.0f)) {
+        return 0;
+    }
+    return static_cast<int>(std::min(tile, static_cast<float>(tiles - 1)));
+}
+
+bool isBlack(DrawingColor color) {
+    return color.red == 0 && color.green == 0 && color.blue == 0;
+}
+
+GLuint compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled != GL_TRUE) {
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint link(GLuint vertexShader, GLuint fragmentShader) {
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, fragmentShader);
+    glBindAttribLocation(program, 0, "position");
+    glBindAttribLocation(program, 1, "texel");
+    glBindAttribLocation(program, 2, "color");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+} // namespace
+
+WebGlCells::WebGlCells() : m_paintedTiles(TILES_ACROSS * TILES_DOWN, false) {}
+
+WebGlCells::~WebGlCells() {
+    if (m_program != 0) {
+        glDeleteProgram(m_program);
+        glDeleteTextures(1, &m_texture);
+        glDeleteBuffers(1, &m_buffer);
+    }
+}
+
+bool WebGlCells::prepare(const GlyphAtlas& atlas) {
+    const GLuint vertexShader = compile(GL_VERTEX_SHADER, VERTEX_SHADER);
+    const GLuint fragmentShader = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+    if (vertexShader == 0 || fragmentShader == 0) {
+        return false;
+    }
+    m_program = link(vertexShader, fragmentShader);
+    glDeleteShader(vertexShader);
+    glDeleteShader(fragmentShader);
+    if (m_program == 0) {
+        return false;
+    }
+    m_pictureSizeLocation = glGetUniformLocation(m_program, "pictureSize");
+    m_atlasSizeLocation = glGetUniformLocation(m_program, "atlasSize");
+    glGenBuffers(1, &m_buffer);
+    glGenTextures(1, &m_texture);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, atlas.width, atlas.height, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+                 atlas.coverage.data());
+    // Glyphs stand at fractions of a pixel, as on the desktop, whose font texture is smooth too.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    m_atlasWidth = static_cast<float>(atlas.width);
+    m_atlasHeight = static_cast<float>(atlas.height);
+    return true;
+}
+
+void WebGlCells::addVertex(float x, float y, float u, float v, DrawingColor color) {
+    m_vertices.push_back(Vertex{x, y, u, v, {color.red, color.green, color.blue, color.alpha}});
+}
+
+WebGlCells::Tiles WebGlCells::tilesOf(const PixelRect& rect) {
+    return Tiles{tileOf(rect.left, TILES_ACROSS), tileOf(rect.top, TILES_DOWN),
+                 tileOf(rect.left + rect.width, TILES_ACROSS), tileOf(rect.top + rect.height, TILES_DOWN)};
+}
+
+void WebGlCells::notePainted(const PixelRect& rect) {
+    const Tiles tiles = tilesOf(rect);
+    for (int row = tiles.firstRow; row <= tiles.lastRow; ++row) {
+        for (int column = tiles.firstColumn; column <= tiles.lastColumn; ++column) {
+            m_paintedTiles[static_cast<std::size_t>(row * TILES_ACROSS + column)] = true;
+        }
+    }
+}
+
+bool WebGlCells::anyPainted(const PixelRect& rect) const {
+    const Tiles tiles = tilesOf(rect);
+    for (int row = tiles.firstRow; row <= tiles.lastRow; ++row) {
+        for (int column = tiles.firstColumn; column <= tiles.lastColumn; ++column) {
+            if (m_paintedTiles[static_cast<std::size_t>(row * TILES_ACROSS + column)]) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void WebGlCells::addBackground(const PixelRect& rect) {
+    if (anyPainted(rect)) {
+        addQuad(rect, SOLID_TEXELS, DrawingColor{0, 0, 0, 255});
+    }
+}
+
+void WebGlCells::addQuad(const PixelRect& rect, const PixelRect& texels, DrawingColor color) {
+    if (!isBlack(color)) {
+        notePainted(rect);
+    }
+    const float right = rect.left + rect.width;
+    const float bottom = rect.top + rect.height;
+    const float u2 = texels.left + texels.width;
+    const float v2 = texels.top + texels.height;
+    addVertex(rect.left, rect.top, texels.left, texels.top, color);
+    addVertex(right, rect.top, u2, texels.top, color);
+    addVertex(rect.left, bottom, texels.left, v2, color);
+    addVertex(rect.left, bottom, texels.left, v2, color);
+    addVertex(right, rect.top, u2, texels.top, color);
+    addVertex(right, bottom, u2, v2, color);
+}
+
+void WebGlCells::addSolid(const PixelRect& rect, DrawingColor color) {
+    addQuad(rect, SOLID_TEXELS, color);
+}
+
+void WebGlCells::clearCanvas(int canvasWidth, int canvasHeight) {
+    m_paintedTiles.assign(m_paintedTiles.size(), false);
+    glViewport(0, 0, canvasWidth, canvasHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void WebGlCells::drawNew(const PixelArea& area, int canvasHeight, int pictureWidth, int pictureHeight) {
+    if (m_vertices.empty() || m_program == 0) {
+        m_vertices.clear();
+        return;
+    }
+    // The canvas counts rows from its bottom.
+    glViewport(area.left, canvasHeight - area.top - area.height, area.width, area.height);
+    glUseProgram(m_program);
+    glUniform2f(m_pictureSizeLocation, static_cast<float>(pictureWidth), static_cast<float>(pictureHeight));
+    glUniform2f(m_atlasSizeLocation, m_atlasWidth, m_atlasHeight);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)),
+                 m_vertices.data(), GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    const GLsizei stride = sizeof(Vertex);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_vertices.size()));
+    m_vertices.clear();
+}
+
+} // namespace zn

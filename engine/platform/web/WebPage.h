@@ -1,0 +1,9 @@
+#pragma once
+
+// What the web platform asks of the page, as its script (library_zentho.js) offers it to the module.
+extern "C" {
+/// Shows the title, in UTF-8, as the page's title.
+void zn_page_set_title(const char* title);
+/// 1 when the page has the keyboard focus, 0 otherwise.
+int zn_page_has_focus();
+}

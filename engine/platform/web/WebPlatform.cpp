@@ -1,0 +1,462 @@
+#include "platform/web/WebPlatform.h"
+
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebKeys.h"
+#include "platform/web/WebPage.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace zn {
+
+namespace {
+
+const char* const CANVAS = "#canvas";
+
+std::string readWholeFile(const std::string& file, bool& readable) {
+    std::ifstream in(file, std::ios::binary);
+    readable = in.is_open();
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The file named as `file`, with its extension (if any) replaced by `extension`.
+std::string withExtension(const std::string& file, const std::string& extension) {
+    const std::size_t slash = file.find_last_of('/');
+    const std::size_t dot = file.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (hasExtension ? file.substr(0, dot) : file) + extension;
+}
+
+// Whether the bytes begin as a file the browser's decoder may take: WAV or Ogg (Opus, Vorbis).
+bool looksLikeAudio(const std::string& bytes) {
+    return (bytes.size() > 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0) ||
+           (bytes.size() > 4 && bytes.compare(0, 4, "OggS") == 0);
+}
+
+// A clip of the page's Web Audio, decoded from a file's bytes.
+class Clip {
+public:
+    explicit Clip(const std::string& bytes)
+        : m_id(zn_audio_load(reinterpret_cast<const unsigned char*>(bytes.data()),
+                             static_cast<int>(bytes.size()))) {}
+    ~Clip() { zn_audio_release(m_id); }
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
+
+    int id() const { return m_id; }
+
+private:
+    int m_id;
+};
+
+class WebSound : public SoundPlayback {
+public:
+    explicit WebSound(const std::string& bytes) : m_clip(bytes) {}
+    void play(bool loop) override { zn_audio_play(m_clip.id(), loop ? 1 : 0, 0); }
+    bool isPlaying() const override { return zn_audio_is_playing(m_clip.id()) != 0; }
+
+private:
+    Clip m_clip;
+};
+
+class WebMusic : public MusicPlayback {
+public:
+    explicit WebMusic(const std::string& bytes) : m_clip(bytes) {}
+    void play(bool loop) override {
+        m_looping = loop;
+        zn_audio_play(m_clip.id(), loop ? 1 : 0, 1);
+    }
+    void stop() override { zn_audio_stop(m_clip.id()); }
+    void pause() override { zn_audio_pause(m_clip.id()); }
+    bool isPlaying() const override { return zn_audio_is_playing(m_clip.id()) != 0; }
+    bool isLooping() const override { return m_looping; }
+
+private:
+    Clip m_clip;
+    bool m_looping = false;
+};
+
+WebPlatform& platformOf(void* userData) {
+    return *static_cast<WebPlatform*>(userData);
+}
+
+EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
+    return platformOf(userData).noteKey(event->code, true, event->repeat, event->altKey) && !event->ctrlKey &&
+           !event->metaKey;
+}
+
+EM_BOOL onKeyUp(int, const EmscriptenKeyboardEvent* event, void* userData) {
+    return platformOf(userData).noteKey(event->code, false, false, event->altKey) && !event->ctrlKey &&
+           !event->metaKey;
+}
+
+EM_BOOL onMouseMove(int, const EmscriptenMouseEvent* event, void* userData) {
+    platformOf(userData).notePointer(WindowEvent::Type::POINTER_MOVED, event->button, event->targetX,
+                                     event->targetY);
+    return EM_FALSE;
+}
+
+EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void* userData) {
+    platformOf(userData).notePointer(WindowEvent::Type::BUTTON_PRESSED, event->button, event->targetX,
+                                     event->targetY);
+    return EM_FALSE;
+}
+
+EM_BOOL onMouseUp(int, const EmscriptenMouseEvent* event, void* userData) {
+    platformOf(userData).noteButtonReleased(event->button);
+    return EM_FALSE;
+}
+
+EM_BOOL onFocus(int, const EmscriptenFocusEvent*, void* userData) {
+    platformOf(userData).noteFocus(true);
+    return EM_FALSE;
+}
+
+EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* userData) {
+    platformOf(userData).noteFocus(false);
+    return EM_FALSE;
+}
+
+// A page hidden behind another tab has lost the keyboard as surely as one whose window has.
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
+    platformOf(userData).noteFocus(!event->hidden && zn_page_has_focus());
+    return EM_FALSE;
+}
+
+// Hands the browser's events to the platform, or with null, stops handing them.
+void listen(WebPlatform* platform) {
+    const char* const window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+    const bool on = platform != nullptr;
+    emscripten_set_keydown_callback(window, platform, EM_TRUE, on ? onKeyDown : nullptr);
+    emscripten_set_keyup_callback(window, platform, EM_TRUE, on ? onKeyUp : nullptr);
+    emscripten_set_mousemove_callback(CANVAS, platform, EM_TRUE, on ? onMouseMove : nullptr);
+    emscripten_set_mousedown_callback(CANVAS, platform, EM_TRUE, on ? onMouseDown : nullptr);
+    emscripten_set_mouseup_callback(window, platform, EM_TRUE, on ? onMouseUp : nullptr);
+    emscripten_set_focus_callback(window, platform, EM_TRUE, on ? onFocus : nullptr);
+    emscripten_set_blur_callback(window, platform, EM_TRUE, on ? onBlur : nullptr);
+    emscripten_set_visibilitychange_callback(platform, EM_TRUE, on ? onVisibility : nullptr);
+}
+
+} // namespace
+
+std::unique_ptr<Platform> makeDefaultPlatform() {
+    return std::make_unique<WebPlatform>();
+}
+
+WebPlatform::WebPlatform() = default;
+
+WebPlatform::~WebPlatform() {
+    closeWindow();
+}
+
+bool WebPlatform::openWindow(const WindowSettings& settings) {
+    m_pictureWidth = settings.width;
+    m_pictureHeight = settings.height;
+    m_keyRepeat = settings.keyRepeat;
+    if (settings.fullScreen && !m_fullScreen) {
+        // The browser grants full screen only while it handles a key or a click: the request waits for the
+        // next one, normally the release of the key that asked.
+        EmscriptenFullscreenStrategy strategy{};
+        strategy.scaleMode = EMSCRIPTEN_FULLSCREEN_SCALE_STRETCH;
+        strategy.canvasResolutionScaleMode = EMSCRIPTEN_FULLSCREEN_CANVAS_SCALE_STDDEF;
+        strategy.filteringMode = EMSCRIPTEN_FULLSCREEN_FILTERING_DEFAULT;
+        emscripten_request_fullscreen_strategy(CANVAS, EM_TRUE, &strategy);
+    } else if (!settings.fullScreen) {
+        if (m_fullScreen) {
+            emscripten_exit_fullscreen();
+        }
+        emscripten_set_canvas_element_size(CANVAS, settings.width, settings.height);
+    }
+    m_fullScreen = settings.fullScreen;
+    if (!m_open) {
+        listen(this);
+        m_focused = zn_page_has_focus() != 0;
+    }
+    m_open = true;
+    setWindowTitle(settings.title);
+    return makeContext();
+}
+
+void WebPlatform::closeWindow() {
+    if (!m_open) {
+        return;
+    }
+    listen(nullptr);
+    m_open = false;
+    m_events.clear();
+    releaseKeys();
+}
+
+void WebPlatform::setWindowTitle(const std::string& title) {
+    if (m_open) {
+        zn_page_set_title(title.c_str());
+    }
+}
+
+void WebPlatform::canvasSize(int& width, int& height) const {
+    if (emscripten_get_canvas_element_size(CANVAS, &width, &height) != EMSCRIPTEN_RESULT_SUCCESS) {
+        width = m_pictureWidth;
+        height = m_pictureHeight;
+    }
+}
+
+PixelArea WebPlatform::pictureArea() const {
+    int width = 0;
+    int height = 0;
+    canvasSize(width, height);
+    return letterbox(width, height, m_pictureWidth, m_pictureHeight);
+}
+
+bool WebPlatform::makeContext() {
+    if (m_context > 0) {
+        return true;
+    }
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+    // The picture stays in the canvas between frames, so that the page (and a test) can read it back.
+    attributes.preserveDrawingBuffer = EM_TRUE;
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(CANVAS, &attributes);
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+        return false;
+    }
+    m_context = context;
+    return true;
+}
+
+bool WebPlatform::loadFont(const std::string& file, unsigned int characterSize) {
+    bool readable = false;
+    const std::string bytes = readWholeFile(withExtension(file, ".glyphs"), readable);
+    if (!readable || !decodeGlyphAtlas(bytes, m_glyphs) || m_glyphs.characterSize != characterSize ||
+        m_context <= 0) {
+        return false;
+    }
+    auto cells = std::make_unique<WebGlCells>();
+    if (!cells->prepare(m_glyphs)) {
+        return false;
+    }
+    m_cells = std::move(cells);
+    for (std::size_t code = 0; code < m_asciiGlyphs.size(); ++code) {
+        m_asciiGlyphs[code] = m_glyphs.find(static_cast<std::uint32_t>(code));
+    }
+    m_startOver = true;
+    return true;
+}
+
+void WebPlatform::addBackground(const PixelRect& rect) {
+    if (m_cells) {
+        m_cells->addBackground(rect);
+    }
+}
+
+void WebPlatform::addGlyph(float x, float y, char ch, DrawingColor color) {
+    const unsigned char code = static_cast<unsigned char>(ch);
+    const BakedGlyph* glyph = code < m_asciiGlyphs.size() ? m_asciiGlyphs[code] : m_glyphs.find(code);
+    if (!m_cells || glyph == nullptr || glyph->textureWidth == 0) {
+        return;
+    }
+    // As the desktop lays out a one-character text: the baseline one character size below the origin, and
+    // a pixel of blank padding around the glyph's box and its texels alike.
+    const float baseline = static_cast<float>(m_glyphs.characterSize);
+    const float left = glyph->left - 1.0f;
+    const float right = glyph->left + glyph->width + 1.0f;
+    const float top = baseline + (glyph->top - 1.0f);
+    const float bottom = baseline + (glyph->top + glyph->height + 1.0f);
+    const PixelRect quad{x + left, y + top, (x + right) - (x + left), (y + bottom) - (y + top)};
+    const PixelRect texels{
+        static_cast<float>(glyph->textureLeft) - 1.0f, static_cast<float>(glyph->textureTop) - 1.0f,
+        static_cast<float>(glyph->textureWidth) + 2.0f, static_cast<float>(glyph->textureHeight) + 2.0f};
+    m_cells->addQuad(quad, texels, color);
+}
+
+void WebPlatform::addOutline(const PixelRect& rect, DrawingColor color) {
+    if (!m_cells) {
+        return;
+    }
+    const float right = rect.left + rect.width;
+    const float bottom = rect.top + rect.height;
+    m_cells->addSolid(PixelRect{rect.left - 1.0f, rect.top - 1.0f, rect.width + 2.0f, 1.0f}, color);
+    m_cells->addSolid(PixelRect{rect.left - 1.0f, bottom, rect.width + 2.0f, 1.0f}, color);
+    m_cells->addSolid(PixelRect{rect.left - 1.0f, rect.top, 1.0f, rect.height}, color);
+    m_cells->addSolid(PixelRect{right, rect.top, 1.0f, rect.height}, color);
+}
+
+void WebPlatform::flush() {
+    if (!m_cells) {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    canvasSize(width, height);
+    if (m_startOver) {
+        m_cells->clearCanvas(width, height);
+        m_startOver = false;
+    }
+    m_cells->drawNew(letterbox(width, height, m_pictureWidth, m_pictureHeight), height, m_pictureWidth,
+                     m_pictureHeight);
+}
+
+void WebPlatform::present() {
+    if (!m_cells) {
+        return;
+    }
+    // The browser shows the canvas once the frame's call returns; the next frame is drawn over black.
+    flush();
+    m_startOver = true;
+}
+
+bool WebPlatform::pollEvent(WindowEvent& event) {
+    if (m_events.empty()) {
+        return false;
+    }
+    event = m_events.front();
+    m_events.pop_front();
+    return true;
+}
+
+bool WebPlatform::isKeyDown(Key key) const {
+    const int index = static_cast<int>(key);
+    return index >= 0 && index < POLLED_KEY_COUNT && m_keysDown[static_cast<std::size_t>(index)];
+}
+
+bool WebPlatform::isButtonDown(MouseButton button) const {
+    const int index = static_cast<int>(button);
+    return index >= 0 && index < static_cast<int>(m_buttonsDown.size()) &&
+           m_buttonsDown[static_cast<std::size_t>(index)];
+}
+
+void WebPlatform::pointerPosition(int& x, int& y) const {
+    x = m_pointerX;
+    y = m_pointerY;
+}
+
+bool WebPlatform::noteKey(const char* code, bool pressed, bool repeated, bool withAlt) {
+    const Key key = keyFromDomCode(code);
+    if (key == Key::UNDEFINED) {
+        return false;
+    }
+    m_keysDown[static_cast<std::size_t>(key)] = pressed;
+    if (!repeated || m_keyRepeat) {
+        WindowEvent event;
+        event.type = pressed ? WindowEvent::Type::KEY_PRESSED : WindowEvent::Type::KEY_RELEASED;
+        event.key = key;
+        event.withAlt = withAlt;
+        m_events.push_back(event);
+    }
+    // F5 still reloads the page and F12 still opens the browser's tools.
+    return key != Key::F5 && key != Key::F12;
+}
+
+void WebPlatform::notePointer(WindowEvent::Type type, int button, int x, int y) {
+    // The browser gives the pointer in the canvas's CSS pixels; the engine wants the canvas's own.
+    double cssWidth = 0.0;
+    double cssHeight = 0.0;
+    int width = 0;
+    int height = 0;
+    canvasSize(width, height);
+    emscripten_get_element_css_size(CANVAS, &cssWidth, &cssHeight);
+    m_pointerX = cssWidth > 0.0 ? static_cast<int>(x * width / cssWidth) : x;
+    m_pointerY = cssHeight > 0.0 ? static_cast<int>(y * height / cssHeight) : y;
+    WindowEvent event;
+    event.type = type;
+    event.x = m_pointerX;
+    event.y = m_pointerY;
+    if (type == WindowEvent::Type::BUTTON_PRESSED) {
+        event.button = buttonFromDom(button);
+        if (event.button != MouseButton::UNDEFINED) {
+            m_buttonsDown[static_cast<std::size_t>(event.button)] = true;
+        }
+    }
+    m_events.push_back(event);
+}
+
+void WebPlatform::noteButtonReleased(int button) {
+    const MouseButton released = buttonFromDom(button);
+    if (released != MouseButton::UNDEFINED) {
+        m_buttonsDown[static_cast<std::size_t>(released)] = false;
+    }
+}
+
+void WebPlatform::noteFocus(bool focused) {
+    if (focused == m_focused) {
+        return;
+    }
+    m_focused = focused;
+    // Keys held while the page loses the keyboard never report their release to it.
+    if (!focused) {
+        releaseKeys();
+    }
+    WindowEvent event;
+    event.type = WindowEvent::Type::FOCUS_CHANGED;
+    m_events.push_back(event);
+}
+
+void WebPlatform::releaseKeys() {
+    m_keysDown.fill(false);
+    m_buttonsDown.fill(false);
+}
+
+bool WebPlatform::soundDeviceOpens() {
+    m_hasSound = zn_audio_open() != 0;
+    return m_hasSound;
+}
+
+std::unique_ptr<SoundPlayback> WebPlatform::loadSound(const std::string& file) {
+    bool readable = false;
+    const std::string bytes = readWholeFile(file, readable);
+    if (!readable || !m_hasSound || !looksLikeAudio(bytes)) {
+        return nullptr;
+    }
+    return std::make_unique<WebSound>(bytes);
+}
+
+std::unique_ptr<MusicPlayback> WebPlatform::openMusic(const std::string& file) {
+    bool readable = false;
+    std::string bytes = readWholeFile(withExtension(file, ".opus"), readable);
+    if (!readable) {
+        bytes = readWholeFile(file, readable);
+    }
+    if (!readable || !m_hasSound || !looksLikeAudio(bytes)) {
+        return nullptr;
+    }
+    return std::make_unique<WebMusic>(bytes);
+}
+
+void WebPlatform::callFrames(int milliseconds, bool (*frame)()) {
+    m_frame = frame;
+    m_frameTime = milliseconds;
+    m_nextFrameAt = emscripten_get_now();
+    // Frame rate 0: the browser's own refresh (requestAnimationFrame). The loop simulates an endless one, so
+    // the entry that called run() is left without returning.
+    emscripten_set_main_loop_arg(onRefresh, this, 0, EM_TRUE);
+}
+
+void WebPlatform::onRefresh(void* userData) {
+    WebPlatform& platform = platformOf(userData);
+    const double now = emscripten_get_now();
+    // A refresh a little early still runs the frame that is due, so that a display refreshing at 60 Hz
+    // runs one frame every second refresh rather than sometimes every third.
+    const double earlyBy = 4.0;
+    if (now + earlyBy < platform.m_nextFrameAt) {
+        return;
+    }
+    platform.m_nextFrameAt += platform.m_frameTime;
+    if (platform.m_nextFrameAt < now) {
+        platform.m_nextFrameAt = now + platform.m_frameTime;
+    }
+    if (!platform.m_frame()) {
+        emscripten_cancel_main_loop();
+        emscripten_run_script("if (Module.onLoopEnded) { Module.onLoopEnded(); }");
+    }
+}
+
+void WebPlatform::setMuted(bool muted) {
+    zn_audio_set_muted(muted ? 1 : 0);
+}
+
+} // namespace zn

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/web/GlyphAtlas.h"
+#include "platform/web/WebGlCells.h"
+
+#include <array>
+#include <deque>
+#include <memory>
+
+namespace zn {
+
+/// The platform of a web page, built with Emscripten: the window is the page's canvas ("#canvas"), drawn
+/// with WebGL from glyphs baked ahead of time from the same font as the desktop's (see GlyphAtlas), so a
+/// page looks like the window; keys, pointer and focus come from the browser's events; sounds and music
+/// play through Web Audio. The browser calls each frame, so the platform never waits.
+///
+/// Full screen is the browser's, asked for on the next key or click (browsers grant it only then); the
+/// picture is then scaled up between black bars as on the desktop. The font is read as a glyph atlas
+/// file named as the font with the extension ".glyphs" ("zn-font.glyphs" for "zn-font.ttf"). A music
+/// track is played from a compressed file of the same name with the extension ".opus" when there is one.
+class WebPlatform : public Platform {
+public:
+    WebPlatform();
+    ~WebPlatform() override;
+
+    bool openWindow(const WindowSettings& settings) override;
+    void closeWindow() override;
+    bool isWindowOpen() const override { return m_open; }
+    void setWindowTitle(const std::string& title) override;
+    void setKeyRepeatEnabled(bool on) override { m_keyRepeat = on; }
+    PixelArea pictureArea() const override;
+
+    bool loadFont(const std::string& file, unsigned int characterSize) override;
+    void addBackground(const PixelRect& rect) override;
+    void addGlyph(float x, float y, char ch, DrawingColor color) override;
+    void addOutline(const PixelRect& rect, DrawingColor color) override;
+    void flush() override;
+    void present() override;
+    bool showsPicture() const override { return true; }
+
+    bool pollEvent(WindowEvent& event) override;
+    bool hasFocus() const override { return m_open && m_focused; }
+    bool isKeyDown(Key key) const override;
+    bool isButtonDown(MouseButton button) const override;
+    void pointerPosition(int& x, int& y) const override;
+
+    bool soundDeviceOpens() override;
+    std::unique_ptr<SoundPlayback> loadSound(const std::string& file) override;
+    std::unique_ptr<MusicPlayback> openMusic(const std::string& file) override;
+    void setMuted(bool muted) override;
+
+    /// The browser calls each frame: there is never anything to wait for.
+    void sleep(int) override {}
+    bool hostCallsFrames() const override { return true; }
+    /// Has the browser call back at every refresh of the display, and runs `frame` in the calls at which
+    /// one is due: one every `milliseconds` on average, never two in one call, and none caught up after the
+    /// page was hidden. Leaves the program's entry at once, without returning to it. Once `frame` returns
+    /// false the calls end and the page's Module.onLoopEnded(), if it has one, is called.
+    void callFrames(int milliseconds, bool (*frame)()) override;
+
+    /// Notes a key going down or up, as the browser reports it by its code; whether the engine knows the
+    /// key (the page then keeps it from the browser's own use).
+    bool noteKey(const char* code, bool pressed, bool repeated, bool withAlt);
+    /// Notes a move of the pointer or a button going down or up, at the canvas's pixel (x, y).
+    void notePointer(WindowEvent::Type type, int button, int x, int y);
+    void noteButtonReleased(int button);
+    /// Notes the page gaining or losing the keyboard focus.
+    void noteFocus(bool focused);
+
+private:
+    static void onRefresh(void* platform);
+    /// The canvas's drawing size in pixels.
+    void canvasSize(int& width, int& height) const;
+    /// Makes the WebGL context on the canvas, once; false when the browser has no WebGL for it.
+    bool makeContext();
+    void releaseKeys();
+
+    bool m_open = false;
+    bool m_focused = true;
+    bool m_keyRepeat = true;
+    bool m_fullScreen = false;
+    int m_pictureWidth = 0;
+    int m_pictureHeight = 0;
+    GlyphAtlas m_glyphs;
+    /// The atlas's glyphs of the ASCII characters by their codes, found once: every cell asks for one.
+    std::array<const BakedGlyph*, 128> m_asciiGlyphs{};
+    int m_context = 0;
+    /// The cells' drawing, once the glyphs are loaded; whether the next drawing starts on a black canvas.
+    std::unique_ptr<WebGlCells> m_cells;
+    bool m_startOver = true;
+    std::deque<WindowEvent> m_events;
+    std::array<bool, POLLED_KEY_COUNT> m_keysDown{};
+    std::array<bool, 3> m_buttonsDown{};
+    int m_pointerX = 0;
+    int m_pointerY = 0;
+    bool m_hasSound = false;
+    /// The frame the browser runs, every so many milliseconds, and when the next one is due.
+    bool (*m_frame)() = nullptr;
+    double m_frameTime = 0.0;
+    double m_nextFrameAt = 0.0;
+};
+
+} // namespace zn

@@ -1,0 +1,353 @@
+// The game's page in Debian's headless Chromium, played with real key events as a player would, served on
+// 127.0.0.1 from the web build's site. Each test has a browser context of its own: a first visit, with the
+// browser's storage empty, unless the test reloads the page.
+//
+//     ZENTHO_WEB_BUILD=build-web ZENTHO_DESKTOP_PROGRAM=build-test/run/zentho node --test tests/web/page.test.mjs
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {mkdtempSync, readFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join, resolve} from 'node:path';
+import {launchChromium, serve, verifyOnDesktop, webBuild} from './support.mjs';
+
+const PROBE = readFileSync(new URL('page-probe.js', import.meta.url), 'utf8');
+const DESKTOP_TITLE = new URL('../../docs/screenshots/title.png', import.meta.url);
+// Cells are 12.8 x 32 pixels.
+const cellLeft = (column) => Math.floor(column * 12.8);
+const rowTop = (row) => row * 32;
+
+let server;
+let browser;
+
+before(async () => {
+    server = await serve(resolve(webBuild(), 'site'));
+    browser = await launchChromium();
+});
+
+after(async () => {
+    await browser?.close();
+    await server?.stop();
+});
+
+// A page of the game in a context of its own, with the errors that its console and scripts report.
+async function openGame(context) {
+    const page = await context.newPage({viewport: {width: 1100, height: 900}});
+    page.errors = [];
+    page.on('console', (message) => {
+        if (message.type() === 'error') {
+            page.errors.push(message.text());
+        }
+    });
+    page.on('pageerror', (error) => page.errors.push(error.message));
+    await page.addInitScript(PROBE);
+    await loadGame(page);
+    return page;
+}
+
+// Loads (or reloads) the page and waits for the game's title page.
+async function loadGame(page, reload = false) {
+    await (reload ? page.reload() : page.goto(server.address));
+    await page.waitForFunction(() => document.getElementById('message').hidden, null, {timeout: 30000});
+    // The first frame is drawn within a frame time of the start; a few more leave no doubt.
+    await page.waitForTimeout(300);
+}
+
+async function withGame(body) {
+    const context = await browser.newContext({acceptDownloads: true});
+    try {
+        const page = await openGame(context);
+        await body(page);
+        assert.deepEqual(page.errors, [], 'the page logged errors');
+    } finally {
+        await context.close();
+    }
+}
+
+const keep = (page, name) => page.evaluate((name) => zenthoProbe.keep(name), name);
+const count = (page, name, colour, area) =>
+    page.evaluate(([name, colour, area]) => zenthoProbe.count(name, colour, ...area), [name, colour, area]);
+const differing = (page, first, second, tolerance = 0) =>
+    page.evaluate(([a, b, t]) => zenthoProbe.differing(a, b, t), [first, second, tolerance]);
+
+// Presses keys one after another, as a person types them, each held for a frame or two.
+async function type(page, ...keys) {
+    for (const key of keys) {
+        await page.keyboard.down(key);
+        await page.waitForTimeout(80);
+        await page.keyboard.up(key);
+        await page.waitForTimeout(150);
+    }
+}
+
+// Reads a file that the game keeps in the browser's storage; null when there is none.
+const keptFile = (page, name) =>
+    page.evaluate((name) => {
+        try {
+            return Module.FS.readFile(`/zentho-state/${name}`, {encoding: 'utf8'});
+        } catch (error) {
+            return null;
+        }
+    }, name);
+
+// Starts a game of Sparkit from the title page and waits for its first frames.
+async function playSparkit(page) {
+    await type(page, 'c', '1', 'p');
+    await page.waitForTimeout(500);
+}
+
+// The title page matches the desktop's picture of it (docs/screenshots/title.png, taken from the window),
+// cell by cell. Two rows of cells are left out: the stars of the border's second and second-to-last rows
+// twinkle, each on its own beat, so some are in another phase than in the picture. Elsewhere Chromium's
+// software WebGL (SwiftShader) samples the glyphs' smoothed edges a little differently from Mesa's: about one
+// pixel in twenty differs by a few levels, and in the cells whose left edge falls on a whole pixel (every
+// fifth column) up to 19 pixels of a glyph's edge differ by more. So a pixel counts as different beyond 48
+// levels in a channel, and no cell may have more than 24 such: a character in another colour or place, or
+// another character than a dot, changes more pixels of its cell than that (a star of another phase changes
+// over a hundred).
+test('the title page matches the desktop title picture', async () => {
+    await withGame(async (page) => {
+        const desktop = `data:image/png;base64,${readFileSync(DESKTOP_TITLE).toString('base64')}`;
+        await page.evaluate((address) => zenthoProbe.keepImage('desktop', address), desktop);
+        await keep(page, 'title');
+        const worst = await page.evaluate(() => zenthoProbe.worstCell('title', 'desktop', 48, [1, 22]));
+        assert.ok(worst.pixels <= 24, `${worst.pixels} pixels differ in the cell at row ${worst.row}, column ` +
+                                      `${worst.column}`);
+    });
+});
+
+test('C, 1, P starts Sparkit', async () => {
+    await withGame(async (page) => {
+        await keep(page, 'title');
+        await playSparkit(page);
+        await keep(page, 'play');
+        // Health (red) at the top left, and Sparkit (yellow) where the view is centred on it.
+        const health = [cellLeft(8), rowTop(1), cellLeft(20), rowTop(2)];
+        const centre = [cellLeft(35), rowTop(10), cellLeft(45), rowTop(14)];
+        assert.equal(await count(page, 'title', 'red', health), 0);
+        assert.ok((await count(page, 'play', 'red', health)) > 100, 'no health shown');
+        assert.ok((await count(page, 'play', 'yellow', centre)) > 200, 'no Sparkit in the middle');
+        assert.equal(await count(page, 'play', 'cyan', centre), 0, 'Dashel instead');
+        assert.equal(await count(page, 'play', 'green', centre), 0, 'Molden instead');
+    });
+});
+
+// The arena's top wall (a white row across the world, five cells from its top) is out of sight at the
+// start, in the middle of the world; holding an arrow walks Sparkit to it and the view follows. Where an
+// obstacle stands in the way up, the bottom wall is as good.
+test('a held arrow moves the view', async () => {
+    await withGame(async (page) => {
+        await playSparkit(page);
+        await keep(page, 'start');
+        assert.deepEqual(await page.evaluate(() => zenthoProbe.rowsAcross('start', 'white', 0.8)), []);
+        let wallRows = [];
+        for (const arrow of ['ArrowUp', 'ArrowDown']) {
+            await page.keyboard.down(arrow);
+            for (let tries = 0; tries < 20 && wallRows.length === 0; ++tries) {
+                await page.waitForTimeout(200);
+                await keep(page, 'moved');
+                wallRows = await page.evaluate(() => zenthoProbe.rowsAcross('moved', 'white', 0.8));
+            }
+            await page.keyboard.up(arrow);
+            if (wallRows.length > 0) {
+                break;
+            }
+        }
+        assert.ok(wallRows.length > 0, 'the wall never came into view');
+    });
+});
+
+test('Esc pauses the game and resumes it', async () => {
+    await withGame(async (page) => {
+        await playSparkit(page);
+        await page.waitForTimeout(500);
+        await type(page, 'Escape');
+        await keep(page, 'paused');
+        await page.waitForTimeout(1000);
+        await keep(page, 'still paused');
+        assert.equal(await differing(page, 'paused', 'still paused'), 0, 'the paused screen moved');
+        await type(page, 'Escape');
+        await page.waitForTimeout(1500);
+        await keep(page, 'resumed');
+        assert.ok((await differing(page, 'still paused', 'resumed')) > 0, 'play did not go on');
+    });
+});
+
+test('the game pauses when the page loses the focus', async () => {
+    await withGame(async (page) => {
+        await playSparkit(page);
+        await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+        await page.waitForTimeout(300);
+        await keep(page, 'left');
+        await page.waitForTimeout(1000);
+        await keep(page, 'still left');
+        assert.equal(await differing(page, 'left', 'still left'), 0, 'play went on without the focus');
+        await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+        await type(page, 'Escape');
+        await page.waitForTimeout(1500);
+        await keep(page, 'back');
+        assert.ok((await differing(page, 'still left', 'back')) > 0, 'Esc did not resume play');
+    });
+});
+
+// F11 and Alt+Enter take the browser's full screen, where the canvas covers the screen and the picture is as
+// large as it fits between black bars, and give the page back.
+test('F11 and Alt+Enter fill the screen between bars and give the page back', async () => {
+    await withGame(async (page) => {
+        const state = () =>
+            page.evaluate(() => ({
+                full: document.fullscreenElement ? document.fullscreenElement.id : null,
+                width: document.getElementById('canvas').width,
+                height: document.getElementById('canvas').height,
+            }));
+        const altEnter = async () => {
+            await page.keyboard.down('Alt');
+            await type(page, 'Enter');
+            await page.keyboard.up('Alt');
+        };
+        for (const press of [() => type(page, 'F11'), altEnter]) {
+            await press();
+            await page.waitForFunction(() => document.fullscreenElement !== null);
+            const full = await state();
+            const screen = await page.evaluate(() => [window.screen.width, window.screen.height]);
+            assert.deepEqual([full.full, full.width, full.height], ['canvas', ...screen]);
+            await page.waitForTimeout(300);
+            await keep(page, 'full');
+            // The largest picture of the window's shape that fits, centred; a pixel either way for rounding.
+            const scale = Math.min(full.width / 1024, full.height / 768);
+            const [width, height] = [Math.floor(1024 * scale), Math.floor(768 * scale)];
+            const [left, top] = [Math.floor((full.width - width) / 2), Math.floor((full.height - height) / 2)];
+            const bars = [[0, 0, full.width, Math.max(0, top - 1)], [0, top + height + 1, full.width, full.height],
+                          [0, 0, Math.max(0, left - 1), full.height], [left + width + 1, 0, full.width, full.height]];
+            for (const bar of bars) {
+                assert.equal(await count(page, 'full', 'yellow', bar), 0, `the bar ${bar} is not black`);
+            }
+            const topRows = [left, top, left + width, top + Math.floor(height / 10)];
+            assert.ok((await count(page, 'full', 'yellow', topRows)) > 500, 'the picture is not in its place');
+            await press();
+            await page.waitForFunction(() => document.fullscreenElement === null);
+            assert.deepEqual(await state(), {full: null, width: 1024, height: 768});
+        }
+    });
+});
+
+// The page's Web Audio (the engine's library_zentho.js keeps its clips in ZnAudio): the eight effects and the
+// two tracks decode, the title page's music plays, M silences everything through the one output gain, and
+// play has its own music and its effects.
+test('the sounds and music play, and M silences them all', async () => {
+    await withGame(async (page) => {
+        const audio = () =>
+            page.evaluate(() => ({
+                running: ZnAudio.context.state === 'running',
+                decoded: ZnAudio.clips.filter((clip) => clip && clip.buffer).length,
+                playing: ZnAudio.clips.filter((clip) => clip && clip.source).map((clip) => clip.loop),
+                gain: ZnAudio.output.gain.value,
+            }));
+        await page.waitForFunction(() => ZnAudio.clips.filter((clip) => clip && clip.buffer).length === 10);
+        assert.deepEqual(await audio(), {running: true, decoded: 10, playing: [true], gain: 1});
+        await type(page, 'm');
+        assert.equal((await audio()).gain, 0);
+        await type(page, 'm');
+        assert.equal((await audio()).gain, 1);
+        // In play the battle music loops, and Sparkit's Pulse Ring sounds once beside it.
+        await playSparkit(page);
+        await page.keyboard.press('e');
+        await page.waitForFunction(() => ZnAudio.clips.some((clip) => clip && clip.source && !clip.loop));
+        assert.deepEqual((await audio()).playing.sort(), [false, true]);
+    });
+});
+
+test('M shows the mark and the next load starts muted', async () => {
+    await withGame(async (page) => {
+        const mark = [cellLeft(60), rowTop(0), 1024, rowTop(1)];
+        await keep(page, 'heard');
+        assert.equal(await count(page, 'heard', 'white', mark), 0);
+        await type(page, 'm');
+        await keep(page, 'muted');
+        assert.ok((await count(page, 'muted', 'white', mark)) > 50, 'no mark');
+        await page.waitForFunction(() => {
+            try {
+                return Module.FS.readFile('/zentho-state/sound.txt', {encoding: 'utf8'}).includes('muted');
+            } catch (error) {
+                return false;
+            }
+        });
+        await loadGame(page, true);
+        await keep(page, 'reloaded');
+        assert.ok((await count(page, 'reloaded', 'white', mark)) > 50, 'the next load is not muted');
+        assert.equal(await keptFile(page, 'sound.txt'), 'zentho sound 1\nmuted\n');
+    });
+});
+
+// A whole game, left to the enemies: its score is on the best-scores page after a reload, and its replay,
+// downloaded from the page, verifies with the desktop program.
+test('a whole game is kept among the best scores and its replay verifies on the desktop', async () => {
+    await withGame(async (page) => {
+        await type(page, 'h');
+        const noScores = await page.locator('#canvas').screenshot();
+        await type(page, 'b');
+        await playSparkit(page);
+        const link = page.locator('#replays a.replay');
+        await link.first().waitFor({timeout: 180000});
+        const replayName = await link.first().textContent();
+        const replay = await keptFile(page, `replays/${replayName}`);
+        const score = Number(/^score (\d+)$/m.exec(replay)[1]);
+
+        await loadGame(page, true);
+        const scores = await keptFile(page, 'best-scores.txt');
+        assert.match(scores, new RegExp(`^Sparkit ${score} `, 'm'), scores);
+        await page.evaluate((address) => zenthoProbe.keepImage('no scores', address),
+                            `data:image/png;base64,${noScores.toString('base64')}`);
+        await type(page, 'h');
+        await keep(page, 'scores');
+        assert.ok((await differing(page, 'no scores', 'scores')) > 100, 'the best-scores page shows no new score');
+
+        const [download] = await Promise.all([page.waitForEvent('download'), link.first().click()]);
+        const saved = join(mkdtempSync(join(tmpdir(), 'zentho-web-')), download.suggestedFilename());
+        await download.saveAs(saved);
+        assert.equal(readFileSync(saved, 'utf8'), replay);
+        const result = verifyOnDesktop(saved);
+        assert.equal(result.status, 0, result.stderr + result.stdout);
+        assert.match(result.stdout, new RegExp(`^score ${score} steps \\d+\\n$`));
+    });
+});
+
+// What the page says when one of its files cannot be had or is not what the build made.
+const FAULTS = [
+    {file: 'zentho.data', fault: 'missing', says: /zentho\.data is missing/},
+    {file: 'zentho.data', fault: 'damaged', says: /zentho\.data is damaged/},
+    {file: 'zentho.data', fault: 'cut short', says: /zentho\.data is damaged/},
+    {file: 'zentho.wasm', fault: 'missing', says: /The game stopped with an error/},
+    {file: 'zentho.wasm', fault: 'damaged', says: /The game stopped with an error/},
+    {file: 'zentho.js', fault: 'missing', says: /zentho\.js cannot be loaded/},
+];
+
+for (const {file, fault, says} of FAULTS) {
+    test(`${file} ${fault} shows a clear message on the page`, async () => {
+        const context = await browser.newContext();
+        try {
+            await context.route(`**/${file}`, async (route) => {
+                if (fault === 'missing') {
+                    await route.fulfill({status: 404, body: 'Not found'});
+                    return;
+                }
+                const body = await (await route.fetch()).body();
+                const broken = fault === 'cut short' ? body.subarray(0, body.length >> 1) : Buffer.from(body);
+                if (fault === 'damaged') {
+                    for (let i = 0; i < broken.length; i += 997) {
+                        broken[i] ^= 0x5a;
+                    }
+                }
+                await route.fulfill({status: 200, body: broken, contentType: 'application/octet-stream'});
+            });
+            const page = await context.newPage();
+            await page.goto(server.address);
+            const message = page.locator('#message');
+            await page.waitForFunction(() => document.getElementById('message').classList.contains('failed'),
+                                       null, {timeout: 30000});
+            assert.ok(await message.isVisible());
+            assert.match(await message.textContent(), says);
+        } finally {
+            await context.close();
+        }
+    });
+}

@@ -1,0 +1,45 @@
+// The game's entry in a web page. The page's script has put the game's data in /zentho (the working
+// directory) and the player's kept files in /zentho-state, which it keeps in the browser's storage: the best
+// scores, the sound setting and the replays, in the same text formats as on the desktop. Play then runs as in
+// the window, each frame called by the browser.
+#include "kept/KeptState.h"
+#include "kept/StateFile.h"
+#include "pages/ArcadeKeys.h"
+#include "pages/GameStart.h"
+#include "program/EngineStart.h"
+#include "replays/Replays.h"
+
+#include <zn/GameManager.h>
+
+#include <emscripten/emscripten.h>
+
+#include <unistd.h>
+
+namespace {
+
+const char* const DATA_FOLDER = "/zentho";
+const char* const STATE_FOLDER = "/zentho-state";
+
+// Copies the kept files into the browser's storage (the page's script, web/state.js, does it).
+void saveKeptFiles() {
+    emscripten_run_script("Module.zenthoSaveState();");
+}
+
+} // namespace
+
+int main() {
+    if (chdir(DATA_FOLDER) != 0 || startEngine(EngineStart::WINDOW) != 0) {
+        emscripten_run_script("Module.zenthoFailed('The game could not start: see zentho.log.');");
+        return -1;
+    }
+    StateFile::callAfterChanges(saveKeptFiles);
+    KeptState::instance().keepIn(STATE_FOLDER);
+    Replays::instance().recordInto(STATE_FOLDER);
+    new GameStart;
+    new ArcadeKeys;
+    // The browser runs the frames from here on; when Q on the title page ends the loop, the game manager
+    // stops itself and the page says so.
+    emscripten_run_script("Module.zenthoStarted();");
+    zn::GameManager::instance().run();
+    return 0;
+}

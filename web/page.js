@@ -1,0 +1,129 @@
+// Starts the game's module on the page: fetches its data file and checks it whole before the module may read
+// it, says clearly on the page when something cannot be loaded, and lists the replays kept in the browser for
+// download. The build writes the data file's size and digest into this script (web/StagePage.cmake).
+'use strict';
+
+const DATA_FILE = 'zentho.data';
+const DATA_SIZE = @ZENTHO_DATA_SIZE@;
+const DATA_SHA256 = '@ZENTHO_DATA_SHA256@';
+const REPLAY_FOLDER = '/zentho-state/replays';
+
+const message = document.getElementById('message');
+const canvas = document.getElementById('canvas');
+let failed = false;
+
+function show(text) {
+    message.textContent = text;
+    message.hidden = false;
+}
+
+function fail(text) {
+    if (failed) {
+        return;
+    }
+    failed = true;
+    message.classList.add('failed');
+    show(text);
+    console.warn('Zentho: ' + text);
+}
+
+async function sha256Hex(buffer) {
+    const digest = await crypto.subtle.digest('SHA-256', buffer);
+    return Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
+}
+
+// The data file, whole and unchanged since the build, or null after saying what is wrong with it.
+async function fetchData() {
+    let response;
+    try {
+        response = await fetch(DATA_FILE);
+    } catch (error) {
+        fail(`The game's data file ${DATA_FILE} cannot be loaded (${error.message}).`);
+        return null;
+    }
+    if (!response.ok) {
+        fail(`The game's data file ${DATA_FILE} is missing (the server answered ${response.status}).`);
+        return null;
+    }
+    const data = await response.arrayBuffer();
+    // crypto.subtle exists only on secure pages (https, or this machine); elsewhere the size must do.
+    const damaged = data.byteLength !== DATA_SIZE ||
+        (window.crypto && crypto.subtle && (await sha256Hex(data)) !== DATA_SHA256);
+    if (damaged) {
+        fail(`The game's data file ${DATA_FILE} is damaged: it is not the file this page was built with.` +
+             '\nReload the page; if this stays, the site needs its files copied again.');
+        return null;
+    }
+    return data;
+}
+
+function readLog() {
+    try {
+        return Module.FS.readFile('/zentho/zentho.log', {encoding: 'utf8'});
+    } catch (error) {
+        return '';
+    }
+}
+
+function listReplays() {
+    const list = document.getElementById('replays');
+    let names = [];
+    try {
+        names = Module.FS.readdir(REPLAY_FOLDER).filter((name) => name.endsWith('.replay'));
+    } catch (error) {
+        names = [];
+    }
+    names.sort().reverse();
+    list.replaceChildren(...names.map((name) => {
+        const item = document.createElement('li');
+        const link = document.createElement('a');
+        link.textContent = name;
+        link.href = '#';
+        link.className = 'replay';
+        link.addEventListener('click', (event) => {
+            event.preventDefault();
+            const text = Module.FS.readFile(`${REPLAY_FOLDER}/${name}`, {encoding: 'utf8'});
+            const url = URL.createObjectURL(new Blob([text], {type: 'text/plain'}));
+            const save = document.createElement('a');
+            save.href = url;
+            save.download = name;
+            save.click();
+            setTimeout(() => URL.revokeObjectURL(url), 0);
+        });
+        item.append(link);
+        return item;
+    }));
+}
+
+var Module = {
+    canvas: canvas,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onAbort: (what) => fail(`The game stopped with an error: ${what}.`),
+    zenthoStarted: () => {
+        message.hidden = true;
+        canvas.focus();
+        listReplays();
+    },
+    zenthoFailed: (text) => {
+        const log = readLog().trim();
+        fail(log ? `${text}\n${log}` : text);
+    },
+    onLoopEnded: () => show('The game has ended. Reload the page to play again.'),
+    onStateSaved: listReplays,
+};
+
+async function start() {
+    const data = await fetchData();
+    if (!data) {
+        return;
+    }
+    Module.getPreloadedPackage = (name) => (name.endsWith(DATA_FILE) ? data : null);
+    const script = document.createElement('script');
+    script.src = 'zentho.js';
+    script.onerror = () => fail("The game's script zentho.js cannot be loaded.");
+    document.body.append(script);
+}
+
+window.addEventListener('error', (event) => fail(`The game stopped with an error: ${event.message}.`));
+start();
