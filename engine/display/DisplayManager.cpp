@@ -117,19 +117,24 @@ bool DisplayManager::showsPicture() const {
 }
 
 int DisplayManager::drawCell(const Vector& position, char ch, Color color) {
-    const Vector pixel = pixelOf(position);
     if (!m_hasWindow) {
         return -1;
     }
-    const float width = cellWidth();
-    const float height = cellHeight();
-    Platform& platform = platformInUse();
-    // The window is cleared to black before every frame.
-    platform.addBackground(
-        PixelRect{pixel.getX() - width / 10.0f, pixel.getY() + height / 10.0f, width, height});
     if (isNamedColor(color)) {
         m_textColor = drawingColorOf(color);
     }
+    Platform& platform = platformInUse();
+    // A picture that no one sees is not laid out, so that a recorded game is checked as fast as its rules
+    // run, even when the game draws a whole page in answer to each of many keys.
+    if (!platform.showsPicture()) {
+        return 0;
+    }
+    const Vector pixel = pixelOf(position);
+    const float width = cellWidth();
+    const float height = cellHeight();
+    // The window is cleared to black before every frame.
+    platform.addBackground(
+        PixelRect{pixel.getX() - width / 10.0f, pixel.getY() + height / 10.0f, width, height});
     // Blanks have no glyph geometry: they only clear their background.
     if (ch != ' ' && ch != '\t' && ch != '\n') {
         platform.addGlyph(pixel.getX(), pixel.getY(), ch, m_textColor);
