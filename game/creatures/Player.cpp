@@ -215,9 +215,13 @@ void Player::takeHit(bool stuns) {
     }
     // Only the hit that takes the health to exactly 0 ends the game; later hits in the same step go below.
     if (m_health == 0) {
-        zn::WorldManager::instance().queueDeletion(this);
-        endGame();
+        leaveTheGame();
     }
+}
+
+void Player::leaveTheGame() {
+    zn::WorldManager::instance().queueDeletion(this);
+    endGame();
 }
 
 void Player::step() {

@@ -38,6 +38,9 @@ public:
     virtual int attack1() { return 0; }
     // The second attack (key E).
     virtual int attack2() { return 0; }
+    // Leaves the world and ends the game (endGame), as the hit that takes the health to 0 does; a game given
+    // up ends so too.
+    void leaveTheGame();
 
     const std::string& getName() const { return m_name; }
     int getHealth() const { return m_health; }

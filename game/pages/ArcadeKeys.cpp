@@ -1,5 +1,7 @@
 #include "ArcadeKeys.h"
 
+#include "CreatureInPlay.h"
+#include "GivingUp.h"
 #include "MuteMark.h"
 #include "PauseNotice.h"
 #include "kept/KeptState.h"
@@ -47,6 +49,12 @@ void ArcadeKeys::handleKey(const zn::EventKeyboard* keyboard) {
     switch (keyboard->getKey()) {
     case zn::Key::ESCAPE:
         togglePause();
+        break;
+    case zn::Key::Q:
+        // Q in play is the creature's first attack; only a paused game is given up.
+        if (pausedNow()) {
+            giveUp();
+        }
         break;
     case zn::Key::M: {
         const bool muted = !zn::ResourceManager::instance().isMuted();
@@ -99,6 +107,13 @@ void ArcadeKeys::resume() {
     }
 }
 
+void ArcadeKeys::giveUp() {
+    GivingUp::ask();
+    // The creature leaves the world at the next update, and its end stops the paused battle music for good.
+    m_pausedMusic = nullptr;
+    resume();
+}
+
 void ArcadeKeys::setMuted(bool muted) {
     zn::ResourceManager::instance().setMuted(muted);
     m_muteMark->show(muted);
@@ -110,14 +125,10 @@ void ArcadeKeys::toggleFullScreen() {
 }
 
 bool ArcadeKeys::playIsOn() {
-    bool creature = false;
-    const zn::ObjectList& everything = zn::WorldManager::instance().objects();
-    for (int i = 0; i < everything.size(); ++i) {
-        const std::string& type = everything.at(i)->getType();
-        if (type == "GameOver") {
-            return false;
-        }
-        creature = creature || type == "Player";
-    }
-    return creature;
+    return creatureInPlay() != nullptr && !GivingUp::isAsked();
+}
+
+bool ArcadeKeys::pausedNow() {
+    const zn::GameManager& game = zn::GameManager::instance();
+    return game.isFramePaused() && game.isPaused();
 }

@@ -14,8 +14,9 @@ class PauseNotice;
 // on the menu pages and the game-over page), M mutes all sound and brings it back (the choice is kept for
 // the next run, and a mark shows while muted), F11 and Alt+Enter switch between the window and full screen.
 // Play also pauses when the window loses the keyboard focus, and stays paused until Esc. A pause stops the
-// world (see zn::GameManager::setPaused) and the battle music, and puts a notice in the middle of the
-// screen. One lives for the whole run, listening while the game is paused; its type is "ArcadeKeys".
+// world (see zn::GameManager::setPaused) and the battle music, and puts a notice in the screen's first row;
+// Q while paused gives the game up (see GivingUp). One lives for the whole run, listening while the game is
+// paused; its type is "ArcadeKeys".
 //
 // While a replay is watched, the keys pressed are the watcher's, not the game's: M, F11 and Alt+Enter work
 // as always, and Esc, which the engine takes to end the watching, never pauses.
@@ -36,10 +37,15 @@ private:
     void togglePause();
     void pause();
     void resume();
+    // Resumes play, the battle music left stopped, for the game to end at the next step.
+    void giveUp();
     void setMuted(bool muted);
     static void toggleFullScreen();
-    // Whether a creature is in play: the world holds one and the game-over page is not up.
+    // Whether a creature is in play (the world holds one and the game-over page is not up) and its game is
+    // not being given up.
     static bool playIsOn();
+    // Whether the frame being run is paused and no key of it has asked to resume.
+    static bool pausedNow();
 
     MuteMark* m_muteMark;
     PauseNotice* m_notice = nullptr;

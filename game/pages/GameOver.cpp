@@ -17,10 +17,11 @@
 
 namespace {
 
-// The types of everything a game builds that the sweep removes. Molden's rock is part of the arena: left
-// standing, it would block and score in the next game. Other attack objects end by themselves.
-const char* const SWEPT_TYPES[] = {"ViewObject", "Obstacle", "Player", "Enemy",
-                                   "Spawner",    "Wall",     "Points", "BoulderCage"};
+// The types of everything a game builds that the sweep removes, its giving-up among them. Molden's rock is
+// part of the arena: left standing, it would block and score in the next game. Other attack objects end by
+// themselves.
+const char* const SWEPT_TYPES[] = {"ViewObject", "Obstacle", "Player",      "Enemy",   "Spawner",
+                                   "Wall",       "Points",   "BoulderCage", "GivingUp"};
 
 bool isSwept(const zn::Object* object) {
     for (const char* type : SWEPT_TYPES) {

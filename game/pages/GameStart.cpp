@@ -1,6 +1,8 @@
 #include "GameStart.h"
 
 #include "BestScoresPage.h"
+#include "ChooseCreatureNotice.h"
+#include "GivingUp.h"
 #include "arena/Obstacle.h"
 #include "arena/Spawner.h"
 #include "arena/Wall.h"
@@ -168,6 +170,8 @@ void GameStart::handleTitleKey(zn::Key key) {
     case zn::Key::R:
         if (!m_character.empty()) {
             startGame();
+        } else if (key == zn::Key::P) {
+            askForACreature();
         }
         break;
     case zn::Key::Q:
@@ -210,6 +214,7 @@ void GameStart::handleSelectKey(zn::Key key) {
 }
 
 void GameStart::show(const std::string& spriteLabel, State state) {
+    takeNoticeAway();
     setSprite(spriteLabel);
     // Drawn at once as well as in the frame's drawing pass, which also moves its animation on by one.
     draw();
@@ -226,8 +231,22 @@ void GameStart::chooseCharacter(const std::string& character) {
 }
 
 void GameStart::showBestScores() {
+    takeNoticeAway();
     m_state = BEST_SCORES;
     new BestScoresPage;
+}
+
+void GameStart::askForACreature() {
+    if (m_notice == nullptr) {
+        m_notice = new ChooseCreatureNotice;
+    }
+}
+
+void GameStart::takeNoticeAway() {
+    if (m_notice != nullptr) {
+        zn::WorldManager::instance().queueDeletion(m_notice);
+        m_notice = nullptr;
+    }
 }
 
 void GameStart::playWith(const std::string& character) {
@@ -252,6 +271,8 @@ void GameStart::beginGame(bool earlierAttackFlies) {
     if (creature == nullptr) {
         return;
     }
+    // Before the rest of the field: a game given up ends before the score counts or an enemy comes.
+    new GivingUp;
     new CooldownDisplay(creature->getAttack1Name(), zn::ViewLocation::BOTTOM_LEFT);
     new CooldownDisplay(creature->getAttack2Name(), zn::ViewLocation::BOTTOM_RIGHT);
     new Points;

@@ -10,13 +10,15 @@ class EventKeyboard;
 class Music;
 } // namespace zn
 
+class ChooseCreatureNotice;
 class Player;
 
 // The game's menus: the title page, the instructions, the creature-select page and a guide page per
 // creature, one page at a time in the middle of the screen, moved between with single key presses. It plays
 // the menu music and remembers the chosen creature; P on the title page starts play with it (building the
-// arena) and Q there ends the program. H there opens the best-scores page, which draws itself over the
-// screen (see BestScoresPage). Only one exists at a time.
+// arena), or, with none chosen yet, puts up a notice that says how to choose one; Q there ends the program.
+// H there opens the best-scores page, which draws itself over the screen (see BestScoresPage). Only one
+// exists at a time.
 class GameStart : public zn::ViewObject {
 public:
     // The pages.
@@ -62,6 +64,10 @@ private:
     void show(const std::string& spriteLabel, State state);
     void showSelectPage();
     void showBestScores();
+    // Puts up the notice that a creature must be chosen first, unless it is up.
+    void askForACreature();
+    // Takes the notice away, if it is up.
+    void takeNoticeAway();
     // Builds the field as startGame() says; whether an attack of an earlier game still flies into it, which
     // its replay must then begin with.
     void beginGame(bool earlierAttackFlies);
@@ -71,4 +77,5 @@ private:
     zn::Music* m_music;
     State m_state = TITLE;
     std::string m_character;
+    ChooseCreatureNotice* m_notice = nullptr;
 };

@@ -1,8 +1,6 @@
 #include "PauseNotice.h"
 
-PauseNotice::PauseNotice() {
+PauseNotice::PauseNotice() : TopRowMark(zn::ViewLocation::TOP_CENTER) {
     setType("PauseNotice");
-    setLocation(zn::ViewLocation::CENTER_CENTER);
-    setLabel("PAUSED  -  press Esc to resume");
-    setShowValue(false);
+    setLabel("PAUSED  -  Esc resumes, Q gives up the game");
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <zn/ViewObject.h>
+#include "TopRowMark.h"
 
-// The notice in the middle of the screen while play is paused, saying which key resumes it. Its type is
+// The notice in the middle of the screen's first row while play is paused, saying which key resumes play and
+// which gives the game up. The creature and the head-up displays stay in sight under it. Its type is
 // "PauseNotice".
-class PauseNotice : public zn::ViewObject {
+class PauseNotice : public TopRowMark {
 public:
     PauseNotice();
 };

@@ -1,6 +1,7 @@
 #include "ReplayPlayer.h"
 
 #include "EngineStart.h"
+#include "ReplayMark.h"
 #include "pages/ArcadeKeys.h"
 #include "pages/GameStart.h"
 #include "replays/ReplayFile.h"
@@ -66,6 +67,7 @@ int ReplayPlayer::play(const std::string& path, EngineStart how, int stepsAfterG
     beginPlayback(*replay, replay->lastStep() + stepsAfterGame, stopAtGameOver);
     if (how == EngineStart::WINDOW) {
         new ArcadeKeys(ArcadeKeys::Keys::WATCHING);
+        new ReplayMark(*replay);
     }
     game.run();
     game.stop();

@@ -21,9 +21,10 @@ public:
     // as a replay (the line names the file and the line of the fault), when a file of the game's data cannot
     // be read (the line names it), or when the engine cannot start.
     static int verify(const std::string& path);
-    // Plays the replay in the file back in the window at the game's speed, shows its game-over page for a
-    // few seconds and returns 0; Escape or closing the window ends it sooner, and M, F11 and Alt+Enter work
-    // as on every page. UNREADABLE as verify() says, also when the font cannot be read.
+    // Plays the replay in the file back in the window at the game's speed, marked as a replay with how far
+    // it has got (see ReplayMark), shows its game-over page for a few seconds and returns 0; Escape or
+    // closing the window ends it sooner, and M, F11 and Alt+Enter work as on every page. UNREADABLE as
+    // verify() says, also when the font cannot be read.
     static int watch(const std::string& path);
 
     // Sets a started engine up to play the replay: puts the title page with the origin's creature chosen into

@@ -1,12 +1,15 @@
 // The keys every arcade player expects, used on the shipped program with real key presses: Esc pauses and
-// resumes, F11 and Alt+Enter fill the screen and give the window back, M mutes with a mark, the best
-// scores outlive the program, and R plays the same creature again.
+// resumes under a notice that hides nothing of the play, Q while paused gives the game up, F11 and Alt+Enter
+// fill the screen and give the window back, M mutes with a mark, the best scores outlive the program, and R
+// plays the same creature again.
 #include "Eventually.h"
 #include "LogFile.h"
 #include "PlayedProgram.h"
+#include "ReplayCheck.h"
 #include "XInput.h"
 #include "kept/BestScores.h"
 #include "pages/BestScoresPage.h"
+#include "replays/ReplayFile.h"
 
 #include <gtest/gtest.h>
 
@@ -45,15 +48,19 @@ int litRows(const sf::Image& picture, unsigned int top, unsigned int bottom) {
 
 class ArcadeKeys : public PlayedProgram {
 protected:
-    // The notice of a paused game, in white in the middle of the screen.
+    // The notice of a paused game, in white in the middle of the screen's first row.
     static bool showsPauseNotice(const sf::Image& picture) {
-        const std::string text = " PAUSED  -  press Esc to resume ";
-        std::vector<ExpectedCell> cells;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            cells.push_back({40.0f - static_cast<float>(text.size() / 2) + static_cast<float>(i), 12, text[i],
-                             Color::WHITE});
-        }
-        return differingCells(picture, cells).empty();
+        return differingCells(picture, cellsOfText("PAUSED  -  Esc resumes, Q gives up the game",
+                                                   Color::WHITE, zn::Vector(40.0f, 0.0f)))
+            .empty();
+    }
+
+    // From the title page: starts play with the creature of the choice key, and pauses it with Esc.
+    void startAndPause(const std::string& choice) {
+        startAtTheTitlePage();
+        startPlaying(choice);
+        press("Escape");
+        ASSERT_TRUE(eventually([&] { return showsPauseNotice(picture()); })) << "no pause notice";
     }
 
     // Whether the window shows, within the bound, exactly the best-scores page of these scores.
@@ -82,10 +89,7 @@ protected:
 };
 
 TEST_F(ArcadeKeys, EscFreezesTheWholeScreenAndEscAgainPlaysOn) {
-    startAtTheTitlePage();
-    startPlaying("1");
-    press("Escape");
-    ASSERT_TRUE(eventually([&] { return showsPauseNotice(picture()); })) << "no pause notice";
+    ASSERT_NO_FATAL_FAILURE(startAndPause("1"));
     const sf::Image paused = picture();
     EXPECT_FALSE(eventually([&] { return !samePicture(paused, picture()); }, std::chrono::seconds(3)))
         << "something moved or counted while paused";
@@ -97,6 +101,57 @@ TEST_F(ArcadeKeys, EscFreezesTheWholeScreenAndEscAgainPlaysOn) {
     })) << "the notice stays, or the score no longer counts";
     closeTheWindow();
     EXPECT_EQ(program.exitStatus(), 0);
+}
+
+// Nothing of the play hides under the pause notice: the creature stands whole in the middle, the head-up
+// displays in their places, and nothing of the notice's white is below the first row.
+TEST_F(ArcadeKeys, ThePauseNoticeHidesNothingOfThePlay) {
+    ASSERT_NO_FATAL_FAILURE(startAndPause("1"));
+    const sf::Image paused = picture();
+    EXPECT_TRUE(eventuallyShows("sparkit-spr.txt")) << "the creature is not whole";
+    EXPECT_TRUE(showsText(paused, "Health", "17", Color::RED, place::TOP_LEFT));
+    EXPECT_TRUE(showsNumber(paused, "Points", Color::YELLOW, place::TOP_RIGHT));
+    EXPECT_TRUE(showsText(paused, "Arcbolt", "0", Color::GREEN, place::BOTTOM_LEFT));
+    EXPECT_TRUE(showsText(paused, "Pulse Ring", "0", Color::GREEN, place::BOTTOM_RIGHT));
+    EXPECT_EQ(pixelsOf(paused, cellsArea(0.0f, 80.0f, 1, 23), Color::WHITE), 0);
+    closeTheWindow();
+    EXPECT_EQ(program.exitStatus(), 0);
+}
+
+// Q while paused gives the game up: its game-over page with the score so far, which is kept among the best
+// scores, and its replay, which comes out the same when checked.
+TEST_F(ArcadeKeys, QWhilePausedGivesTheGameUpAndItsReplayComesOutTheSame) {
+    ASSERT_NO_FATAL_FAILURE(startAndPause("2"));
+    press("q");
+    ASSERT_TRUE(eventuallyShows(page::GAME_OVER));
+
+    ASSERT_TRUE(eventually([] { return readFile("best-scores.txt").find("Dashel ") != std::string::npos; }));
+    const BestScores kept = keptScores();
+    ASSERT_EQ(kept.table("Dashel").size(), 1u) << readFile("best-scores.txt");
+    const int score = kept.table("Dashel").front().score;
+    EXPECT_TRUE(eventually([&] {
+        return showsText(picture(), "Points", std::to_string(score), Color::YELLOW, place::TOP_CENTRE);
+    })) << "the final score "
+        << score << " is not on the page";
+
+    std::vector<std::string> replays;
+    ASSERT_TRUE(eventually([&] { return !(replays = replaysWrittenIn(program.directory())).empty(); }));
+    ASSERT_EQ(replays.size(), 1u);
+    ReplayFile replay;
+    ReplayFault fault;
+    ASSERT_EQ(replay.load(replays[0], &fault), 0) << fault.line << ": " << fault.reason;
+    EXPECT_EQ(replay.score, score);
+    EXPECT_NE(replay.toText().find("\nvalue give_up 0 1\nscore "), std::string::npos) << replay.toText();
+    const ReplayCheck check = checkReplay(replays[0]);
+    EXPECT_EQ(check.status, 0) << check.output << check.errors;
+    EXPECT_EQ(check.output,
+              "score " + std::to_string(score) + " steps " + std::to_string(replay.steps) + "\n");
+
+    press("p");
+    EXPECT_TRUE(eventuallyShows(page::TITLE));
+    press("q");
+    EXPECT_EQ(program.exitStatus(), 0);
+    EXPECT_TRUE(holdsNoFailure(readLogFile()));
 }
 
 TEST_F(ArcadeKeys, FullScreenFillsTheScreenBetweenBarsAndTheWindowComesBack) {

@@ -18,9 +18,12 @@ struct Step {
 
 TEST_F(Menus, KeysMoveThroughThePages) {
     startAtTheTitlePage();
+    // P before any creature is chosen starts nothing: the title page stands, with a line at its bottom that
+    // says how to choose one, and I still finds the title page; the line goes with it.
+    press("p");
+    ASSERT_TRUE(eventuallyShowsWith(page::TITLE, cellsOfText(" Choose a creature first: press C ",
+                                                             zn::Color::CYAN, zn::Vector(40.0f, 23.0f))));
     const Step steps[] = {
-        // P before any creature is chosen does nothing: I still finds the title page.
-        {"p", page::TITLE},
         {"i", page::INSTRUCTIONS},
         {"b", page::TITLE},
         {"c", page::SELECT},

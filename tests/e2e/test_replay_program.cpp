@@ -12,25 +12,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// The replays in the program's run directory.
-std::vector<std::string> replaysIn(const std::string& directory) {
-    std::vector<std::string> paths;
-    std::error_code error;
-    for (fs::directory_iterator entry(fs::path(directory) / "replays", error), end; !error && entry != end;
-         entry.increment(error)) {
-        paths.push_back(entry->path().string());
-    }
-    return paths;
-}
 
 // How long the program takes to show a replay: its game at 30 steps a second, with room for a slow machine.
 std::chrono::milliseconds showingTime(const ReplayFile& replay) {
@@ -49,7 +35,7 @@ protected:
     // quits; the replays the program wrote.
     void finishAndQuit(std::vector<std::string>* replays) {
         ASSERT_TRUE(eventuallyShows(page::GAME_OVER, std::chrono::minutes(4)));
-        ASSERT_TRUE(eventually([&] { return !(*replays = replaysIn(program.directory())).empty(); }));
+        ASSERT_TRUE(eventually([&] { return !(*replays = replaysWrittenIn(program.directory())).empty(); }));
         ASSERT_EQ(replays->size(), 1u);
         press("p");
         ASSERT_TRUE(eventuallyShows(page::TITLE));
@@ -88,7 +74,26 @@ TEST_F(RecordingProgram, AGamePlayedIsWrittenAsAReplayThatComesOutTheSameWhenChe
     EXPECT_TRUE(
         showsText(picture(), "Points", std::to_string(replay.score), zn::Color::YELLOW, place::TOP_CENTRE));
     EXPECT_EQ(program.exitStatus(std::chrono::seconds(30)), 0) << "the program does not end after the replay";
-    EXPECT_EQ(replaysIn(program.directory()).size(), 1u) << "watching a replay recorded it again";
+    EXPECT_EQ(replaysWrittenIn(program.directory()).size(), 1u) << "watching a replay recorded it again";
+}
+
+// A replay being watched says so in the screen's first row, with its creature and the date of its game, and
+// how far it has got: a share of two digits during play, 100% on its game-over page.
+TEST_F(PlayedProgram, AReplayBeingWatchedIsMarkedWithHowFarItHasGot) {
+    startWithFocus({"--replay", CORPUS + "dashel-3.replay"});
+    // '#' stands for any digit.
+    const auto showsMark = [](const sf::Image& picture, const std::string& share) {
+        const std::string mark = "REPLAY  Dashel  2026-12-15 22:57 UTC  " + share;
+        return differingCells(picture, cellsOfText(mark, zn::Color::WHITE, zn::Vector(40.0f, 0.0f))).empty();
+    };
+    EXPECT_TRUE(eventually([&] {
+        const sf::Image now = picture();
+        return showsMark(now, "##%") && showsNumber(now, "Points", zn::Color::YELLOW, place::TOP_RIGHT);
+    })) << "no mark during play";
+    EXPECT_TRUE(eventually([&] { return showsMark(picture(), "100%"); }, std::chrono::minutes(1)))
+        << "no mark of the whole game";
+    EXPECT_TRUE(eventuallyShows(page::GAME_OVER));
+    EXPECT_EQ(program.exitStatus(std::chrono::seconds(30)), 0);
 }
 
 TEST_F(PlayedProgram, EscapeEndsTheShowingOfAReplay) {

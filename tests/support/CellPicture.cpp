@@ -181,15 +181,18 @@ std::vector<ExpectedCell> cellsOfFrame(const zn::Frame& frame, zn::Color color, 
     return cells;
 }
 
-std::vector<ExpectedCell> cellsOfViewText(const std::string& label, const std::string& value, zn::Color color,
-                                          const zn::Vector& place) {
-    const std::string text = " " + label + " " + value + " ";
+std::vector<ExpectedCell> cellsOfText(const std::string& text, zn::Color color, const zn::Vector& place) {
     const float left = place.getX() - static_cast<float>(text.size() / 2);
     std::vector<ExpectedCell> cells;
     for (std::size_t i = 0; i < text.size(); ++i) {
         cells.push_back({left + static_cast<float>(i), static_cast<int>(place.getY()), text[i], color});
     }
     return cells;
+}
+
+std::vector<ExpectedCell> cellsOfViewText(const std::string& label, const std::string& value, zn::Color color,
+                                          const zn::Vector& place) {
+    return cellsOfText(" " + label + " " + value + " ", color, place);
 }
 
 bool showsAsExpected(const sf::Image& picture, const ExpectedCell& cell) {

@@ -50,6 +50,10 @@ struct ExpectedCell {
 // The cells of a frame drawn in the colour with its centre at a place of the view, as sprites are drawn.
 std::vector<ExpectedCell> cellsOfFrame(const zn::Frame& frame, zn::Color color, const zn::Vector& centre);
 
+// The cells of a text centred on a place of the view as a view object draws it: its first character
+// half its length, rounded down, left of the place.
+std::vector<ExpectedCell> cellsOfText(const std::string& text, zn::Color color, const zn::Vector& place);
+
 // The cells of a bordered view object's text (a blank, the label, a blank, the value, a blank) centred on
 // its place in the view.
 std::vector<ExpectedCell> cellsOfViewText(const std::string& label, const std::string& value, zn::Color color,

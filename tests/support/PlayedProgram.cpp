@@ -8,6 +8,8 @@
 #include <zn/Sprite.h>
 #include <zn/SpriteFile.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -30,11 +32,29 @@ const std::vector<std::vector<ExpectedCell>>& framesOf(const std::string& sprite
     return found->second;
 }
 
-// The fewest cells in which the picture differs from any frame of the page.
-std::size_t fewestDifferingCells(const sf::Image& picture, const std::string& spriteFile) {
+// The cells of the page with the cells `over` drawn over it.
+std::vector<ExpectedCell> overlaid(const std::vector<ExpectedCell>& page,
+                                   const std::vector<ExpectedCell>& over) {
+    std::vector<ExpectedCell> cells;
+    for (const ExpectedCell& cell : page) {
+        const bool covered = std::any_of(over.begin(), over.end(), [&](const ExpectedCell& top) {
+            return top.row == cell.row && std::abs(top.x - cell.x) < 0.5f;
+        });
+        if (!covered) {
+            cells.push_back(cell);
+        }
+    }
+    cells.insert(cells.end(), over.begin(), over.end());
+    return cells;
+}
+
+// The fewest cells in which the picture differs from any frame of the page with the cells `over` drawn over
+// it.
+std::size_t fewestDifferingCells(const sf::Image& picture, const std::string& spriteFile,
+                                 const std::vector<ExpectedCell>& over) {
     std::size_t fewest = 24 * 80;
     for (const std::vector<ExpectedCell>& frame : framesOf(spriteFile)) {
-        fewest = std::min(fewest, differingCells(picture, frame).size());
+        fewest = std::min(fewest, differingCells(picture, overlaid(frame, over)).size());
     }
     return fewest;
 }
@@ -73,8 +93,15 @@ void PlayedProgram::press(const std::string& keysym) const {
 
 ::testing::AssertionResult PlayedProgram::eventuallyShows(const std::string& spriteFile,
                                                           std::chrono::milliseconds bound) const {
+    return eventuallyShowsWith(spriteFile, {}, bound);
+}
+
+::testing::AssertionResult PlayedProgram::eventuallyShowsWith(const std::string& spriteFile,
+                                                              const std::vector<ExpectedCell>& over,
+                                                              std::chrono::milliseconds bound) const {
     std::size_t differing = 0;
-    if (eventually([&] { return (differing = fewestDifferingCells(picture(), spriteFile)) == 0; }, bound)) {
+    if (eventually([&] { return (differing = fewestDifferingCells(picture(), spriteFile, over)) == 0; },
+                   bound)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()

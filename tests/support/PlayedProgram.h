@@ -69,6 +69,10 @@ protected:
     ::testing::AssertionResult
     eventuallyShows(const std::string& spriteFile,
                     std::chrono::milliseconds bound = std::chrono::seconds(10)) const;
+    // The same, with the cells `over` (a notice, a mark) drawn over the page.
+    ::testing::AssertionResult
+    eventuallyShowsWith(const std::string& spriteFile, const std::vector<ExpectedCell>& over,
+                        std::chrono::milliseconds bound = std::chrono::seconds(10)) const;
     // Asks the window to close as its close button does, once it is on screen.
     void closeTheWindow() const;
     // From the title page: chooses a creature with its key on the select page and starts play, pressing P

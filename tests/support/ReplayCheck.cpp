@@ -19,6 +19,17 @@ ReplayCheck checkReplay(const std::string& path, std::chrono::milliseconds bound
     return check;
 }
 
+std::vector<std::string> replaysWrittenIn(const std::string& runDirectory) {
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(std::filesystem::path(runDirectory) / "replays", error),
+         end;
+         !error && entry != end; entry.increment(error)) {
+        paths.push_back(entry->path().string());
+    }
+    return paths;
+}
+
 std::string withoutTheStartingPress(const std::string& replayText) {
     const std::string press = "\npress P\n";
     const std::size_t found = replayText.find(press);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 // What `zentho --verify FILE` did: its exit status and the lines it printed.
 struct ReplayCheck {
@@ -13,6 +14,9 @@ struct ReplayCheck {
 // Runs the shipped program with --verify on the replay file, from a run directory of its own, and waits for
 // it to end within the bound.
 ReplayCheck checkReplay(const std::string& path, std::chrono::milliseconds bound = std::chrono::minutes(3));
+
+// The replays that a program run from the directory wrote, in the replays folder of that run directory.
+std::vector<std::string> replaysWrittenIn(const std::string& runDirectory);
 
 // The replay's text with one event taken out: the P press that starts its game, which then never starts.
 std::string withoutTheStartingPress(const std::string& replayText);

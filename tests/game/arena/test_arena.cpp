@@ -27,10 +27,10 @@ protected:
 };
 
 const std::vector<std::string> FIELD_TYPES = {
-    "ViewObject", "Player",   "ViewObject", "ViewObject", "ViewObject", "Points",   "Spawner",
-    "Spawner",    "Spawner",  "Spawner",    "Spawner",    "Spawner",    "Spawner",  "Spawner",
-    "Obstacle",   "Obstacle", "Obstacle",   "Obstacle",   "Obstacle",   "Obstacle", "Obstacle",
-    "Wall",       "Wall",     "Wall",       "Wall"};
+    "ViewObject", "Player",   "ViewObject", "GivingUp", "ViewObject", "ViewObject", "Points",
+    "Spawner",    "Spawner",  "Spawner",    "Spawner",  "Spawner",    "Spawner",    "Spawner",
+    "Spawner",    "Obstacle", "Obstacle",   "Obstacle", "Obstacle",   "Obstacle",   "Obstacle",
+    "Obstacle",   "Wall",     "Wall",       "Wall",     "Wall"};
 
 TEST_F(Arena, PlayBuildsTheFieldInItsOrderAndTheTitleLeaves) {
     startPlay(Key::NUM_1);

@@ -100,7 +100,7 @@ TEST_F(GameOverTest, OnlyPLeavesTheGameOverScreen) {
 
 TEST_F(GameOverTest, OneFullCycleLeavesOnlyANewTitlePage) {
     startPlay();
-    EXPECT_EQ(worldTypes().size(), 25u);
+    EXPECT_EQ(worldTypes().size(), 26u);
     killCreature();
     frame();
     frames(60);
@@ -112,8 +112,10 @@ TEST_F(GameOverTest, OneFullCycleLeavesOnlyANewTitlePage) {
     EXPECT_EQ(title->getCharacter(), "") << "a new game starts with no creature chosen";
     EXPECT_TRUE(zn::ResourceManager::instance().getMusic("menu")->isPlaying());
 
+    // P alone starts nothing: it only says that a creature must be chosen first.
     frame({Key::P});
-    EXPECT_EQ(worldTypes(), std::vector<std::string>{"GameStart"}) << "P alone does nothing";
+    EXPECT_EQ(worldTypes(), (std::vector<std::string>{"GameStart", "ChooseCreatureNotice"}));
+    EXPECT_EQ(title->getState(), GameStart::TITLE);
 }
 
 TEST_F(GameOverTest, AttacksOutliveTheSweepAndEndByThemselves) {
@@ -147,11 +149,11 @@ TEST_F(GameOverTest, SecondGameHoldsExactlyOneSetOfEverything) {
     frame({Key::P});
     ASSERT_EQ(objectsOfType("GameStart").size(), 1u);
     startPlay();
-    std::vector<std::string> expected = {"ViewObject", "Player",   "ViewObject", "ViewObject", "ViewObject",
-                                         "Points",     "Spawner",  "Spawner",    "Spawner",    "Spawner",
-                                         "Spawner",    "Spawner",  "Spawner",    "Spawner",    "Obstacle",
-                                         "Obstacle",   "Obstacle", "Obstacle",   "Obstacle",   "Obstacle",
-                                         "Obstacle",   "Wall",     "Wall",       "Wall",       "Wall"};
+    std::vector<std::string> expected = {
+        "ViewObject", "Player",   "ViewObject", "GivingUp", "ViewObject", "ViewObject", "Points",
+        "Spawner",    "Spawner",  "Spawner",    "Spawner",  "Spawner",    "Spawner",    "Spawner",
+        "Spawner",    "Obstacle", "Obstacle",   "Obstacle", "Obstacle",   "Obstacle",   "Obstacle",
+        "Obstacle",   "Wall",     "Wall",       "Wall",     "Wall"};
     EXPECT_EQ(worldTypes(), expected);
 }
 

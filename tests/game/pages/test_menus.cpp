@@ -8,6 +8,7 @@
 #include <zn/EventStep.h>
 #include <zn/GameManager.h>
 #include <zn/ResourceManager.h>
+#include <zn/ViewObject.h>
 #include <zn/WorldManager.h>
 
 namespace {
@@ -92,6 +93,45 @@ TEST_P(MenuPages, PressesMoveBetweenPages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuPages, ::testing::ValuesIn(MENU_CASES));
+
+// P before a creature is chosen starts nothing: a notice at the bottom of the title page says how to choose
+// one, and it goes when the title page turns to another page.
+struct NoticeCase {
+    const char* name;
+    Key turn;
+    GameStart::State page;
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ChooseCreatureFirst : public GameFixture, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(ChooseCreatureFirst, PShowsHowToChooseOneUntilThePageTurns) {
+    GameStart* menu = new GameStart;
+    frame({Key::P});
+    frame({Key::P});
+    const std::vector<zn::Object*> notices = objectsOfType("ChooseCreatureNotice");
+    ASSERT_EQ(notices.size(), 1u) << "a second P shows the same notice";
+    const zn::ViewObject* notice = static_cast<const zn::ViewObject*>(notices.front());
+    EXPECT_EQ(notice->composeText(), " Choose a creature first: press C ");
+    EXPECT_EQ(notice->getLocation(), zn::ViewLocation::BOTTOM_CENTER);
+    EXPECT_EQ(notice->getColor(), zn::Color::CYAN);
+    EXPECT_EQ(menu->getState(), GameStart::TITLE);
+    EXPECT_EQ(spriteOf(menu), "gamestart");
+    EXPECT_TRUE(objectsOfType("Player").empty());
+
+    frame({GetParam().turn});
+    frame();
+    EXPECT_TRUE(objectsOfType("ChooseCreatureNotice").empty());
+    EXPECT_EQ(menu->getState(), GetParam().page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Title, ChooseCreatureFirst,
+                         ::testing::Values(NoticeCase{"C", Key::C, GameStart::SELECT},
+                                           NoticeCase{"I", Key::I, GameStart::INSTRUCTIONS},
+                                           NoticeCase{"H", Key::H, GameStart::BEST_SCORES}));
 
 TEST_F(GameFixture, HeldAndReleasedKeysNeverTurnAPage) {
     GameStart* menu = new GameStart;

@@ -46,8 +46,11 @@ protected:
         startPlaying();
     }
 
-    // Keys pressed and held during a pause, which must change nothing.
-    void pausedFrame() { loopFrame({Key::Q, Key::E, Key::LEFT_SHIFT, Key::RIGHT_SHIFT, Key::C}, {Key::A}); }
+    // Keys pressed and held during a pause, which must change nothing: all but Q, which gives the game up.
+    void pausedFrame() {
+        loopFrame({Key::E, Key::W, Key::LEFT_SHIFT, Key::RIGHT_SHIFT, Key::C, Key::P, Key::R},
+                  {Key::A, Key::Q});
+    }
 
     static bool paused() { return zn::GameManager::instance().isPaused(); }
     static bool battleMusicPlays() { return zn::ResourceManager::instance().getMusic("battle")->isPlaying(); }
@@ -97,8 +100,10 @@ TEST_F(Pausing, EscStopsTheBattleMusicAndShowsTheNoticeAndEscAgainTakesBoth) {
     EXPECT_FALSE(battleMusicPlays());
     const zn::ViewObject* notice = static_cast<const zn::ViewObject*>(theOnly("PauseNotice"));
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->getLocation(), zn::ViewLocation::CENTER_CENTER);
-    EXPECT_NE(notice->getLabel().find("Esc"), std::string::npos) << notice->getLabel();
+    EXPECT_EQ(notice->getLocation(), zn::ViewLocation::TOP_CENTER);
+    EXPECT_FALSE(notice->getBorder()) << "the screen's first row, which play leaves empty";
+    EXPECT_EQ(notice->getPosition().getY(), zn::WorldManager::instance().getView().getCorner().getY());
+    EXPECT_EQ(notice->getLabel(), "PAUSED  -  Esc resumes, Q gives up the game");
 
     loopFrame({Key::ESCAPE});
     EXPECT_FALSE(paused());

@@ -5,6 +5,8 @@
 #include "creatures/Arcbolt.h"
 #include "pages/GameOver.h"
 #include "pages/GameStart.h"
+#include "pages/GivingUp.h"
+#include "program/ReplayPlayer.h"
 #include "replays/CalendarSecond.h"
 #include "replays/ReplayFile.h"
 #include "replays/Replays.h"
@@ -69,6 +71,23 @@ protected:
 
     // The step of the next frame.
     static int nextStep() { return zn::GameManager::instance().stepCount(); }
+
+    // Plays the replay back in a fresh world through the engine's loop frame, up to its game-over page or
+    // its last step; Replays tells how its game ended.
+    static void playBack(const ReplayFile& replay) {
+        zn::WorldManager& world = zn::WorldManager::instance();
+        world.stop();
+        world.start();
+        world.setBoundary(zn::Box(zn::Vector(0.0f, 0.0f), 240.0f, 72.0f));
+        world.setView(zn::Box(zn::Vector(0.0f, 0.0f), 80.0f, 24.0f));
+        // One step more than the game's, so that the tape deck does not end the loop for good.
+        ReplayPlayer::beginPlayback(replay, replay.lastStep() + 1, false);
+        zn::GameManager& loop = zn::GameManager::instance();
+        while (!Replays::instance().gameEnded() && loop.stepCount() <= replay.lastStep()) {
+            loop.runFrame();
+        }
+        zn::TapeDeck::instance().stop();
+    }
 
     // From the title page with the creature chosen: P, then `frames` frames of play, then the game-over page
     // comes up. The step that started the game.
@@ -160,9 +179,11 @@ TEST_F(Recording, WritesEachGameFromPToItsGameOverPage) {
     EXPECT_EQ(replay.steps, 41);
     EXPECT_EQ(replay.score, shownValue("Points"));
     EXPECT_EQ(replay.score, 1) << "the time point of step 30";
-    // The menu keys before the game are not in it; the second that seeded the arena is.
+    // The menu keys before the game are not in it; the second that seeded the arena is, and so is the
+    // first reading of whether the game is given up, which it is not.
     EXPECT_EQ(replay.tape.toText(), "frame " + std::to_string(start) +
                                         "\nvalue second 0 1700000000\npress P\nframe " +
+                                        std::to_string(start + 1) + "\nvalue give_up 0 0\nframe " +
                                         std::to_string(start + 3) + "\npress Q\n");
 }
 
@@ -198,8 +219,13 @@ TEST_F(Recording, PlaybackBeginsWhereTheGameBeganWhenNothingOfAnEarlierGameRemai
     EXPECT_EQ(replay.originStep, second);
     EXPECT_EQ(replay.originCreature, "dashel");
     EXPECT_EQ(replay.startStep, second);
-    EXPECT_EQ(replay.tape.frames().front().values.size(), 1u);
-    EXPECT_EQ(replay.tape.frames().front().values.front().value, FIXED_SECOND + 1);
+    // What the earlier game read last stands at the origin, besides the second the new game reads.
+    const std::vector<zn::TapeValue>& values = replay.tape.frames().front().values;
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0].name, "give_up");
+    EXPECT_EQ(values[0].value, 0);
+    EXPECT_EQ(values[1].name, "second");
+    EXPECT_EQ(values[1].value, FIXED_SECOND + 1);
 }
 
 // R on the game-over page starts the next game within its frame's input, as P on the title page does, so
@@ -372,4 +398,44 @@ TEST_F(Recording, KeepsNoReplayThatItsReaderWouldRefuse) {
     EXPECT_NE(readLogFile().find("This game's replay is not kept: line "), std::string::npos)
         << readLogFile();
     EXPECT_NE(readLogFile().find("holds more than 100 events.\n"), std::string::npos) << readLogFile();
+}
+
+// The Q that gives a game up comes while play is paused, in a frame that no replay holds; the replay holds
+// the reading of the giving-up in the next step instead, and its game ends there again when played back.
+TEST_F(Recording, AGameGivenUpKeepsItsGivingUpAndEndsAtTheSameStepWhenPlayedBack) {
+    title->chooseCharacter("dashel");
+    recordedFrame({Key::P});
+    for (int i = 0; i < 40; ++i) {
+        recordedFrame(i == 5 ? std::vector<Key>{Key::E} : std::vector<Key>{});
+    }
+    // The pause's Q.
+    GivingUp::ask();
+    recordedFrame();
+    ASSERT_EQ(objectsOfType("GameOver").size(), 1u);
+
+    const ReplayFile replay = replayOf("dashel");
+    EXPECT_EQ(replay.steps, 42);
+    ASSERT_FALSE(replay.tape.frames().empty());
+    const zn::TapeFrame& last = replay.tape.frames().back();
+    EXPECT_EQ(last.step, replay.lastStep());
+    ASSERT_EQ(last.values.size(), 1u) << replay.tape.toText();
+    EXPECT_EQ(last.values[0].name, "give_up");
+    EXPECT_EQ(last.values[0].read, 0);
+    EXPECT_EQ(last.values[0].value, 1);
+
+    zn::TapeDeck::instance().stop();
+    playBack(replay);
+    const Replays& played = Replays::instance();
+    EXPECT_TRUE(played.gameEnded());
+    EXPECT_EQ(played.finalScore(), replay.score);
+    EXPECT_EQ(played.stepsPlayed(), replay.steps);
+
+    // Without that reading the game plays on past its end.
+    ReplayFile notGivenUp;
+    ReplayFault fault;
+    std::string text = replay.toText();
+    text.replace(text.rfind("value give_up 0 1\n"), std::string("value give_up 0 1\n").size(), "");
+    ASSERT_EQ(notGivenUp.parse(text, &fault), 0) << fault.line << ": " << fault.reason;
+    playBack(notGivenUp);
+    EXPECT_FALSE(played.gameEnded());
 }
