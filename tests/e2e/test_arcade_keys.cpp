@@ -141,7 +141,13 @@ TEST_F(ArcadeKeys, QWhilePausedGivesTheGameUpAndItsReplayComesOutTheSame) {
     ReplayFault fault;
     ASSERT_EQ(replay.load(replays[0], &fault), 0) << fault.line << ": " << fault.reason;
     EXPECT_EQ(replay.score, score);
-    EXPECT_NE(replay.toText().find("\nvalue give_up 0 1\nscore "), std::string::npos) << replay.toText();
+    // The game's last frame reads the giving-up; it may read a new second as well.
+    ASSERT_FALSE(replay.tape.frames().empty());
+    const zn::TapeFrame& last = replay.tape.frames().back();
+    EXPECT_EQ(last.step, replay.lastStep()) << replay.toText();
+    EXPECT_TRUE(std::any_of(last.values.begin(), last.values.end(), [](const zn::TapeValue& value) {
+        return value.name == "give_up" && value.value == 1;
+    })) << replay.toText();
     const ReplayCheck check = checkReplay(replays[0]);
     EXPECT_EQ(check.status, 0) << check.output << check.errors;
     EXPECT_EQ(check.output,
