@@ -21,29 +21,27 @@ const char* const REPLAY_LOG_FILE = "replay.log";
 // Where the log goes when there is none to keep.
 const char* const NO_LOG_FILE = "/dev/null";
 
-// Decides where the game reads its data and writes its files, and points the log and the font there.
-// -1 when the state folder cannot be made or written, after saying so on standard error.
-int useGameFolders(const char* argv0) {
+// Decides where the game reads its data and writes its files, and points the font at the data.
+void decideGameFolders(const char* argv0) {
     GameFolders& folders = GameFolders::instance();
     folders.decide(GameFolders::programFileOf(argv0));
-    if (folders.prepareStateFolder() != 0) {
-        return -1;
-    }
-    zn::LogManager::instance().setFileName(folders.stateFolder() + zn::LOG_FILE_NAME);
     zn::DisplayManager::instance().setFontFile(folders.dataFolder() + zn::FONT_FILE_NAME);
-    return 0;
+}
+
+// The state folder as a path of its own: "." for the working directory.
+std::string stateFolderPath() {
+    const std::string& state = GameFolders::instance().stateFolder();
+    return state.empty() ? "." : state;
 }
 
 // Checking or watching a replay keeps a log of its own in the state folder, so that the log of the last game
 // played stays as it was, and it needs no state folder that can be written: without one it keeps no log. The
 // sound setting kept there applies while a replay is watched.
 int playBack(const CommandLine& commandLine) {
-    GameFolders& folders = GameFolders::instance();
-    const std::string& state = folders.stateFolder();
-    const std::string folder = state.empty() ? "." : state;
+    const std::string folder = stateFolderPath();
     const bool writable = access(folder.c_str(), W_OK | X_OK) == 0;
-    zn::LogManager::instance().setFileName(writable ? state + REPLAY_LOG_FILE : NO_LOG_FILE);
-    zn::DisplayManager::instance().setFontFile(folders.dataFolder() + zn::FONT_FILE_NAME);
+    zn::LogManager::instance().setFileName(writable ? GameFolders::instance().stateFolder() + REPLAY_LOG_FILE
+                                                    : NO_LOG_FILE);
     if (commandLine.has("--verify")) {
         return ReplayPlayer::verify(commandLine.valueOf("--verify"));
     }
@@ -51,14 +49,19 @@ int playBack(const CommandLine& commandLine) {
     return ReplayPlayer::watch(commandLine.valueOf("--replay"));
 }
 
-// Plays the game in the window until it is quit: the best scores, the sound setting and the replays of the
-// games played are kept in the state folder, beside the log.
+// Plays the game in the window until it is quit: the log, the best scores, the sound setting and the
+// replays of the games played are kept in the state folder. -1 when the state folder cannot be made or
+// written, after saying so on standard error, or when the engine cannot start.
 int play() {
+    GameFolders& folders = GameFolders::instance();
+    if (folders.prepareStateFolder() != 0) {
+        return -1;
+    }
+    zn::LogManager::instance().setFileName(folders.stateFolder() + zn::LOG_FILE_NAME);
     if (startEngine(EngineStart::WINDOW) != 0) {
         return -1;
     }
-    const std::string& state = GameFolders::instance().stateFolder();
-    const std::string folder = state.empty() ? "." : state;
+    const std::string folder = stateFolderPath();
     KeptState::instance().keepIn(folder);
     Replays::instance().recordInto(folder);
     new GameStart;
@@ -76,12 +79,9 @@ int main(int argc, char* argv[]) {
     if (!commandLine.startsGame()) {
         return commandLine.answer(std::cout, std::cerr);
     }
+    decideGameFolders(argv[0]);
     if (commandLine.has("--verify") || commandLine.has("--replay")) {
-        GameFolders::instance().decide(GameFolders::programFileOf(argv[0]));
         return playBack(commandLine);
-    }
-    if (useGameFolders(argv[0]) != 0) {
-        return -1;
     }
     return play();
 }
