@@ -39,14 +39,19 @@ private:
 inline bool intervalsOverlap(float aStart, float aLength, float bStart, float bLength) {
     const float aEnd = aStart + aLength;
     const float bEnd = bStart + bLength;
-    return (bStart <= aStart && aStart <= bEnd) || (aStart <= bStart && bStart <= aEnd);
+    // Every comparison is made, without branching: a collision query asks this of many boxes, and which
+    // of them meet is hard to guess.
+    return ((bStart <= aStart) & (aStart <= bEnd)) | ((aStart <= bStart) & (bStart <= aEnd));
 }
 
 /// Whether the two boxes share at least one point; touching edges and corners count. Inline, because
 /// collision queries ask it for every nearby object.
 inline bool boxesOverlap(const Box& a, const Box& b) {
-    return intervalsOverlap(a.getCorner().getX(), a.getWidth(), b.getCorner().getX(), b.getWidth()) &&
-           intervalsOverlap(a.getCorner().getY(), a.getHeight(), b.getCorner().getY(), b.getHeight());
+    const Vector aCorner = a.getCorner();
+    const Vector bCorner = b.getCorner();
+    const bool across = intervalsOverlap(aCorner.getX(), a.getWidth(), bCorner.getX(), b.getWidth());
+    const bool down = intervalsOverlap(aCorner.getY(), a.getHeight(), bCorner.getY(), b.getHeight());
+    return across & down;
 }
 
 /// The object's box placed in the world at the object's position.

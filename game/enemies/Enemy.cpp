@@ -22,6 +22,9 @@ const int MOST_AIM_OFFSET = 10;
 const std::string DESTROYERS[] = {"Player", "BoulderCage", "Arcbolt", "PulseRing", "FlurryStar"};
 const std::string WALL = "Wall";
 const std::string OBSTACLE = "Obstacle";
+// The event types an enemy handles, as strings for the same reason: a crowd of enemies hears many.
+const std::string COLLISION = zn::COLLISION_EVENT;
+const std::string STEP = zn::STEP_EVENT;
 
 // The type of the collision's object that is not `self`. The enemy's own type is none of those its rules ask
 // about, so asking about the other object alone is asking whether either object has the type.
@@ -46,11 +49,11 @@ void Enemy::place(const std::string& name, int x, int y) {
 }
 
 int Enemy::handleEvent(const zn::Event* event) {
-    if (event->getType() == zn::COLLISION_EVENT) {
+    if (event->getType() == COLLISION) {
         handleCollision(static_cast<const zn::EventCollision*>(event));
         return 1;
     }
-    if (event->getType() == zn::STEP_EVENT) {
+    if (event->getType() == STEP) {
         step();
         return 1;
     }

@@ -150,6 +150,18 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         SizeCase{"NegativeWidthReachesNoFurther", Box(Vector(0, 0), -8, 1), Vector(10, 5), UNIT, Vector(5, 5),
                  false},
+        // The grid files a box no larger than 8 x 4 under the cell of its far corner, and anything larger
+        // apart; these boxes stand on its cell lines, just inside and just beyond that size.
+        SizeCase{"CellSizedTouchedAtItsFarCorner", Box(Vector(0, 0), 8, 4), Vector(16, 8), ZERO, Vector(24, 12),
+                 true},
+        SizeCase{"CellSizedTouchedAtItsNearCorner", Box(Vector(0, 0), 8, 4), Vector(16, 8), UNIT,
+                 Vector(15, 7), true},
+        SizeCase{"CellSizedJustOutOfReach", Box(Vector(0, 0), 8, 4), Vector(16, 8), UNIT, Vector(14.75f, 7),
+                 false},
+        SizeCase{"WiderThanACellTouchedAtItsNearCorner", Box(Vector(0, 0), 8.5f, 4), Vector(16, 8), UNIT,
+                 Vector(15, 7), true},
+        SizeCase{"HigherThanACellTouchedAtItsFarCorner", Box(Vector(0, 0), 8, 4.5f), Vector(16, 8), ZERO,
+                 Vector(24, 12.5f), true},
         SizeCase{"FarOutside", UNIT, Vector(1e6f, -1e6f), UNIT, Vector(1e6f + 1, -1e6f), true},
         SizeCase{"FarOutsideApart", UNIT, Vector(1e6f, -1e6f), UNIT, Vector(-1e6f, 1e6f), false}),
     [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
@@ -336,10 +348,16 @@ Box RandomWorld::randomBox() {
     if (kind < 45) {
         return Box();
     }
-    if (kind < 70) {
+    if (kind < 62) {
         const float width = between(0.1f, 6);
         const float height = between(0.1f, 6);
         return Box(Vector(-width / 2, -height / 2), width, height);
+    }
+    if (kind < 70) {
+        // About the size of the grid's cells, 8 x 4: just within it, as large, or just beyond.
+        const float widths[] = {7.5f, 8, 8.5f};
+        const float heights[] = {3.5f, 4, 4.5f};
+        return Box(Vector(0, 0), widths[roll(3)], heights[roll(3)]);
     }
     if (kind < 85) {
         const float length = between(50, 300);
