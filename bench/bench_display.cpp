@@ -6,7 +6,8 @@
 #include "DesktopWindow.h"
 #include "ReferenceCellDrawer.h"
 
-#include <platform/desktop/CellBatch.h>
+#include <platform/CellBatch.h>
+#include <platform/desktop/SfmlCells.h>
 #include <zn/DisplayManager.h>
 #include <zn/LogManager.h>
 #include <zn/WorldManager.h>
@@ -118,11 +119,11 @@ void BM_WindowSizedQuad(benchmark::State& state) {
     }
     zn::DisplayManager& display = zn::DisplayManager::instance();
     sf::RenderWindow& window = *desktopWindow();
-    zn::CellBatch quad;
-    quad.addSolidRect(sf::FloatRect(0, 0, 1024, 768), sf::Color::Black);
+    zn::CellBatch quad(zn::SFML_WHITE_TEXELS);
+    quad.addSolidRect(zn::PixelRect{0, 0, 1024, 768}, zn::DrawingColor{0, 0, 0, 255});
     const sf::Texture& glyphs = desktopFont().getTexture(display.characterSize());
     for (auto _ : state) {
-        quad.draw(window, glyphs);
+        zn::drawCellBatch(window, glyphs, quad, 0);
         window.display();
         window.clear(sf::Color::Black);
     }

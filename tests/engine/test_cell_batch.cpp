@@ -1,4 +1,4 @@
-#include <platform/desktop/CellBatch.h>
+#include <platform/CellBatch.h>
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,23 @@
 
 namespace {
 
+using zn::DrawingColor;
+using zn::PixelRect;
+
+const DrawingColor RED{255, 0, 0, 255};
+const DrawingColor GREEN{0, 255, 0, 255};
+const DrawingColor YELLOW{255, 255, 0, 255};
+const DrawingColor BLACK{0, 0, 0, 255};
+const PixelRect SOLID_TEXELS{1, 1, 0, 0};
+
+// A batch as the platforms make them, with the solid fills' texels at the texture's corner.
+zn::CellBatch emptyBatch() {
+    return zn::CellBatch(SOLID_TEXELS);
+}
+
 struct QuadCase {
     const char* name;
-    sf::FloatRect rect;
+    PixelRect rect;
     bool kept;
 };
 
@@ -30,45 +44,45 @@ TEST(CellBatch, KeepsOnlyQuadsThatReachIntoTheVisibleArea) {
     };
     for (const QuadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        zn::CellBatch batch;
-        batch.setVisibleArea(sf::FloatRect(0, 0, 100, 50));
-        batch.addSolidRect(c.rect, sf::Color::Black);
+        zn::CellBatch batch = emptyBatch();
+        batch.setVisibleArea(PixelRect{0, 0, 100, 50});
+        batch.addSolidRect(c.rect, BLACK);
         EXPECT_EQ(batch.vertexCount(), c.kept ? 6u : 0u);
     }
 }
 
 TEST(CellBatch, KeepsEveryQuadUntilAnAreaIsSet) {
-    zn::CellBatch batch;
-    batch.addSolidRect(sf::FloatRect(-5000, 90000, 1, 1), sf::Color::Black);
-    batch.addOutline(sf::FloatRect(1e6f, -1e6f, 3, 3), sf::Color::Black);
+    zn::CellBatch batch = emptyBatch();
+    batch.addSolidRect(PixelRect{-5000, 90000, 1, 1}, BLACK);
+    batch.addOutline(PixelRect{1e6f, -1e6f, 3, 3}, BLACK);
     EXPECT_EQ(batch.vertexCount(), 5 * 6u);
 }
 
 // An outline is four thin quads just outside its box; only the ones reaching into the area are kept.
 TEST(CellBatch, OutlineKeepsOnlyItsVisibleSides) {
-    zn::CellBatch batch;
-    batch.setVisibleArea(sf::FloatRect(0, 0, 100, 50));
-    batch.addOutline(sf::FloatRect(-10, 10, 30, 20), sf::Color::Black);
+    zn::CellBatch batch = emptyBatch();
+    batch.setVisibleArea(PixelRect{0, 0, 100, 50});
+    batch.addOutline(PixelRect{-10, 10, 30, 20}, BLACK);
     // The box straddles the left edge: its left side lies beyond it, the other three sides reach in.
     EXPECT_EQ(batch.vertexCount(), 3 * 6u);
 }
 
 struct BackgroundCase {
     const char* name;
-    std::vector<std::pair<sf::FloatRect, sf::Color>> before;
+    std::vector<std::pair<PixelRect, DrawingColor>> before;
     // The background covers pixels 10 to 23 across and 10 to 42 down.
-    sf::FloatRect background;
+    PixelRect background;
     // The quads before it as the background leaves them, and the black quads it adds.
-    std::vector<std::pair<sf::FloatRect, sf::Color>> after;
+    std::vector<std::pair<PixelRect, DrawingColor>> after;
 };
 
 // A black background on a frame drawn over black can change only what quads in other colours drew before
 // it. A quad whose whole side it covers is cut back to the part left uncovered; over any other quad it
 // comes down to their overlap, added once; everything else of it is left out.
 TEST(CellBatch, BackgroundCutsBackOrCoversOnlyEarlierColouredQuads) {
-    const sf::Color red = sf::Color::Red;
-    const sf::Color black = sf::Color::Black;
-    const sf::FloatRect cell(10, 10, 13, 32);
+    const DrawingColor red = RED;
+    const DrawingColor black = BLACK;
+    const PixelRect cell{10, 10, 13, 32};
     const BackgroundCase cases[] = {
         {"over nothing", {}, cell, {}},
         {"over a black quad", {{{5, 5, 20, 20}, black}}, cell, {{{5, 5, 20, 20}, black}}},
@@ -96,12 +110,12 @@ TEST(CellBatch, BackgroundCutsBackOrCoversOnlyEarlierColouredQuads) {
     };
     for (const BackgroundCase& c : cases) {
         SCOPED_TRACE(c.name);
-        zn::CellBatch actual;
+        zn::CellBatch actual = emptyBatch();
         for (const auto& quad : c.before) {
             actual.addSolidRect(quad.first, quad.second);
         }
         actual.addBackground(c.background);
-        zn::CellBatch expected;
+        zn::CellBatch expected = emptyBatch();
         for (const auto& quad : c.after) {
             expected.addSolidRect(quad.first, quad.second);
         }
@@ -111,56 +125,50 @@ TEST(CellBatch, BackgroundCutsBackOrCoversOnlyEarlierColouredQuads) {
 
 // A glyph cut back keeps its texture where it was under the pixels that stay.
 TEST(CellBatch, GlyphCutBackKeepsItsTextureInPlace) {
-    sf::Glyph glyph;
-    glyph.bounds = sf::FloatRect(2, -18, 10, 18);
-    glyph.textureRect = sf::IntRect(40, 8, 10, 18);
-    zn::CellBatch actual;
-    actual.addGlyph(sf::Vector2f(0, 0), 24, glyph, sf::Color::Yellow);
-    actual.addBackground(sf::FloatRect(10, 0, 20, 40));
+    zn::CellBatch actual = emptyBatch();
+    actual.addTexturedQuad(zn::CellBatch::Edges{1, 5, 13, 25}, PixelRect{39, 7, 12, 20}, YELLOW);
+    actual.addBackground(PixelRect{10, 0, 20, 40});
 
     // The glyph's quad ran from 1 to 13 across; now it stops at 10, three texels short of its old end.
-    sf::Glyph narrower = glyph;
-    narrower.bounds.width = 7;
-    narrower.textureRect.width = 7;
-    zn::CellBatch expected;
-    expected.addGlyph(sf::Vector2f(0, 0), 24, narrower, sf::Color::Yellow);
+    zn::CellBatch expected = emptyBatch();
+    expected.addTexturedQuad(zn::CellBatch::Edges{1, 5, 10, 25}, PixelRect{39, 7, 9, 20}, YELLOW);
     EXPECT_TRUE(actual.sameAs(expected));
 }
 
 // Quads that were left out, or belong to an earlier frame, drew nothing that a background could cover.
 TEST(CellBatch, BackgroundIgnoresQuadsNotInTheFrame) {
-    zn::CellBatch batch;
-    batch.setVisibleArea(sf::FloatRect(0, 0, 100, 50));
-    batch.addSolidRect(sf::FloatRect(-20, 10, 15, 10), sf::Color::Red);
-    batch.addBackground(sf::FloatRect(-30, 0, 60, 40));
+    zn::CellBatch batch = emptyBatch();
+    batch.setVisibleArea(PixelRect{0, 0, 100, 50});
+    batch.addSolidRect(PixelRect{-20, 10, 15, 10}, RED);
+    batch.addBackground(PixelRect{-30, 0, 60, 40});
     EXPECT_EQ(batch.vertexCount(), 0u);
 
-    batch.addSolidRect(sf::FloatRect(10, 10, 10, 10), sf::Color::Red);
+    batch.addSolidRect(PixelRect{10, 10, 10, 10}, RED);
     batch.clear();
-    batch.addBackground(sf::FloatRect(-30, 0, 60, 40));
+    batch.addBackground(PixelRect{-30, 0, 60, 40});
     EXPECT_EQ(batch.vertexCount(), 0u);
 }
 
 TEST(CellBatch, SameAsComparesTheGeometryVertexForVertex) {
-    const auto batchWith = [](sf::Color color, float left) {
-        zn::CellBatch batch;
-        batch.addSolidRect(sf::FloatRect(left, 0, 10, 10), color);
+    const auto batchWith = [](DrawingColor color, float left) {
+        zn::CellBatch batch = emptyBatch();
+        batch.addSolidRect(PixelRect{left, 0, 10, 10}, color);
         return batch;
     };
-    EXPECT_TRUE(batchWith(sf::Color::Red, 1).sameAs(batchWith(sf::Color::Red, 1)));
-    EXPECT_FALSE(batchWith(sf::Color::Red, 1).sameAs(batchWith(sf::Color::Green, 1)));
-    EXPECT_FALSE(batchWith(sf::Color::Red, 1).sameAs(batchWith(sf::Color::Red, 1.5f)));
-    EXPECT_FALSE(batchWith(sf::Color::Red, 1).sameAs(zn::CellBatch()));
+    EXPECT_TRUE(batchWith(RED, 1).sameAs(batchWith(RED, 1)));
+    EXPECT_FALSE(batchWith(RED, 1).sameAs(batchWith(GREEN, 1)));
+    EXPECT_FALSE(batchWith(RED, 1).sameAs(batchWith(RED, 1.5f)));
+    EXPECT_FALSE(batchWith(RED, 1).sameAs(emptyBatch()));
 }
 
 // Every frame of a program with nothing on screen compares two batches that never held a vertex.
 TEST(CellBatch, TwoBatchesThatNeverHeldAVertexAreTheSame) {
-    EXPECT_TRUE(zn::CellBatch().sameAs(zn::CellBatch()));
-    zn::CellBatch emptied;
-    emptied.addSolidRect(sf::FloatRect(0, 0, 10, 10), sf::Color::Red);
+    EXPECT_TRUE(emptyBatch().sameAs(emptyBatch()));
+    zn::CellBatch emptied = emptyBatch();
+    emptied.addSolidRect(PixelRect{0, 0, 10, 10}, RED);
     emptied.clear();
-    EXPECT_TRUE(emptied.sameAs(zn::CellBatch()));
-    EXPECT_TRUE(zn::CellBatch().sameAs(emptied));
+    EXPECT_TRUE(emptied.sameAs(emptyBatch()));
+    EXPECT_TRUE(emptyBatch().sameAs(emptied));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/desktop/DesktopMusic.h"
 #include "platform/desktop/DesktopSound.h"
 #include "platform/desktop/DisplayConnection.h"
+#include "platform/desktop/SfmlCells.h"
 #include "platform/desktop/SfmlKeys.h"
 
 #include <AL/alc.h>
@@ -26,13 +27,8 @@ sf::String fromUtf8(const std::string& text) {
     return sf::String::fromUtf8(text.begin(), text.end());
 }
 
-sf::Color toSfml(DrawingColor color) {
-    return sf::Color(color.red, color.green, color.blue, color.alpha);
-}
-
-sf::FloatRect toSfml(const PixelRect& rect) {
-    return sf::FloatRect(rect.left, rect.top, rect.width, rect.height);
-}
+// SFML pads every glyph quad by one pixel on each side, in position and in texture coordinates.
+const float GLYPH_PADDING = 1.0f;
 
 // The engine's view of a window event of SFML's; false for the kinds the engine has no use for.
 bool translate(const sf::Event& from, WindowEvent& to) {
@@ -74,7 +70,7 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     return std::make_unique<DesktopPlatform>();
 }
 
-DesktopPlatform::DesktopPlatform() = default;
+DesktopPlatform::DesktopPlatform() : m_frame(SFML_WHITE_TEXELS), m_shown(SFML_WHITE_TEXELS) {}
 
 DesktopPlatform::~DesktopPlatform() = default;
 
@@ -125,7 +121,7 @@ void DesktopPlatform::prepareWindow(const WindowSettings& settings) {
                                    static_cast<float>(m_pictureArea.width) / static_cast<float>(window.x),
                                    static_cast<float>(m_pictureArea.height) / static_cast<float>(window.y)));
     m_window->setView(view);
-    m_frame.setVisibleArea(sf::FloatRect(0.0f, 0.0f, width, height));
+    m_frame.setVisibleArea(PixelRect{0.0f, 0.0f, width, height});
     m_exposures = std::make_unique<ExposureWatch>(m_window->getSystemHandle());
     m_showingShown = false;
 }
@@ -160,24 +156,39 @@ bool DesktopPlatform::loadFont(const std::string& file, unsigned int characterSi
 }
 
 void DesktopPlatform::addBackground(const PixelRect& rect) {
-    m_frame.addBackground(toSfml(rect));
+    m_frame.addBackground(rect);
 }
 
 void DesktopPlatform::addGlyph(float x, float y, char ch, DrawingColor color) {
     const sf::Uint32 codePoint = sf::String(ch)[0];
-    m_frame.addGlyph(sf::Vector2f(x, y), m_characterSize, m_font.getGlyph(codePoint, m_characterSize, true),
-                     toSfml(color));
+    const sf::Glyph& glyph = m_font.getGlyph(codePoint, m_characterSize, true);
+    // A text lays its first glyph on a baseline one character size below its origin; the sums below keep
+    // the text's own order of operations (local geometry first, then its position) so that every vertex
+    // lands on exactly the same float as SFML's own text.
+    const float baseline = static_cast<float>(m_characterSize);
+    const float localLeft = glyph.bounds.left - GLYPH_PADDING;
+    const float localRight = glyph.bounds.left + glyph.bounds.width + GLYPH_PADDING;
+    const float localTop = baseline + (glyph.bounds.top - GLYPH_PADDING);
+    const float localBottom = baseline + (glyph.bounds.top + glyph.bounds.height + GLYPH_PADDING);
+    const sf::IntRect& texture = glyph.textureRect;
+    const float u1 = static_cast<float>(texture.left) - GLYPH_PADDING;
+    const float v1 = static_cast<float>(texture.top) - GLYPH_PADDING;
+    const float u2 = static_cast<float>(texture.left + texture.width) + GLYPH_PADDING;
+    const float v2 = static_cast<float>(texture.top + texture.height) + GLYPH_PADDING;
+    m_frame.addTexturedQuad(CellBatch::Edges{x + localLeft, y + localTop, x + localRight, y + localBottom},
+                            PixelRect{u1, v1, u2 - u1, v2 - v1}, color);
 }
 
 void DesktopPlatform::addOutline(const PixelRect& rect, DrawingColor color) {
-    m_frame.addOutline(toSfml(rect), toSfml(color));
+    m_frame.addOutline(rect, color);
 }
 
 void DesktopPlatform::flush() {
     if (!m_window) {
         return;
     }
-    m_frame.drawNew(*m_window, m_font.getTexture(m_characterSize));
+    drawCellBatch(*m_window, m_font.getTexture(m_characterSize), m_frame, m_frame.drawnVertexCount());
+    m_frame.markDrawn();
 }
 
 bool DesktopPlatform::windowShowsGatheredFrame() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
-#include "platform/desktop/CellBatch.h"
+#include "platform/CellBatch.h"
 #include "platform/desktop/ExposureWatch.h"
 
 #include <SFML/Graphics/Font.hpp>

@@ -36,28 +36,6 @@ void main() {
 }
 )";
 
-// Texture coordinates inside the atlas's opaque 2 x 2 corner square: its centre samples full coverage even
-// with smooth sampling.
-const PixelRect SOLID_TEXELS{2.0f, 2.0f, 0.0f, 0.0f};
-
-// The picture's tiles, for telling where a frame has been painted; rectangles beyond its 1024 x 768 pixels
-// count in the outermost tiles.
-const float TILE_SIZE = 64.0f;
-const int TILES_ACROSS = 16;
-const int TILES_DOWN = 12;
-
-int tileOf(float coordinate, int tiles) {
-    const float tile = std::floor(coordinate / TILE_SIZE);
-    if (!(tile > 0.0f)) {
-        return 0;
-    }
-    return static_cast<int>(std::min(tile, static_cast<float>(tiles - 1)));
-}
-
-bool isBlack(DrawingColor color) {
-    return color.red == 0 && color.green == 0 && color.blue == 0;
-}
-
 GLuint compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -90,7 +68,7 @@ GLuint link(GLuint vertexShader, GLuint fragmentShader) {
 
 } // namespace
 
-WebGlCells::WebGlCells() : m_paintedTiles(TILES_ACROSS * TILES_DOWN, false) {}
+const PixelRect WebGlCells::SOLID_TEXELS{2.0f, 2.0f, 0.0f, 0.0f};
 
 WebGlCells::~WebGlCells() {
     if (m_program != 0) {
@@ -130,72 +108,16 @@ bool WebGlCells::prepare(const GlyphAtlas& atlas) {
     return true;
 }
 
-void WebGlCells::addVertex(float x, float y, float u, float v, DrawingColor color) {
-    m_vertices.push_back(Vertex{x, y, u, v, {color.red, color.green, color.blue, color.alpha}});
-}
-
-WebGlCells::Tiles WebGlCells::tilesOf(const PixelRect& rect) {
-    return Tiles{tileOf(rect.left, TILES_ACROSS), tileOf(rect.top, TILES_DOWN),
-                 tileOf(rect.left + rect.width, TILES_ACROSS), tileOf(rect.top + rect.height, TILES_DOWN)};
-}
-
-void WebGlCells::notePainted(const PixelRect& rect) {
-    const Tiles tiles = tilesOf(rect);
-    for (int row = tiles.firstRow; row <= tiles.lastRow; ++row) {
-        for (int column = tiles.firstColumn; column <= tiles.lastColumn; ++column) {
-            m_paintedTiles[static_cast<std::size_t>(row * TILES_ACROSS + column)] = true;
-        }
-    }
-}
-
-bool WebGlCells::anyPainted(const PixelRect& rect) const {
-    const Tiles tiles = tilesOf(rect);
-    for (int row = tiles.firstRow; row <= tiles.lastRow; ++row) {
-        for (int column = tiles.firstColumn; column <= tiles.lastColumn; ++column) {
-            if (m_paintedTiles[static_cast<std::size_t>(row * TILES_ACROSS + column)]) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-void WebGlCells::addBackground(const PixelRect& rect) {
-    if (anyPainted(rect)) {
-        addQuad(rect, SOLID_TEXELS, DrawingColor{0, 0, 0, 255});
-    }
-}
-
-void WebGlCells::addQuad(const PixelRect& rect, const PixelRect& texels, DrawingColor color) {
-    if (!isBlack(color)) {
-        notePainted(rect);
-    }
-    const float right = rect.left + rect.width;
-    const float bottom = rect.top + rect.height;
-    const float u2 = texels.left + texels.width;
-    const float v2 = texels.top + texels.height;
-    addVertex(rect.left, rect.top, texels.left, texels.top, color);
-    addVertex(right, rect.top, u2, texels.top, color);
-    addVertex(rect.left, bottom, texels.left, v2, color);
-    addVertex(rect.left, bottom, texels.left, v2, color);
-    addVertex(right, rect.top, u2, texels.top, color);
-    addVertex(right, bottom, u2, v2, color);
-}
-
-void WebGlCells::addSolid(const PixelRect& rect, DrawingColor color) {
-    addQuad(rect, SOLID_TEXELS, color);
-}
-
 void WebGlCells::clearCanvas(int canvasWidth, int canvasHeight) {
-    m_paintedTiles.assign(m_paintedTiles.size(), false);
     glViewport(0, 0, canvasWidth, canvasHeight);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void WebGlCells::drawNew(const PixelArea& area, int canvasHeight, int pictureWidth, int pictureHeight) {
-    if (m_vertices.empty() || m_program == 0) {
-        m_vertices.clear();
+void WebGlCells::draw(const CellBatch& batch, std::size_t firstVertex, const PixelArea& area,
+                      int canvasHeight, int pictureWidth, int pictureHeight) {
+    const std::vector<CellBatch::Vertex>& vertices = batch.vertices();
+    if (firstVertex >= vertices.size() || m_program == 0) {
         return;
     }
     // The canvas counts rows from its bottom.
@@ -207,20 +129,20 @@ void WebGlCells::drawNew(const PixelArea& area, int canvasHeight, int pictureWid
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)),
-                 m_vertices.data(), GL_STREAM_DRAW);
+    const std::size_t count = vertices.size() - firstVertex;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(CellBatch::Vertex)),
+                 vertices.data() + firstVertex, GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
-    const GLsizei stride = sizeof(Vertex);
+    const GLsizei stride = sizeof(CellBatch::Vertex);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+                          reinterpret_cast<const void*>(offsetof(CellBatch::Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+                          reinterpret_cast<const void*>(offsetof(CellBatch::Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_vertices.size()));
-    m_vertices.clear();
+                          reinterpret_cast<const void*>(offsetof(CellBatch::Vertex, color)));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
 }
 
 } // namespace zn

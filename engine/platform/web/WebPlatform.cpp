@@ -155,6 +155,8 @@ WebPlatform::~WebPlatform() {
 bool WebPlatform::openWindow(const WindowSettings& settings) {
     m_pictureWidth = settings.width;
     m_pictureHeight = settings.height;
+    m_batch.setVisibleArea(
+        PixelRect{0.0f, 0.0f, static_cast<float>(settings.width), static_cast<float>(settings.height)});
     m_keyRepeat = settings.keyRepeat;
     if (settings.fullScreen && !m_fullScreen) {
         // The browser grants full screen only while it handles a key or a click: the request waits for the
@@ -250,7 +252,7 @@ bool WebPlatform::loadFont(const std::string& file, unsigned int characterSize) 
 
 void WebPlatform::addBackground(const PixelRect& rect) {
     if (m_cells) {
-        m_cells->addBackground(rect);
+        m_batch.addBackground(rect);
     }
 }
 
@@ -267,23 +269,17 @@ void WebPlatform::addGlyph(float x, float y, char ch, DrawingColor color) {
     const float right = glyph->left + glyph->width + 1.0f;
     const float top = baseline + (glyph->top - 1.0f);
     const float bottom = baseline + (glyph->top + glyph->height + 1.0f);
-    const PixelRect quad{x + left, y + top, (x + right) - (x + left), (y + bottom) - (y + top)};
     const PixelRect texels{
         static_cast<float>(glyph->textureLeft) - 1.0f, static_cast<float>(glyph->textureTop) - 1.0f,
         static_cast<float>(glyph->textureWidth) + 2.0f, static_cast<float>(glyph->textureHeight) + 2.0f};
-    m_cells->addQuad(quad, texels, color);
+    m_batch.addTexturedQuad(CellBatch::Edges{x + left, y + top, x + right, y + bottom}, texels, color);
 }
 
 void WebPlatform::addOutline(const PixelRect& rect, DrawingColor color) {
     if (!m_cells) {
         return;
     }
-    const float right = rect.left + rect.width;
-    const float bottom = rect.top + rect.height;
-    m_cells->addSolid(PixelRect{rect.left - 1.0f, rect.top - 1.0f, rect.width + 2.0f, 1.0f}, color);
-    m_cells->addSolid(PixelRect{rect.left - 1.0f, bottom, rect.width + 2.0f, 1.0f}, color);
-    m_cells->addSolid(PixelRect{rect.left - 1.0f, rect.top, 1.0f, rect.height}, color);
-    m_cells->addSolid(PixelRect{right, rect.top, 1.0f, rect.height}, color);
+    m_batch.addOutline(rect, color);
 }
 
 void WebPlatform::flush() {
@@ -297,8 +293,10 @@ void WebPlatform::flush() {
         m_cells->clearCanvas(width, height);
         m_startOver = false;
     }
-    m_cells->drawNew(letterbox(width, height, m_pictureWidth, m_pictureHeight), height, m_pictureWidth,
-                     m_pictureHeight);
+    m_cells->draw(m_batch, m_batch.drawnVertexCount(),
+                  letterbox(width, height, m_pictureWidth, m_pictureHeight), height, m_pictureWidth,
+                  m_pictureHeight);
+    m_batch.markDrawn();
 }
 
 void WebPlatform::present() {
@@ -307,6 +305,7 @@ void WebPlatform::present() {
     }
     // The browser shows the canvas once the frame's call returns; the next frame is drawn over black.
     flush();
+    m_batch.clear();
     m_startOver = true;
 }
 

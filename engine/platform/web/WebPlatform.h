@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CellBatch.h"
 #include "platform/Platform.h"
 #include "platform/web/GlyphAtlas.h"
 #include "platform/web/WebGlCells.h"
@@ -86,8 +87,10 @@ private:
     /// The atlas's glyphs of the ASCII characters by their codes, found once: every cell asks for one.
     std::array<const BakedGlyph*, 128> m_asciiGlyphs{};
     int m_context = 0;
-    /// The cells' drawing, once the glyphs are loaded; whether the next drawing starts on a black canvas.
+    /// The cells' drawing, once the glyphs are loaded; the frame's quads gathered for it; whether the next
+    /// drawing starts on a black canvas.
     std::unique_ptr<WebGlCells> m_cells;
+    CellBatch m_batch{WebGlCells::SOLID_TEXELS};
     bool m_startOver = true;
     std::deque<WindowEvent> m_events;
     std::array<bool, POLLED_KEY_COUNT> m_keysDown{};

@@ -1,6 +1,4 @@
-#include "platform/desktop/CellBatch.h"
-
-#include <SFML/Graphics/RenderStates.hpp>
+#include "platform/CellBatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,19 +8,10 @@ namespace zn {
 
 namespace {
 
-// Texture coordinates inside the 2 x 2 opaque white square at the font texture's top-left corner; the
-// centre of the square samples pure white even with smoothing on.
-const sf::FloatRect WHITE_TEXELS(1.0f, 1.0f, 0.0f, 0.0f);
+// Batches are compared byte for byte, which holds only while a vertex has no padding.
+static_assert(sizeof(CellBatch::Vertex) == 5 * 4, "a vertex is four floats and four bytes of colour");
 
-// SFML pads every glyph quad by one pixel on each side, in position and in texture coordinates.
-const float GLYPH_PADDING = 1.0f;
-
-// The most vertices one draw call takes: 32 quads. Mesa's software renderer spends time on each draw call
-// that grows faster than its vertices do; a full changing screen drawn in calls of this size takes less
-// than half the time on the drawing thread that it takes in one call, and smaller calls gain nothing more.
-const std::size_t MOST_VERTICES_PER_DRAW = 6 * 32;
-
-// Painted quads are found by the square tiles of the target they reach into; the tiles cover 2048 x 2048
+// Painted quads are found by the square tiles of the picture they reach into; the tiles cover 2048 x 2048
 // pixels from the origin, and quads beyond are filed under the outermost tiles.
 const float TILE_SIZE = 64.0f;
 const int TILES_ACROSS = 32;
@@ -36,13 +25,14 @@ int tileOf(float coordinate) {
     return static_cast<int>(std::min(tile, static_cast<float>(TILES_ACROSS - 1)));
 }
 
-bool isBlack(sf::Color color) {
-    return color.r == 0 && color.g == 0 && color.b == 0;
+bool isBlack(DrawingColor color) {
+    return color.red == 0 && color.green == 0 && color.blue == 0;
 }
 
 } // namespace
 
-CellBatch::CellBatch() : m_paintedByTile(TILES_ACROSS * TILES_ACROSS) {}
+CellBatch::CellBatch(const PixelRect& solidTexels)
+    : m_solidTexels(solidTexels), m_paintedByTile(TILES_ACROSS * TILES_ACROSS) {}
 
 CellBatch::Tiles CellBatch::tilesOf(const Edges& edges) {
     return Tiles{tileOf(edges.left), tileOf(edges.top), tileOf(edges.right), tileOf(edges.bottom)};
@@ -52,7 +42,7 @@ std::vector<int>& CellBatch::tile(int column, int row) {
     return m_paintedByTile[static_cast<std::size_t>(row * TILES_ACROSS + column)];
 }
 
-void CellBatch::addQuad(const Edges& edges, const sf::FloatRect& texture, sf::Color color) {
+void CellBatch::addQuad(const Edges& edges, const PixelRect& texels, DrawingColor color) {
     // A pixel is drawn when its centre lies inside the quad, so a quad that at most touches the area's edge
     // draws nothing inside it.
     const float areaRight = m_visibleArea.left + m_visibleArea.width;
@@ -63,26 +53,26 @@ void CellBatch::addQuad(const Edges& edges, const sf::FloatRect& texture, sf::Co
     }
     const std::size_t firstVertex = m_vertices.size();
     m_vertices.resize(firstVertex + 6);
-    placeQuad(firstVertex, edges, texture, color);
+    placeQuad(firstVertex, edges, texels, color);
     if (!isBlack(color)) {
         notePainted(edges, firstVertex);
     }
 }
 
-void CellBatch::placeQuad(std::size_t firstVertex, const Edges& edges, const sf::FloatRect& texture,
-                          sf::Color color) {
-    const float u1 = texture.left;
-    const float v1 = texture.top;
-    const float u2 = texture.left + texture.width;
-    const float v2 = texture.top + texture.height;
-    sf::Vertex* vertex = &m_vertices[firstVertex];
-    // The same two triangles, in the same order, as SFML's text geometry.
-    vertex[0] = sf::Vertex(sf::Vector2f(edges.left, edges.top), color, sf::Vector2f(u1, v1));
-    vertex[1] = sf::Vertex(sf::Vector2f(edges.right, edges.top), color, sf::Vector2f(u2, v1));
-    vertex[2] = sf::Vertex(sf::Vector2f(edges.left, edges.bottom), color, sf::Vector2f(u1, v2));
-    vertex[3] = sf::Vertex(sf::Vector2f(edges.left, edges.bottom), color, sf::Vector2f(u1, v2));
-    vertex[4] = sf::Vertex(sf::Vector2f(edges.right, edges.top), color, sf::Vector2f(u2, v1));
-    vertex[5] = sf::Vertex(sf::Vector2f(edges.right, edges.bottom), color, sf::Vector2f(u2, v2));
+void CellBatch::placeQuad(std::size_t firstVertex, const Edges& edges, const PixelRect& texels,
+                          DrawingColor color) {
+    const float u1 = texels.left;
+    const float v1 = texels.top;
+    const float u2 = texels.left + texels.width;
+    const float v2 = texels.top + texels.height;
+    Vertex* vertex = &m_vertices[firstVertex];
+    // Two triangles, in the same order as the text geometry of SFML, which the desktop's pictures match.
+    vertex[0] = Vertex{edges.left, edges.top, color, u1, v1};
+    vertex[1] = Vertex{edges.right, edges.top, color, u2, v1};
+    vertex[2] = Vertex{edges.left, edges.bottom, color, u1, v2};
+    vertex[3] = Vertex{edges.left, edges.bottom, color, u1, v2};
+    vertex[4] = Vertex{edges.right, edges.top, color, u2, v1};
+    vertex[5] = Vertex{edges.right, edges.bottom, color, u2, v2};
 }
 
 void CellBatch::notePainted(const Edges& edges, std::size_t firstVertex) {
@@ -120,26 +110,29 @@ bool CellBatch::cutBack(Painted& painted, const Edges& covered) {
     }
     // The texture keeps its place under the pixels that stay: the new edges take the texture coordinates
     // found there along the old quad.
-    const sf::Vertex* vertex = &m_vertices[painted.firstVertex];
-    const sf::Vector2f from = vertex[0].texCoords;
-    const sf::Vector2f to = vertex[5].texCoords;
+    const Vertex& from = m_vertices[painted.firstVertex];
+    const Vertex& to = m_vertices[painted.firstVertex + 5];
     const auto along = [](float edge, float start, float end, float textureStart, float textureEnd) {
         return textureStart + (edge - start) * (textureEnd - textureStart) / (end - start);
     };
-    const float u1 = along(kept.left, was.left, was.right, from.x, to.x);
-    const float u2 = along(kept.right, was.left, was.right, from.x, to.x);
-    const float v1 = along(kept.top, was.top, was.bottom, from.y, to.y);
-    const float v2 = along(kept.bottom, was.top, was.bottom, from.y, to.y);
-    placeQuad(painted.firstVertex, kept, sf::FloatRect(u1, v1, u2 - u1, v2 - v1), vertex[0].color);
+    const float u1 = along(kept.left, was.left, was.right, from.u, to.u);
+    const float u2 = along(kept.right, was.left, was.right, from.u, to.u);
+    const float v1 = along(kept.top, was.top, was.bottom, from.v, to.v);
+    const float v2 = along(kept.bottom, was.top, was.bottom, from.v, to.v);
+    placeQuad(painted.firstVertex, kept, PixelRect{u1, v1, u2 - u1, v2 - v1}, from.color);
     painted.edges = kept;
     return true;
 }
 
-void CellBatch::addSolidRect(const sf::FloatRect& rect, sf::Color color) {
-    addQuad(Edges{rect.left, rect.top, rect.left + rect.width, rect.top + rect.height}, WHITE_TEXELS, color);
+void CellBatch::addSolidRect(const PixelRect& rect, DrawingColor color) {
+    addQuad(Edges{rect.left, rect.top, rect.left + rect.width, rect.top + rect.height}, m_solidTexels, color);
 }
 
-void CellBatch::addBackground(const sf::FloatRect& rect) {
+void CellBatch::addTexturedQuad(const Edges& edges, const PixelRect& texels, DrawingColor color) {
+    addQuad(edges, texels, color);
+}
+
+void CellBatch::addBackground(const PixelRect& rect) {
     const Edges background{rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
     const Tiles tiles = tilesOf(background);
     for (int row = tiles.firstRow; row <= tiles.lastRow; ++row) {
@@ -175,7 +168,7 @@ void CellBatch::cover(Painted& painted, const Edges& covered) {
     if (cutBack(painted, covered)) {
         return;
     }
-    addQuad(covered, WHITE_TEXELS, sf::Color::Black);
+    addQuad(covered, m_solidTexels, DrawingColor{0, 0, 0, 255});
     const Edges& was = painted.edges;
     if (covered.left == was.left && covered.top == was.top && covered.right == was.right &&
         covered.bottom == was.bottom) {
@@ -183,34 +176,16 @@ void CellBatch::cover(Painted& painted, const Edges& covered) {
     }
 }
 
-void CellBatch::addGlyph(const sf::Vector2f& origin, unsigned int characterSize, const sf::Glyph& glyph,
-                         sf::Color color) {
-    // A text lays its first glyph on a baseline one character size below its origin; the sums below keep
-    // the text's own order of operations (local geometry first, then its position) so that every vertex
-    // lands on exactly the same float.
-    const float baseline = static_cast<float>(characterSize);
-    const float localLeft = glyph.bounds.left - GLYPH_PADDING;
-    const float localRight = glyph.bounds.left + glyph.bounds.width + GLYPH_PADDING;
-    const float localTop = baseline + (glyph.bounds.top - GLYPH_PADDING);
-    const float localBottom = baseline + (glyph.bounds.top + glyph.bounds.height + GLYPH_PADDING);
-    const sf::IntRect& rect = glyph.textureRect;
-    const float u1 = static_cast<float>(rect.left) - GLYPH_PADDING;
-    const float v1 = static_cast<float>(rect.top) - GLYPH_PADDING;
-    const float u2 = static_cast<float>(rect.left + rect.width) + GLYPH_PADDING;
-    const float v2 = static_cast<float>(rect.top + rect.height) + GLYPH_PADDING;
-    addQuad(Edges{origin.x + localLeft, origin.y + localTop, origin.x + localRight, origin.y + localBottom},
-            sf::FloatRect(u1, v1, u2 - u1, v2 - v1), color);
-}
-
-void CellBatch::addOutline(const sf::FloatRect& rect, sf::Color color) {
+void CellBatch::addOutline(const PixelRect& rect, DrawingColor color) {
     const float left = rect.left;
     const float top = rect.top;
     const float right = rect.left + rect.width;
     const float bottom = rect.top + rect.height;
-    addSolidRect(sf::FloatRect(left - 1.0f, top - 1.0f, rect.width + 2.0f, 1.0f), color);
-    addSolidRect(sf::FloatRect(left - 1.0f, bottom, rect.width + 2.0f, 1.0f), color);
-    addQuad(Edges{left - 1.0f, top, left, bottom}, WHITE_TEXELS, color);
-    addQuad(Edges{right, top, right + 1.0f, bottom}, WHITE_TEXELS, color);
+    // As SFML draws a rectangle's outline of thickness 1, which the desktop's pictures match.
+    addSolidRect(PixelRect{left - 1.0f, top - 1.0f, rect.width + 2.0f, 1.0f}, color);
+    addSolidRect(PixelRect{left - 1.0f, bottom, rect.width + 2.0f, 1.0f}, color);
+    addQuad(Edges{left - 1.0f, top, left, bottom}, m_solidTexels, color);
+    addQuad(Edges{right, top, right + 1.0f, bottom}, m_solidTexels, color);
 }
 
 void CellBatch::clear() {
@@ -236,29 +211,8 @@ bool CellBatch::sameAs(const CellBatch& other) const {
     if (m_vertices.size() != other.m_vertices.size()) {
         return false;
     }
-    return m_vertices.empty() || std::memcmp(m_vertices.data(), other.m_vertices.data(),
-                                             m_vertices.size() * sizeof(sf::Vertex)) == 0;
-}
-
-void CellBatch::draw(sf::RenderTarget& target, const sf::Texture& fontTexture) const {
-    drawFrom(target, fontTexture, 0);
-}
-
-void CellBatch::drawNew(sf::RenderTarget& target, const sf::Texture& fontTexture) {
-    drawFrom(target, fontTexture, m_drawnVertices);
-    m_drawnVertices = m_vertices.size();
-}
-
-void CellBatch::drawFrom(sf::RenderTarget& target, const sf::Texture& fontTexture, std::size_t first) const {
-    if (first >= m_vertices.size()) {
-        return;
-    }
-    sf::RenderStates states;
-    states.texture = &fontTexture;
-    for (std::size_t start = first; start < m_vertices.size(); start += MOST_VERTICES_PER_DRAW) {
-        const std::size_t count = std::min(MOST_VERTICES_PER_DRAW, m_vertices.size() - start);
-        target.draw(m_vertices.data() + start, count, sf::Triangles, states);
-    }
+    return m_vertices.empty() ||
+           std::memcmp(m_vertices.data(), other.m_vertices.data(), m_vertices.size() * sizeof(Vertex)) == 0;
 }
 
 } // namespace zn
