@@ -58,11 +58,15 @@ void DisplayManager::setWindowTitle(const std::string& title) {
     platformInUse().setWindowTitle(m_windowTitle);
 }
 
+bool DisplayManager::isFullScreen() const {
+    return m_fullScreen && platformInUse().keepsFullScreen();
+}
+
 int DisplayManager::setFullScreen(bool on) {
     if (!m_hasWindow) {
         return -1;
     }
-    if (on == m_fullScreen) {
+    if (on == isFullScreen()) {
         return 0;
     }
     if (!openWindow(on)) {

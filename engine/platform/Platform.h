@@ -55,6 +55,9 @@ public:
     virtual void setKeyRepeatEnabled(bool on) = 0;
     /// Where the picture stands in the window, in window pixels.
     virtual PixelArea pictureArea() const = 0;
+    /// Whether a window opened in full screen still is. A browser leaves full screen by itself, on its own
+    /// key for that; elsewhere full screen lasts until the engine ends it.
+    virtual bool keepsFullScreen() const { return true; }
 
     /// Loads the TrueType font that glyphs are drawn with, at `characterSize` pixels; false when it cannot
     /// be read.

@@ -36,8 +36,8 @@ public:
     /// next present draws the whole frame into it. 0 (also when already so), or -1 without a window or when
     /// the new window cannot be made; the 1024 x 768 window is then made again.
     int setFullScreen(bool on);
-    /// Whether the window is in full screen.
-    bool isFullScreen() const { return m_fullScreen; }
+    /// Whether the window is in full screen. In a web page the browser may have left full screen by itself.
+    bool isFullScreen() const;
     /// Turns the window's key repeat on or off, now and for every window made later. On at first.
     void setKeyRepeatEnabled(bool on);
 

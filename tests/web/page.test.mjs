@@ -190,7 +190,7 @@ test('the game pauses when the page loses the focus', async () => {
 });
 
 // F11 and Alt+Enter take the browser's full screen, where the canvas covers the screen and the picture is as
-// large as it fits between black bars, and give the page back.
+// large as it fits between black bars, and give the page back, also after the browser left it by itself.
 test('F11 and Alt+Enter fill the screen between bars and give the page back', async () => {
     await withGame(async (page) => {
         const state = () =>
@@ -227,6 +227,16 @@ test('F11 and Alt+Enter fill the screen between bars and give the page back', as
             await page.waitForFunction(() => document.fullscreenElement === null);
             assert.deepEqual(await state(), {full: null, width: 1024, height: 768});
         }
+        // The browser leaves full screen by itself on its own Esc; one F11 then takes it again.
+        await type(page, 'F11');
+        await page.waitForFunction(() => document.fullscreenElement !== null);
+        await page.evaluate(() => document.exitFullscreen());
+        await page.waitForFunction(() => document.fullscreenElement === null);
+        assert.deepEqual(await state(), {full: null, width: 1024, height: 768});
+        await type(page, 'F11');
+        await page.waitForFunction(() => document.fullscreenElement !== null, null, {timeout: 5000});
+        await type(page, 'F11');
+        await page.waitForFunction(() => document.fullscreenElement === null);
     });
 });
 

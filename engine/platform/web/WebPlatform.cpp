@@ -126,6 +126,11 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* us
     return EM_FALSE;
 }
 
+EM_BOOL onFullScreenChange(int, const EmscriptenFullscreenChangeEvent* event, void* userData) {
+    platformOf(userData).noteFullScreen(event->isFullscreen);
+    return EM_FALSE;
+}
+
 // Hands the browser's events to the platform, or with null, stops handing them.
 void listen(WebPlatform* platform) {
     const char* const window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
@@ -138,6 +143,8 @@ void listen(WebPlatform* platform) {
     emscripten_set_focus_callback(window, platform, EM_TRUE, on ? onFocus : nullptr);
     emscripten_set_blur_callback(window, platform, EM_TRUE, on ? onBlur : nullptr);
     emscripten_set_visibilitychange_callback(platform, EM_TRUE, on ? onVisibility : nullptr);
+    emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, platform, EM_TRUE,
+                                             on ? onFullScreenChange : nullptr);
 }
 
 } // namespace

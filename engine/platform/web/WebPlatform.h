@@ -68,6 +68,9 @@ public:
     void noteButtonReleased(int button);
     /// Notes the page gaining or losing the keyboard focus.
     void noteFocus(bool focused);
+    /// Notes the browser entering or leaving full screen, which it may do by itself.
+    void noteFullScreen(bool on) { m_fullScreen = on; }
+    bool keepsFullScreen() const override { return m_fullScreen; }
 
 private:
     static void onRefresh(void* platform);
