@@ -55,11 +55,17 @@ test('Basket plays in a page: Space lets the letters fall and an arrow moves the
     const keep = (name) => page.evaluate((name) => zenthoProbe.keep(name), name);
     const count = (name, colour, area) =>
         page.evaluate(([n, c, a]) => zenthoProbe.count(n, c, ...a), [name, colour, area]);
+    const messages = [];
+    page.on('console', (message) => messages.push(`${message.type()}: ${message.text()}`));
     // The game is up once its green "Caught" counter shows at the top left.
-    await page.waitForFunction(() => {
-        zenthoProbe.keep('start');
-        return zenthoProbe.count('start', 'green', 0, 0, 512, 64) > 0;
-    }, null, {timeout: 30000, polling: 200});
+    await page
+        .waitForFunction(() => {
+            zenthoProbe.keep('start');
+            return zenthoProbe.count('start', 'green', 0, 0, 512, 64) > 0;
+        }, null, {timeout: 30000, polling: 200})
+        .catch((error) => {
+            throw new Error(`${error.message}\nThe page said:\n${messages.join('\n')}`);
+        });
     // The letters fall in cyan through the middle rows; the yellow basket stands on the bottom rows.
     const sky = [0, 64, 1024, 640];
     const leftHalf = [0, 640, 512, 768];
