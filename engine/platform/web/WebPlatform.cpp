@@ -189,6 +189,13 @@ bool WebPlatform::openWindow(const WindowSettings& settings) {
     return makeContext();
 }
 
+void WebPlatform::noteFullScreen(bool on) {
+    if (m_fullScreen && !on) {
+        emscripten_set_canvas_element_size(CANVAS, m_pictureWidth, m_pictureHeight);
+    }
+    m_fullScreen = on;
+}
+
 void WebPlatform::closeWindow() {
     if (!m_open) {
         return;

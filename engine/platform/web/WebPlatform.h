@@ -68,8 +68,9 @@ public:
     void noteButtonReleased(int button);
     /// Notes the page gaining or losing the keyboard focus.
     void noteFocus(bool focused);
-    /// Notes the browser entering or leaving full screen, which it may do by itself.
-    void noteFullScreen(bool on) { m_fullScreen = on; }
+    /// Notes the browser entering or leaving full screen, which it may do by itself; the canvas is then given
+    /// back the picture's size.
+    void noteFullScreen(bool on);
     bool keepsFullScreen() const override { return m_fullScreen; }
 
 private:
