@@ -47,6 +47,8 @@ private:
 };
 
 // Fills the arena with the creature, the walls and Snareballs spread over it, already inside and passable.
+// The balls stand on 220 spots across the arena, some 22 to a spot, so that each meets about as many others
+// as it would in an even crowd while every spot's cells are drawn over each other.
 void populateArena(int objects) {
     zn::WorldManager& world = zn::WorldManager::instance();
     Sparkit* creature = new Sparkit;

@@ -9,12 +9,14 @@ namespace zn {
 
 namespace {
 
-// The width and height of a cell in world units, and the largest width and height of a box filed under one
-// cell: enemies, the smaller attacks and the creatures are wider than they are high, as the window's cells
-// are. Powers of two, so that scaling by their inverses is exact.
+// The cells of the two grids, in world units: cells as small as the smallest objects, and cells as wide and
+// as high as enemies, the smaller attacks and the creatures, which are wider than they are high, as the
+// window's cells are. Powers of two, so that scaling by their inverses is exact.
+const float SMALL_CELL_WIDTH = 2.0f;
+const float SMALL_CELL_HEIGHT = 2.0f;
 const float CELL_WIDTH = 8.0f;
 const float CELL_HEIGHT = 4.0f;
-// The table of buckets is fitted to the world's boundary, so that every cell inside it has a bucket of its
+// The table of each grid is fitted to the world's boundary, so that every cell inside it has a bucket of its
 // own, within these bounds; its sides are powers of two.
 const unsigned int FEWEST_TABLE_CELLS_PER_SIDE = 16;
 const std::size_t MOST_BUCKETS = std::size_t(1) << 17;
@@ -48,12 +50,6 @@ std::pair<int, int> cellsToSearch(float start, float length, float cellSize) {
     return {cellOf(start, cellSize), cellOf(endOf(start, length) + cellSize, cellSize)};
 }
 
-// Whether a box is no wider and no higher than a cell. A negative extent reaches nowhere, as the overlap
-// test takes it; a NaN one is kept with the large boxes.
-bool fitsACell(const Box& box) {
-    return box.getWidth() <= CELL_WIDTH && box.getHeight() <= CELL_HEIGHT;
-}
-
 // The smallest power of two, from FEWEST_TABLE_CELLS_PER_SIDE up, that is not less than the cells a side
 // `cellSize` long of `length` units can reach.
 unsigned int tableSideFor(float length, float cellSize) {
@@ -67,47 +63,60 @@ unsigned int tableSideFor(float length, float cellSize) {
 
 } // namespace
 
-// The smallest table, until the world sets a boundary to fit.
-CollisionGrid::CollisionGrid() {
+// The smallest tables, until the world sets a boundary to fit.
+CollisionGrid::CollisionGrid()
+    : m_grids{Grid{SMALL_CELL_WIDTH, SMALL_CELL_HEIGHT}, Grid{CELL_WIDTH, CELL_HEIGHT}} {
     fitTo(Box());
 }
 
 void CollisionGrid::fitTo(const Box& area) {
-    unsigned int columns = tableSideFor(area.getWidth(), CELL_WIDTH);
-    unsigned int rows = tableSideFor(area.getHeight(), CELL_HEIGHT);
-    while (static_cast<std::size_t>(columns) * rows > MOST_BUCKETS) {
-        (columns >= rows ? columns : rows) /= 2;
+    Grid fitted[GRIDS];
+    int buckets = 0;
+    bool changed = false;
+    for (int grid = 0; grid < GRIDS; ++grid) {
+        fitted[grid] = Grid{m_grids[grid].cellWidth, m_grids[grid].cellHeight};
+        unsigned int columns = tableSideFor(area.getWidth(), fitted[grid].cellWidth);
+        unsigned int rows = tableSideFor(area.getHeight(), fitted[grid].cellHeight);
+        while (static_cast<std::size_t>(columns) * rows > MOST_BUCKETS) {
+            (columns >= rows ? columns : rows) /= 2;
+        }
+        fitted[grid].tableColumns = columns;
+        fitted[grid].tableRows = rows;
+        fitted[grid].firstBucket = buckets;
+        buckets += static_cast<int>(columns * rows);
+        changed = changed || columns != m_grids[grid].tableColumns || rows != m_grids[grid].tableRows;
     }
-    if (columns == m_tableColumns && rows == m_tableRows) {
+    if (!changed) {
         return;
     }
     std::vector<Slot> filed = m_large;
     for (const std::vector<Slot>& slots : m_buckets) {
         filed.insert(filed.end(), slots.begin(), slots.end());
     }
-    m_tableColumns = columns;
-    m_tableRows = rows;
-    m_buckets.assign(static_cast<std::size_t>(columns) * rows, std::vector<Slot>());
+    std::copy(std::begin(fitted), std::end(fitted), std::begin(m_grids));
+    m_buckets.assign(static_cast<std::size_t>(buckets), std::vector<Slot>());
     m_large.clear();
     for (const Slot& slot : filed) {
         file(slot.entry, slot.box);
     }
 }
 
-// Cells tile the table in rows, so that the buckets of neighbouring cells lie side by side.
-int CollisionGrid::bucketOf(int column, int row) const {
-    const unsigned int tableRow = static_cast<unsigned int>(row) & (m_tableRows - 1);
-    const unsigned int tableColumn = static_cast<unsigned int>(column) & (m_tableColumns - 1);
-    return static_cast<int>(tableRow * m_tableColumns + tableColumn);
+// Cells tile a table in rows, so that the buckets of neighbouring cells lie side by side.
+int CollisionGrid::bucketOf(const Grid& grid, int column, int row) const {
+    const unsigned int tableRow = static_cast<unsigned int>(row) & (grid.tableRows - 1);
+    const unsigned int tableColumn = static_cast<unsigned int>(column) & (grid.tableColumns - 1);
+    return grid.firstBucket + static_cast<int>(tableRow * grid.tableColumns + tableColumn);
 }
 
-int CollisionGrid::bucketFor(const Box& box) const {
-    if (!fitsACell(box)) {
-        return LARGE;
+// The first grid whose cells are no narrower and no lower than the box. A negative extent reaches nowhere,
+// as the overlap test takes it; a box with a NaN extent is kept with the large boxes.
+int CollisionGrid::gridFor(const Box& box) const {
+    for (int grid = 0; grid < GRIDS; ++grid) {
+        if (box.getWidth() <= m_grids[grid].cellWidth && box.getHeight() <= m_grids[grid].cellHeight) {
+            return grid;
+        }
     }
-    const Vector corner = box.getCorner();
-    return bucketOf(cellOf(endOf(corner.getX(), box.getWidth()), CELL_WIDTH),
-                    cellOf(endOf(corner.getY(), box.getHeight()), CELL_HEIGHT));
+    return LARGE;
 }
 
 std::vector<CollisionGrid::Slot>& CollisionGrid::slotsOf(int bucket) {
@@ -116,7 +125,15 @@ std::vector<CollisionGrid::Slot>& CollisionGrid::slotsOf(int bucket) {
 
 void CollisionGrid::file(int entry, const Box& box) {
     Entry& filed = m_entries[static_cast<std::size_t>(entry)];
-    filed.bucket = bucketFor(box);
+    filed.grid = gridFor(box);
+    filed.bucket = LARGE;
+    if (filed.grid != LARGE) {
+        Grid& grid = m_grids[filed.grid];
+        const Vector corner = box.getCorner();
+        filed.bucket = bucketOf(grid, cellOf(endOf(corner.getX(), box.getWidth()), grid.cellWidth),
+                                cellOf(endOf(corner.getY(), box.getHeight()), grid.cellHeight));
+        ++grid.boxes;
+    }
     std::vector<Slot>& slots = slotsOf(filed.bucket);
     filed.slot = static_cast<int>(slots.size());
     slots.push_back(Slot{box, entry});
@@ -124,6 +141,9 @@ void CollisionGrid::file(int entry, const Box& box) {
 
 void CollisionGrid::unfile(int entry) {
     const Entry& filed = m_entries[static_cast<std::size_t>(entry)];
+    if (filed.grid != LARGE) {
+        --m_grids[filed.grid].boxes;
+    }
     std::vector<Slot>& slots = slotsOf(filed.bucket);
     // Order within a bucket means nothing, so the last slot fills the gap.
     const Slot last = slots.back();
@@ -173,11 +193,16 @@ void CollisionGrid::refile(const Object* object) {
         return;
     }
     const Box box = worldBoxOf(object);
-    const Entry& filed = m_entries[static_cast<std::size_t>(entry)];
+    Entry& filed = m_entries[static_cast<std::size_t>(entry)];
     // Most moves stay within the same cell, and then the new box is all there is to keep.
-    if (bucketFor(box) == filed.bucket) {
-        slotsOf(filed.bucket)[static_cast<std::size_t>(filed.slot)].box = box;
-        return;
+    if (gridFor(box) == filed.grid && filed.grid != LARGE) {
+        const Grid& grid = m_grids[filed.grid];
+        const Vector corner = box.getCorner();
+        if (bucketOf(grid, cellOf(endOf(corner.getX(), box.getWidth()), grid.cellWidth),
+                     cellOf(endOf(corner.getY(), box.getHeight()), grid.cellHeight)) == filed.bucket) {
+            slotsOf(filed.bucket)[static_cast<std::size_t>(filed.slot)].box = box;
+            return;
+        }
     }
     unfile(entry);
     file(entry, box);
@@ -200,19 +225,35 @@ void CollisionGrid::take(int entry) const {
 }
 
 bool CollisionGrid::findOverlapping(const Box& box, const Object* except, std::vector<Object*>* found) const {
-    const auto columns = cellsToSearch(box.getCorner().getX(), box.getWidth(), CELL_WIDTH);
-    const auto rows = cellsToSearch(box.getCorner().getY(), box.getHeight(), CELL_HEIGHT);
-    // Cells a table's width or height apart share a bucket: a query that reached across as many would find
-    // the same box twice.
-    if (static_cast<std::int64_t>(columns.second) - columns.first >= m_tableColumns ||
-        static_cast<std::int64_t>(rows.second) - rows.first >= m_tableRows) {
-        return false;
+    const Vector corner = box.getCorner();
+    // The cells to search in each grid that holds a box.
+    std::pair<int, int> columns[GRIDS];
+    std::pair<int, int> rows[GRIDS];
+    for (int grid = 0; grid < GRIDS; ++grid) {
+        const Grid& searched = m_grids[grid];
+        if (searched.boxes == 0) {
+            continue;
+        }
+        columns[grid] = cellsToSearch(corner.getX(), box.getWidth(), searched.cellWidth);
+        rows[grid] = cellsToSearch(corner.getY(), box.getHeight(), searched.cellHeight);
+        // Cells a table's width or height apart share a bucket: a query that reached across as many would
+        // find the same box twice.
+        if (static_cast<std::int64_t>(columns[grid].second) - columns[grid].first >= searched.tableColumns ||
+            static_cast<std::int64_t>(rows[grid].second) - rows[grid].first >= searched.tableRows) {
+            return false;
+        }
     }
     m_found.clear();
     const int skipped = except->m_gridEntry;
-    for (int row = rows.first; row <= rows.second; ++row) {
-        for (int column = columns.first; column <= columns.second; ++column) {
-            takeOverlapping(m_buckets[static_cast<std::size_t>(bucketOf(column, row))], box, skipped);
+    for (int grid = 0; grid < GRIDS; ++grid) {
+        if (m_grids[grid].boxes == 0) {
+            continue;
+        }
+        for (int row = rows[grid].first; row <= rows[grid].second; ++row) {
+            for (int column = columns[grid].first; column <= columns[grid].second; ++column) {
+                const int bucket = bucketOf(m_grids[grid], column, row);
+                takeOverlapping(m_buckets[static_cast<std::size_t>(bucket)], box, skipped);
+            }
         }
     }
     takeOverlapping(m_large, box, skipped);

@@ -150,10 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         SizeCase{"NegativeWidthReachesNoFurther", Box(Vector(0, 0), -8, 1), Vector(10, 5), UNIT, Vector(5, 5),
                  false},
-        // The grid files a box no larger than 8 x 4 under the cell of its far corner, and anything larger
-        // apart; these boxes stand on its cell lines, just inside and just beyond that size.
-        SizeCase{"CellSizedTouchedAtItsFarCorner", Box(Vector(0, 0), 8, 4), Vector(16, 8), ZERO, Vector(24, 12),
-                 true},
+        // The grid files a box no larger than 2 x 2, or else 8 x 4, under the cell of its far corner in
+        // cells of that size, and anything larger apart; these boxes stand on cell lines, just inside and
+        // just beyond those sizes.
+        SizeCase{"SmallCellSizedTouchedAtItsFarCorner", Box(Vector(0, 0), 2, 2), Vector(16, 8), ZERO,
+                 Vector(18, 10), true},
+        SizeCase{"WiderThanASmallCellTouchedAtItsNearCorner", Box(Vector(0, 0), 2.5f, 2), Vector(16, 8), UNIT,
+                 Vector(15, 7), true},
+        SizeCase{"CellSizedTouchedAtItsFarCorner", Box(Vector(0, 0), 8, 4), Vector(16, 8), ZERO,
+                 Vector(24, 12), true},
         SizeCase{"CellSizedTouchedAtItsNearCorner", Box(Vector(0, 0), 8, 4), Vector(16, 8), UNIT,
                  Vector(15, 7), true},
         SizeCase{"CellSizedJustOutOfReach", Box(Vector(0, 0), 8, 4), Vector(16, 8), UNIT, Vector(14.75f, 7),
