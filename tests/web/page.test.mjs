@@ -231,7 +231,10 @@ test('F11 and Alt+Enter fill the screen between bars and give the page back', as
         await type(page, 'F11');
         await page.waitForFunction(() => document.fullscreenElement !== null);
         await page.evaluate(() => document.exitFullscreen());
-        await page.waitForFunction(() => document.fullscreenElement === null);
+        // The page hears of it in the browser's fullscreenchange event, after full screen has ended.
+        await page.waitForFunction(
+            () => document.fullscreenElement === null && document.getElementById('canvas').width === 1024, null,
+            {timeout: 5000});
         assert.deepEqual(await state(), {full: null, width: 1024, height: 768});
         await type(page, 'F11');
         await page.waitForFunction(() => document.fullscreenElement !== null, null, {timeout: 5000});
