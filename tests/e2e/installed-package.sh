@@ -13,11 +13,5 @@ support="$(cd "$(dirname "$0")/../support" && pwd)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$support/make-debian-packages.sh" "$cpack" "$config" "$work/package"
-deb="$work/package/zentho_${version}_$(dpkg --print-architecture).deb"
-if [ ! -f "$deb" ]; then
-    echo "installed-package: no $(basename "$deb"); CPack made:" >&2
-    ls "$work/package" >&2
-    exit 1
-fi
+deb=$("$support/make-debian-packages.sh" "$cpack" "$config" "$work/package" zentho "$version")
 "$(dirname "$0")/check-package.sh" "$deb" "$test_program"

@@ -20,13 +20,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$here/../support/make-debian-packages.sh" "$cpack" "$config" "$work/package"
-deb="$work/package/libzentho-dev_${version}_$(dpkg --print-architecture).deb"
-if [ ! -f "$deb" ]; then
-    echo "engine-package: no $(basename "$deb"); CPack made:" >&2
-    ls "$work/package" >&2
-    exit 1
-fi
+deb=$("$here/../support/make-debian-packages.sh" "$cpack" "$config" "$work/package" libzentho-dev "$version")
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
 
@@ -52,14 +46,6 @@ cmake -S "$here/version" -B "$work/version" -DCMAKE_CXX_COMPILER="$compiler" -DC
 
 "$here/public-headers-alone.sh" "$root/usr/include" "$compiler"
 
-cmake -S "$source_dir/examples/basket" -B "$work/basket" -DCMAKE_CXX_COMPILER="$compiler" \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
-    -DCMAKE_PREFIX_PATH="$root/usr" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-found=$(grep '^Zentho_DIR:' "$work/basket/CMakeCache.txt")
-if [ "$found" != "Zentho_DIR:PATH=$root/usr/lib/cmake/Zentho" ]; then
-    echo "engine-package: the example found another Zentho: $found" >&2
-    exit 1
-fi
-cmake --build "$work/basket" -j 2
+"$here/../support/build-example-against.sh" "$source_dir" "$root/usr" "$work/basket" "$compiler" "$flags"
 test -x "$work/basket/run/basket"
 echo "examples/basket built against libzentho-dev alone"

@@ -36,12 +36,4 @@ cmake -S "$(dirname "$0")/version" -B "$work/version" -DCMAKE_CXX_COMPILER="$com
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
     -DZENTHO_EXPECTED_VERSION="$(sed -n 's/^project(Zentho VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")"
 
-cmake -S "$source_dir/examples/basket" -B "$work/basket" -DCMAKE_CXX_COMPILER="$compiler" \
-    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-# The engine it found is the one just installed, nowhere else.
-found=$(grep '^Zentho_DIR:' "$work/basket/CMakeCache.txt")
-if [ "$found" != "Zentho_DIR:PATH=$prefix/lib/cmake/Zentho" ]; then
-    echo "the example found another Zentho: $found" >&2
-    exit 1
-fi
-cmake --build "$work/basket" -j 2
+"$(dirname "$0")/../support/build-example-against.sh" "$source_dir" "$prefix" "$work/basket" "$compiler"

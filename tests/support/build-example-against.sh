@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds examples/basket against the engine's CMake package under one prefix and nothing else, as a game's
+# developer does, and checks that the package it found is that one:
+#     build-example-against.sh <Zentho source folder> <prefix> <build folder> <C++ compiler> [<flags>]
+# The flags go to both the compiler and the linker, such as the sanitizers a packaged library was built with.
+set -euo pipefail
+source_dir=$1
+prefix=$2
+build=$3
+compiler=$4
+flags=${5:-}
+
+cmake -S "$source_dir/examples/basket" -B "$build" -DCMAKE_CXX_COMPILER="$compiler" \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+found=$(grep '^Zentho_DIR:' "$build/CMakeCache.txt")
+if [ "$found" != "Zentho_DIR:PATH=$prefix/lib/cmake/Zentho" ]; then
+    echo "the example found another Zentho: $found" >&2
+    exit 1
+fi
+cmake --build "$build" -j 2
