@@ -96,7 +96,7 @@ void GameManager::run() {
             sleepTime = 0;
         }
         clock.restart();
-        platformInUse().sleep(static_cast<int>(sleepTime / 1000));
+        platform.sleep(static_cast<int>(sleepTime / 1000));
         const std::int64_t slept = clock.elapsed();
         adjustment = slept - sleepTime > 0 ? slept - sleepTime : 0;
     }
