@@ -8,6 +8,10 @@ namespace zn {
 
 namespace {
 
+// A glyph's quad and its texels reach a pixel beyond its box on every side, so that smooth sampling fades its
+// edges out to nothing.
+const float GLYPH_PADDING = 1.0f;
+
 // Batches are compared byte for byte, which holds only while a vertex has no padding.
 static_assert(sizeof(CellBatch::Vertex) == 5 * 4, "a vertex is four floats and four bytes of colour");
 
@@ -128,8 +132,19 @@ void CellBatch::addSolidRect(const PixelRect& rect, DrawingColor color) {
     addQuad(Edges{rect.left, rect.top, rect.left + rect.width, rect.top + rect.height}, m_solidTexels, color);
 }
 
-void CellBatch::addTexturedQuad(const Edges& edges, const PixelRect& texels, DrawingColor color) {
-    addQuad(edges, texels, color);
+void CellBatch::addGlyph(float x, float y, float baseline, const PixelRect& box, const PixelArea& texture,
+                         DrawingColor color) {
+    // The sums keep a text's own order of operations (the glyph's geometry first, then its position), so
+    // that every vertex lands on exactly the same float as SFML's own text.
+    const float left = box.left - GLYPH_PADDING;
+    const float right = box.left + box.width + GLYPH_PADDING;
+    const float top = baseline + (box.top - GLYPH_PADDING);
+    const float bottom = baseline + (box.top + box.height + GLYPH_PADDING);
+    const float u1 = static_cast<float>(texture.left) - GLYPH_PADDING;
+    const float v1 = static_cast<float>(texture.top) - GLYPH_PADDING;
+    const float u2 = static_cast<float>(texture.left + texture.width) + GLYPH_PADDING;
+    const float v2 = static_cast<float>(texture.top + texture.height) + GLYPH_PADDING;
+    addQuad(Edges{x + left, y + top, x + right, y + bottom}, PixelRect{u1, v1, u2 - u1, v2 - v1}, color);
 }
 
 void CellBatch::addBackground(const PixelRect& rect) {

@@ -52,8 +52,11 @@ public:
     /// in other colours added before it: a quad not drawn yet whose whole side it covers is cut back to what
     /// stays uncovered, and its overlaps with the others are added as black quads, one each.
     void addBackground(const PixelRect& rect);
-    /// Adds a quad with the texture inside `texels` stretched over it, in `color`: a glyph.
-    void addTexturedQuad(const Edges& edges, const PixelRect& texels, DrawingColor color);
+    /// Adds a glyph in `color` as a one-character text with its origin at (x, y) lays it out, as SFML's
+    /// does: its box `box` stands against a baseline `baseline` pixels below the origin, its texture
+    /// `texture` is stretched over the box, and both have a pixel of blank padding all round.
+    void addGlyph(float x, float y, float baseline, const PixelRect& box, const PixelArea& texture,
+                  DrawingColor color);
     /// Adds a 1-pixel outline just outside `rect`.
     void addOutline(const PixelRect& rect, DrawingColor color);
 

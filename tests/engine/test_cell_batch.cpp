@@ -126,12 +126,12 @@ TEST(CellBatch, BackgroundCutsBackOrCoversOnlyEarlierColouredQuads) {
 // A glyph cut back keeps its texture where it was under the pixels that stay.
 TEST(CellBatch, GlyphCutBackKeepsItsTextureInPlace) {
     zn::CellBatch actual = emptyBatch();
-    actual.addTexturedQuad(zn::CellBatch::Edges{1, 5, 13, 25}, PixelRect{39, 7, 12, 20}, YELLOW);
+    actual.addGlyph(0, 0, 24, PixelRect{2, -18, 10, 18}, zn::PixelArea{40, 8, 10, 18}, YELLOW);
     actual.addBackground(PixelRect{10, 0, 20, 40});
 
     // The glyph's quad ran from 1 to 13 across; now it stops at 10, three texels short of its old end.
     zn::CellBatch expected = emptyBatch();
-    expected.addTexturedQuad(zn::CellBatch::Edges{1, 5, 10, 25}, PixelRect{39, 7, 9, 20}, YELLOW);
+    expected.addGlyph(0, 0, 24, PixelRect{2, -18, 7, 18}, zn::PixelArea{40, 8, 7, 18}, YELLOW);
     EXPECT_TRUE(actual.sameAs(expected));
 }
 

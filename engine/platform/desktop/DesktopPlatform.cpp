@@ -27,9 +27,6 @@ sf::String fromUtf8(const std::string& text) {
     return sf::String::fromUtf8(text.begin(), text.end());
 }
 
-// SFML pads every glyph quad by one pixel on each side, in position and in texture coordinates.
-const float GLYPH_PADDING = 1.0f;
-
 // The engine's view of a window event of SFML's; false for the kinds the engine has no use for.
 bool translate(const sf::Event& from, WindowEvent& to) {
     to = WindowEvent();
@@ -162,21 +159,11 @@ void DesktopPlatform::addBackground(const PixelRect& rect) {
 void DesktopPlatform::addGlyph(float x, float y, char ch, DrawingColor color) {
     const sf::Uint32 codePoint = sf::String(ch)[0];
     const sf::Glyph& glyph = m_font.getGlyph(codePoint, m_characterSize, true);
-    // A text lays its first glyph on a baseline one character size below its origin; the sums below keep
-    // the text's own order of operations (local geometry first, then its position) so that every vertex
-    // lands on exactly the same float as SFML's own text.
-    const float baseline = static_cast<float>(m_characterSize);
-    const float localLeft = glyph.bounds.left - GLYPH_PADDING;
-    const float localRight = glyph.bounds.left + glyph.bounds.width + GLYPH_PADDING;
-    const float localTop = baseline + (glyph.bounds.top - GLYPH_PADDING);
-    const float localBottom = baseline + (glyph.bounds.top + glyph.bounds.height + GLYPH_PADDING);
     const sf::IntRect& texture = glyph.textureRect;
-    const float u1 = static_cast<float>(texture.left) - GLYPH_PADDING;
-    const float v1 = static_cast<float>(texture.top) - GLYPH_PADDING;
-    const float u2 = static_cast<float>(texture.left + texture.width) + GLYPH_PADDING;
-    const float v2 = static_cast<float>(texture.top + texture.height) + GLYPH_PADDING;
-    m_frame.addTexturedQuad(CellBatch::Edges{x + localLeft, y + localTop, x + localRight, y + localBottom},
-                            PixelRect{u1, v1, u2 - u1, v2 - v1}, color);
+    // A text lays its first glyph on a baseline one character size below its origin.
+    m_frame.addGlyph(x, y, static_cast<float>(m_characterSize),
+                     PixelRect{glyph.bounds.left, glyph.bounds.top, glyph.bounds.width, glyph.bounds.height},
+                     PixelArea{texture.left, texture.top, texture.width, texture.height}, color);
 }
 
 void DesktopPlatform::addOutline(const PixelRect& rect, DrawingColor color) {

@@ -276,17 +276,11 @@ void WebPlatform::addGlyph(float x, float y, char ch, DrawingColor color) {
     if (!m_cells || glyph == nullptr || glyph->textureWidth == 0) {
         return;
     }
-    // As the desktop lays out a one-character text: the baseline one character size below the origin, and
-    // a pixel of blank padding around the glyph's box and its texels alike.
-    const float baseline = static_cast<float>(m_glyphs.characterSize);
-    const float left = glyph->left - 1.0f;
-    const float right = glyph->left + glyph->width + 1.0f;
-    const float top = baseline + (glyph->top - 1.0f);
-    const float bottom = baseline + (glyph->top + glyph->height + 1.0f);
-    const PixelRect texels{
-        static_cast<float>(glyph->textureLeft) - 1.0f, static_cast<float>(glyph->textureTop) - 1.0f,
-        static_cast<float>(glyph->textureWidth) + 2.0f, static_cast<float>(glyph->textureHeight) + 2.0f};
-    m_batch.addTexturedQuad(CellBatch::Edges{x + left, y + top, x + right, y + bottom}, texels, color);
+    // As the desktop lays out a one-character text: the baseline one character size below the origin.
+    m_batch.addGlyph(
+        x, y, static_cast<float>(m_glyphs.characterSize),
+        PixelRect{glyph->left, glyph->top, glyph->width, glyph->height},
+        PixelArea{glyph->textureLeft, glyph->textureTop, glyph->textureWidth, glyph->textureHeight}, color);
 }
 
 void WebPlatform::addOutline(const PixelRect& rect, DrawingColor color) {
