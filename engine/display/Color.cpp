@@ -30,7 +30,7 @@ bool isNamedColor(Color color) {
 }
 
 DrawingColor drawingColorOf(Color color) {
-    return DRAWING_COLORS[static_cast<int>(color)];
+    return DRAWING_COLORS[static_cast<int>(isNamedColor(color) ? color : STANDARD_COLOR)];
 }
 
 } // namespace zn

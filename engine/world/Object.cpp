@@ -1,9 +1,5 @@
 #include "zn/Object.h"
 
-#include "zn/EventFocus.h"
-#include "zn/EventKeyboard.h"
-#include "zn/EventMouse.h"
-#include "zn/EventStep.h"
 #include "zn/GameManager.h"
 #include "zn/InputManager.h"
 #include "zn/ResourceManager.h"
@@ -17,14 +13,16 @@ namespace {
 
 int nextObjectId = 0;
 
-// The manager that sends events of the given type.
+// The manager that sends events of the type: the one whose acceptsEventType() says so, so that the routing
+// and the managers' own answers cannot drift apart.
 Manager& managerFor(const std::string& type) {
-    if (type == STEP_EVENT) {
-        return GameManager::instance();
+    GameManager& game = GameManager::instance();
+    if (game.acceptsEventType(type)) {
+        return game;
     }
-    if (type == KEYBOARD_EVENT || type == WATCHER_KEYBOARD_EVENT || type == MOUSE_EVENT ||
-        type == FOCUS_EVENT) {
-        return InputManager::instance();
+    InputManager& input = InputManager::instance();
+    if (input.acceptsEventType(type)) {
+        return input;
     }
     return WorldManager::instance();
 }

@@ -48,7 +48,8 @@ WorldManager::WorldManager() {
 }
 
 bool WorldManager::acceptsEventType(const std::string& type) const {
-    return type != STEP_EVENT && type != KEYBOARD_EVENT && type != MOUSE_EVENT && type != FOCUS_EVENT;
+    return type != STEP_EVENT && type != KEYBOARD_EVENT && type != WATCHER_KEYBOARD_EVENT &&
+           type != MOUSE_EVENT && type != FOCUS_EVENT;
 }
 
 int WorldManager::start() {

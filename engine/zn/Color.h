@@ -43,7 +43,8 @@ Color colorFromName(const std::string& name);
 /// Whether the colour is one of the eight named colours.
 bool isNamedColor(Color color);
 
-/// The drawing colour of a named colour (opaque); only meaningful when isNamedColor(color).
+/// The drawing colour of a named colour (opaque); for NO_COLOR, or any value that names no colour, that of
+/// STANDARD_COLOR.
 DrawingColor drawingColorOf(Color color);
 
 } // namespace zn

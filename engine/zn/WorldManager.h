@@ -20,7 +20,8 @@ public:
     /// The world manager, made on first use.
     static WorldManager& instance();
 
-    /// False for "zn::step", "zn::keyboard", "zn::mouse" and "zn::focus", true for every other type.
+    /// False for the types the game and input managers send ("zn::step", "zn::keyboard",
+    /// "zn::watcher-keyboard", "zn::mouse" and "zn::focus"), true for every other type.
     bool acceptsEventType(const std::string& type) const override;
     /// Empties the deletion queue; objects made before start-up stay in the world.
     int start() override;

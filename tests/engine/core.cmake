@@ -1,5 +1,6 @@
 # Unit tests of the engine core and the world (included by tests/CMakeLists.txt; paths are relative to tests/).
 zentho_unit_test(test_geometry engine/test_geometry.cpp)
+zentho_unit_test(test_color engine/test_color.cpp)
 zentho_unit_test(test_object_list engine/test_object_list.cpp)
 zentho_unit_test(test_clock engine/test_clock.cpp)
 zentho_unit_test(test_log_manager engine/test_log_manager.cpp)

@@ -242,4 +242,29 @@ TEST_F(Dispatch, FullListIgnoresARegistrationThatBothSidesReportAsDone) {
     }
 }
 
+// An object's registration for a type lands with the one manager whose acceptsEventType() is true for it,
+// and only events sent by that manager reach the object.
+class Routing : public Dispatch, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Routing, RegistrationLandsWithTheOneManagerThatAcceptsTheType) {
+    const std::string type = GetParam();
+    zn::Manager* managers[] = {&zn::GameManager::instance(), &zn::InputManager::instance(),
+                               &zn::WorldManager::instance()};
+    ASSERT_EQ(listener("routed")->subscribe(type), 0);
+
+    int accepting = 0;
+    const zn::Event event = eventOfType(type);
+    for (zn::Manager* manager : managers) {
+        const bool accepts = manager->acceptsEventType(type);
+        accepting += accepts ? 1 : 0;
+        EXPECT_EQ(manager->dispatch(&event), accepts ? 1 : 0) << manager->getType();
+    }
+    EXPECT_EQ(accepting, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EngineAndGameTypes, Routing,
+                         ::testing::Values("zn::step", "zn::keyboard", "zn::watcher-keyboard", "zn::mouse",
+                                           "zn::focus", "zn::view", "zn::collision", "zn::out",
+                                           "rock_destroy"));
+
 } // namespace
