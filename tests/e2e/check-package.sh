@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the game's Debian package as a player gets it: shows its control information, checks it with
 # lintian (any error fails) and its desktop entry with desktop-file-validate, unpacks it into a temporary
-# root and runs the installed-program tests against <root>/usr/games/zentho in an X server of their own,
+# root, checks its programs' hardening when ZENTHO_EXPECT_HARDENED is 1 (a package of an optimized build), and
+# runs the installed-program tests against <root>/usr/games/zentho in an X server of their own,
 # with no library path set, so that the program finds everything it needs in the package alone.
 #
 #     check-package.sh DEB TEST_PROGRAM
@@ -19,6 +20,10 @@ echo "lintian:"
 lintian --fail-on error --display-info "$deb"
 
 dpkg-deb --extract "$deb" "$work/root"
+if [ "${ZENTHO_EXPECT_HARDENED:-0}" = 1 ]; then
+    echo "hardening:"
+    "$(dirname "$0")/check-hardening.sh" "$work/root"
+fi
 desktop-file-validate "$work/root/usr/share/applications/zentho.desktop"
 
 unset LD_LIBRARY_PATH
