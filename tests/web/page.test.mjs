@@ -261,6 +261,41 @@ test('F11 takes full screen at its press alone and leaves the title page as it w
     });
 });
 
+// A page in a frame that may not take full screen has every request refused: the canvas keeps its size, and
+// the next F11 asks again rather than undoing a full screen that never came.
+test('a refused full screen leaves the canvas as it was and the next F11 asks again', async () => {
+    const context = await browser.newContext();
+    try {
+        await context.route('**/framed.html', (route) => route.fulfill({
+            contentType: 'text/html',
+            body: `<iframe src="${server.address}" allow="fullscreen 'none'" width="1100" height="900"></iframe>`,
+        }));
+        const page = await context.newPage({viewport: {width: 1200, height: 1000}});
+        const errors = [];
+        page.on('pageerror', (error) => errors.push(error.message));
+        await page.goto(`${server.address}framed.html`);
+        const frame = await (await page.waitForSelector('iframe')).contentFrame();
+        await frame.waitForFunction(() => document.getElementById('message').hidden, null, {timeout: 30000});
+        await frame.evaluate(() => {
+            window.refusals = 0;
+            document.addEventListener('fullscreenerror', () => ++window.refusals);
+        });
+        await frame.locator('#canvas').click();
+        const canvasBack = () => frame.waitForFunction(() => {
+            const canvas = document.getElementById('canvas');
+            return canvas.width === 1024 && canvas.height === 768 && canvas.style.width === '';
+        }, null, {timeout: 5000});
+        for (const refusal of [1, 2]) {
+            await type(page, 'F11');
+            await frame.waitForFunction((count) => window.refusals === count, refusal, {timeout: 5000});
+            await canvasBack();
+        }
+        assert.deepEqual(errors, []);
+    } finally {
+        await context.close();
+    }
+});
+
 // A tab has nothing to quit to: Q on the title page leaves the game running there, and the next key works.
 test('Q on the title page does nothing in the page', async () => {
     await withGame(async (page) => {
