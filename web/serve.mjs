@@ -125,12 +125,13 @@ async function send(request, response, file) {
         headers['Content-Length'] = file.stats.size;
     }
     response.writeHead(200, headers);
-    if (request.method === 'HEAD') {
+    if (request.method === 'HEAD' || file.stats.size === 0) {
         await file.handle.close();
         response.end();
         return;
     }
-    const stream = file.handle.createReadStream({start: 0});
+    // No more than the length announced, should the file grow while it is sent.
+    const stream = file.handle.createReadStream({start: 0, end: file.stats.size - 1});
     await (gzipped ? pipeline(stream, createGzip({level: 9}), response) : pipeline(stream, response));
 }
 

@@ -31,6 +31,7 @@ before(async () => {
     mkdirSync(site);
     writeFileSync(join(site, 'index.html'), PAGE);
     writeFileSync(join(site, 'zentho.js'), SCRIPT);
+    writeFileSync(join(site, 'empty.js'), '');
     writeFileSync(join(folder, 'outside.txt'), 'outside the site\n');
     mkdirSync(join(site, 'sub'));
     symlinkSync('../zentho.js', join(site, 'sub', 'inside.js'));
@@ -101,6 +102,7 @@ const SERVED = [
     {path: '/index.html', type: 'text/html; charset=utf-8', body: PAGE},
     {path: '/zentho.js', type: 'text/javascript; charset=utf-8', body: SCRIPT},
     {path: '/sub/inside.js', type: 'text/javascript; charset=utf-8', body: SCRIPT},
+    {path: '/empty.js', type: 'text/javascript; charset=utf-8', body: ''},
 ];
 
 for (const {path, type, body} of SERVED) {
