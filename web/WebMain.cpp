@@ -37,8 +37,8 @@ int main() {
     Replays::instance().recordInto(STATE_FOLDER);
     new GameStart;
     new ArcadeKeys;
-    // The browser runs the frames from here on; when Q on the title page ends the loop, the game manager
-    // stops itself and the page says so.
+    // The browser runs the frames from here on. Q on the title page does not quit in a page; should the loop
+    // end all the same, the game manager stops itself and the page says so.
     emscripten_run_script("Module.zenthoStarted();");
     zn::GameManager::instance().run();
     return 0;

@@ -125,5 +125,21 @@ async function start() {
     document.body.append(script);
 }
 
+// The game uses no Tab, so the page keeps it: the keyboard then reaches the replay links. While one of the
+// page's own elements (a replay link) has the focus, the keys that go down are its own too, so that Enter
+// downloads the replay; the game has them again once its canvas has the focus. Keys going up, Tab aside,
+// always reach the game, which would otherwise think them still held.
+function keepKeyFromGame(event) {
+    const focused = document.activeElement;
+    const pageHasFocus = focused && focused !== canvas && focused !== document.body;
+    if (event.key === 'Tab' || (event.type === 'keydown' && pageHasFocus)) {
+        event.stopImmediatePropagation();
+    }
+}
+
+// Listening on the window as the game does, in the same phase, and before it: the game's script is loaded
+// later.
+window.addEventListener('keydown', keepKeyFromGame, true);
+window.addEventListener('keyup', keepKeyFromGame, true);
 window.addEventListener('error', (event) => fail(`The game stopped with an error: ${event.message}.`));
 start();

@@ -79,6 +79,10 @@ void GameManager::stop() {
     InputManager::instance().stop();
 }
 
+bool GameManager::canQuit() const {
+    return platformInUse().canQuit();
+}
+
 void GameManager::run() {
     Platform& platform = platformInUse();
     if (platform.hostCallsFrames()) {

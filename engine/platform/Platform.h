@@ -58,6 +58,9 @@ public:
     /// Whether a window opened in full screen still is. A browser leaves full screen by itself, on its own
     /// key for that; elsewhere full screen lasts until the engine ends it.
     virtual bool keepsFullScreen() const { return true; }
+    /// Whether the program can end when the game asks: a page in a browser's tab has nothing to go back to,
+    /// and its tab would only stand on the last picture.
+    virtual bool canQuit() const { return true; }
 
     /// Loads the TrueType font that glyphs are drawn with, at `characterSize` pixels; false when it cannot
     /// be read.

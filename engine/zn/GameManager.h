@@ -42,6 +42,9 @@ public:
     void requestStop() { m_stopRequested = true; }
     /// Whether the loop has been asked to end.
     bool stopRequested() const { return m_stopRequested; }
+    /// Whether the program can end at the player's request, as a key that quits asks: false in a web page,
+    /// which has nothing to quit to. Closing the window or the end of a watched replay still ends the loop.
+    bool canQuit() const;
     /// The target length of one iteration, in milliseconds.
     int frameTime() const { return m_frameTime; }
     /// The number of iterations begun.

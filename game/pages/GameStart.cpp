@@ -175,7 +175,10 @@ void GameStart::handleTitleKey(zn::Key key) {
         }
         break;
     case zn::Key::Q:
-        zn::GameManager::instance().requestStop();
+        // In a web page there is nothing to quit to: the tab stays, so the title page does too.
+        if (zn::GameManager::instance().canQuit()) {
+            zn::GameManager::instance().requestStop();
+        }
         break;
     case zn::Key::H:
         showBestScores();

@@ -16,7 +16,8 @@ class Player;
 // The game's menus: the title page, the instructions, the creature-select page and a guide page per
 // creature, one page at a time in the middle of the screen, moved between with single key presses. It plays
 // the menu music and remembers the chosen creature; P on the title page starts play with it (building the
-// arena), or, with none chosen yet, puts up a notice that says how to choose one; Q there ends the program.
+// arena), or, with none chosen yet, puts up a notice that says how to choose one; Q there ends the program
+// where it can end (not in a web page: see zn::GameManager::canQuit).
 // H there opens the best-scores page, which draws itself over the screen (see BestScoresPage). Only one
 // exists at a time.
 class GameStart : public zn::ViewObject {

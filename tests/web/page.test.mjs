@@ -243,6 +243,117 @@ test('F11 and Alt+Enter fill the screen between bars and give the page back', as
     });
 });
 
+// The browser grants full screen only shortly after a key press: F11 takes it as it goes down, with no other
+// key needed, and does nothing else to the title page.
+test('F11 takes full screen at its press alone and leaves the title page as it was', async () => {
+    await withGame(async (page) => {
+        await keep(page, 'title');
+        await page.keyboard.down('F11');
+        await page.waitForFunction(() => document.fullscreenElement !== null, null, {timeout: 5000});
+        await page.keyboard.up('F11');
+        await type(page, 'F11');
+        await page.waitForFunction(
+            () => document.fullscreenElement === null && document.getElementById('canvas').width === 1024);
+        await page.waitForFunction(() => {
+            zenthoProbe.keep('back');
+            return zenthoProbe.worstCell('title', 'back', 48, [1, 22]).pixels <= 24;
+        }, null, {timeout: 5000});
+    });
+});
+
+// A page in a frame that may not take full screen has every request refused: the canvas keeps its size, and
+// the next F11 asks again rather than undoing a full screen that never came.
+test('a refused full screen leaves the canvas as it was and the next F11 asks again', async () => {
+    const context = await browser.newContext();
+    try {
+        await context.route('**/framed.html', (route) => route.fulfill({
+            contentType: 'text/html',
+            body: `<iframe src="${server.address}" allow="fullscreen 'none'" width="1100" height="900"></iframe>`,
+        }));
+        const page = await context.newPage({viewport: {width: 1200, height: 1000}});
+        const errors = [];
+        page.on('pageerror', (error) => errors.push(error.message));
+        await page.goto(`${server.address}framed.html`);
+        const frame = await (await page.waitForSelector('iframe')).contentFrame();
+        await frame.waitForFunction(() => document.getElementById('message').hidden, null, {timeout: 30000});
+        await frame.evaluate(() => {
+            window.refusals = 0;
+            document.addEventListener('fullscreenerror', () => ++window.refusals);
+        });
+        await frame.locator('#canvas').click();
+        const canvasBack = () => frame.waitForFunction(() => {
+            const canvas = document.getElementById('canvas');
+            return canvas.width === 1024 && canvas.height === 768 && canvas.style.width === '';
+        }, null, {timeout: 5000});
+        for (const refusal of [1, 2]) {
+            await type(page, 'F11');
+            await frame.waitForFunction((count) => window.refusals === count, refusal, {timeout: 5000});
+            await canvasBack();
+        }
+        assert.deepEqual(errors, []);
+    } finally {
+        await context.close();
+    }
+});
+
+// A tab has nothing to quit to: Q on the title page leaves the game running there, and the next key works.
+test('Q on the title page does nothing in the page', async () => {
+    await withGame(async (page) => {
+        await keep(page, 'title');
+        await type(page, 'q', 'i');
+        await keep(page, 'instructions');
+        assert.ok(await page.locator('#message').isHidden(), await page.locator('#message').textContent());
+        assert.ok((await differing(page, 'title', 'instructions')) > 1000, 'I after Q did not open the instructions');
+    });
+});
+
+// The game uses no Tab, so Tab takes the keyboard from the game to the replay links, where Enter downloads
+// the replay and the keys going down stay the page's; the game has them again once its canvas has the focus.
+test('Tab reaches a replay link from the game, and Enter downloads it', async () => {
+    await withGame(async (page) => {
+        const name = '2027-01-02-030405-sparkit.replay';
+        await page.evaluate((name) => {
+            if (!Module.FS.analyzePath('/zentho-state/replays').exists) {
+                Module.FS.mkdir('/zentho-state/replays');
+            }
+            Module.FS.writeFile(`/zentho-state/replays/${name}`, 'a kept replay\n');
+            Module.zenthoSaveState();
+        }, name);
+        await page.locator('#replays a.replay').first().waitFor();
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas');
+        await keep(page, 'title');
+        await type(page, 'Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), name);
+        const [download] = await Promise.all([page.waitForEvent('download'), type(page, 'Enter')]);
+        assert.equal(download.suggestedFilename(), name);
+        await type(page, 'i');
+        await keep(page, 'on the link');
+        const worst = await page.evaluate(() => zenthoProbe.worstCell('title', 'on the link', 48, [1, 22]));
+        assert.ok(worst.pixels <= 24, 'a key pressed on the link reached the game');
+        await page.locator('#canvas').focus();
+        await type(page, 'i');
+        await keep(page, 'instructions');
+        assert.ok((await differing(page, 'title', 'instructions')) > 1000, 'the game lost its keys');
+    });
+});
+
+test('the key strip names every key of the game, and the replays note says what a browser player can do',
+     async () => {
+         await withGame(async (page) => {
+             const keys = await page.locator('#keys kbd').allTextContents();
+             const everyKey = ['C', '1', '2', '3', 'F1', 'F2', 'F3', 'I', 'H', 'P', 'B', 'W', 'A', 'S', 'D',
+                               'Shift', 'Q', 'E', 'Esc', 'R', 'M', 'F11', 'Alt', 'Enter', 'Tab'];
+             assert.deepEqual(everyKey.filter((key) => !keys.includes(key)), []);
+             const strip = (await page.locator('#keys').textContent()).replace(/\s+/g, ' ');
+             assert.match(strip, /while paused, Q gives the game up/);
+             assert.doesNotMatch(strip, /quit/i);
+             const note = (await page.locator('#replays-note').textContent()).replace(/\s+/g, ' ');
+             assert.match(note, /its link below downloads it/);
+             assert.match(note, /desktop program checks a downloaded replay, or plays it back/);
+             assert.doesNotMatch(note, /--verify|--replay/);
+         });
+     });
+
 // The page's Web Audio (the engine's library_zentho.js keeps its clips in ZnAudio): the eight effects and the
 // two tracks decode, the title page's music plays, M silences everything through the one output gain, and
 // play has its own music and its effects.

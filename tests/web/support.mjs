@@ -30,7 +30,7 @@ export function verifyOnDesktop(file) {
     });
 }
 
-// Serves the folder on 127.0.0.1 at a free port; resolves to {address, stop()}.
+// Serves the folder on 127.0.0.1 at a free port; resolves to {address, pid, stop()}, pid the server's process.
 export function serve(folder) {
     const server = spawn('node', [new URL('../../web/serve.mjs', import.meta.url).pathname, folder, '0'], {
         stdio: ['ignore', 'pipe', 'inherit'],
@@ -43,6 +43,7 @@ export function serve(folder) {
             if (match) {
                 resolved({
                     address: match[1],
+                    pid: server.pid,
                     stop: () => new Promise((stopped) => {
                         server.once('exit', stopped);
                         server.kill();

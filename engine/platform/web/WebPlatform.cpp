@@ -131,6 +131,10 @@ EM_BOOL onFullScreenChange(int, const EmscriptenFullscreenChangeEvent* event, vo
     return EM_FALSE;
 }
 
+void onFullScreenRefused(void* userData) {
+    platformOf(userData).noteFullScreen(false);
+}
+
 // Hands the browser's events to the platform, or with null, stops handing them.
 void listen(WebPlatform* platform) {
     const char* const window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
@@ -166,13 +170,8 @@ bool WebPlatform::openWindow(const WindowSettings& settings) {
         PixelRect{0.0f, 0.0f, static_cast<float>(settings.width), static_cast<float>(settings.height)});
     m_keyRepeat = settings.keyRepeat;
     if (settings.fullScreen && !m_fullScreen) {
-        // The browser grants full screen only while it handles a key or a click: the request waits for the
-        // next one, normally the release of the key that asked.
-        EmscriptenFullscreenStrategy strategy{};
-        strategy.scaleMode = EMSCRIPTEN_FULLSCREEN_SCALE_STRETCH;
-        strategy.canvasResolutionScaleMode = EMSCRIPTEN_FULLSCREEN_CANVAS_SCALE_STDDEF;
-        strategy.filteringMode = EMSCRIPTEN_FULLSCREEN_FILTERING_DEFAULT;
-        emscripten_request_fullscreen_strategy(CANVAS, EM_TRUE, &strategy);
+        // Asked for in the frame of the key or click that wants it, while the browser still grants it.
+        zn_page_request_full_screen(CANVAS, onFullScreenRefused, this);
     } else if (!settings.fullScreen) {
         if (m_fullScreen) {
             emscripten_exit_fullscreen();

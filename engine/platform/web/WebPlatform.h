@@ -16,10 +16,11 @@ namespace zn {
 /// page looks like the window; keys, pointer and focus come from the browser's events; sounds and music
 /// play through Web Audio. The browser calls each frame, so the platform never waits.
 ///
-/// Full screen is the browser's, asked for on the next key or click (browsers grant it only then); the
-/// picture is then scaled up between black bars as on the desktop. The font is read as a glyph atlas
-/// file named as the font with the extension ".glyphs" ("zn-font.glyphs" for "zn-font.ttf"). A music
-/// track is played from a compressed file of the same name with the extension ".opus" when there is one.
+/// Full screen is the browser's, asked for in the frame that handles the key or click wanting it (browsers
+/// grant it only shortly after one); the picture is then scaled up between black bars as on the desktop. The
+/// font is read as a glyph atlas file named as the font with the extension ".glyphs" ("zn-font.glyphs" for
+/// "zn-font.ttf"). A music track is played from a compressed file of the same name with the extension ".opus"
+/// when there is one.
 class WebPlatform : public Platform {
 public:
     WebPlatform();
@@ -72,6 +73,8 @@ public:
     /// back the picture's size.
     void noteFullScreen(bool on);
     bool keepsFullScreen() const override { return m_fullScreen; }
+    /// A page cannot close its own tab, and ending the game would leave it standing on the last picture.
+    bool canQuit() const override { return false; }
 
 private:
     static void onRefresh(void* platform);

@@ -10,6 +10,31 @@ mergeInto(LibraryManager.library, {
         return document.hasFocus() ? 1 : 0;
     },
 
+    // Asks the browser for full screen for the canvas now, stretched over the screen with a drawing size of
+    // the screen's pixels. The browser grants it for a short while after the person on the page pressed a
+    // key or clicked, which the frame that handles the key falls within; Emscripten's own request would wait
+    // for the next key instead. A refusal gives the canvas back its size and calls refused(userData).
+    // The restoring of the canvas's size when full screen ends reads currentFullscreenStrategy.
+    zn_page_request_full_screen__deps: ['JSEvents_resizeCanvasForFullscreen', '$currentFullscreenStrategy'],
+    zn_page_request_full_screen: function(canvasSelector, refused, userData) {
+        var canvas = document.querySelector(UTF8ToString(canvasSelector));
+        var strategy = {
+            scaleMode: {{{ cDefine('EMSCRIPTEN_FULLSCREEN_SCALE_STRETCH') }}},
+            canvasResolutionScaleMode: {{{ cDefine('EMSCRIPTEN_FULLSCREEN_CANVAS_SCALE_STDDEF') }}},
+            filteringMode: {{{ cDefine('EMSCRIPTEN_FULLSCREEN_FILTERING_DEFAULT') }}},
+        };
+        var restore = _JSEvents_resizeCanvasForFullscreen(canvas, strategy);
+        var refuse = function() {
+            restore();
+            {{{ makeDynCall('vi', 'refused') }}}(userData);
+        };
+        if (!canvas.requestFullscreen) {
+            refuse();
+            return;
+        }
+        canvas.requestFullscreen().catch(refuse);
+    },
+
     // Every clip decoded from a file, by the number the module holds; one audio context for all of them.
     $ZnAudio: {
         context: null,
