@@ -2,6 +2,7 @@
 
 #include "BestScoreNotice.h"
 #include "GameStart.h"
+#include "WatchersKeys.h"
 #include "creatures/Attack.h"
 #include "creatures/Player.h"
 #include "replays/Replays.h"
@@ -41,6 +42,7 @@ std::string characterOf(const std::string& creature) {
 
 GameOver::GameOver() {
     setSprite("gameover");
+    offerWatchersKeys(this);
     setType("GameOver");
     setLocation(zn::ViewLocation::CENTER_CENTER);
     subscribe(zn::KEYBOARD_EVENT);
