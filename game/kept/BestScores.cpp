@@ -1,9 +1,11 @@
 #include "BestScores.h"
 
+#include "resources/Roster.h"
+
 #include <algorithm>
 #include <cctype>
 
-const std::vector<std::string> BestScores::CREATURES = {"Sparkit", "Dashel", "Molden"};
+const std::vector<std::string> BestScores::CREATURES = rosterNames();
 
 namespace {
 

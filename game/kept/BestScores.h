@@ -23,7 +23,7 @@ struct BestScore {
 class BestScores {
 public:
     static const int TABLE_SIZE = 5;
-    // The creatures that have tables, in the order they are shown.
+    // The creatures that have tables, by name, in the roster's order (resources/Roster.h).
     static const std::vector<std::string> CREATURES;
 
     // The highest score a table keeps.

@@ -11,7 +11,7 @@ public:
     BestScoreNotice(const std::string& creature, int place);
 };
 
-// Records the final score of the creature (its name, "Sparkit", "Dashel" or "Molden") in the kept best
+// Records the final score of the creature (its name in the roster, as "Sparkit") in the kept best
 // scores, dated today, and puts the notice up when it takes a place. Nothing happens while no state folder
 // is kept, or without a creature.
 void recordFinalScore(const std::string& creature, int score);

@@ -2,9 +2,11 @@
 
 #include "BestScoreNotice.h"
 #include "GameStart.h"
+#include "WatchersKeys.h"
 #include "creatures/Attack.h"
 #include "creatures/Player.h"
 #include "replays/Replays.h"
+#include "resources/Roster.h"
 #include "resources/SoundEffects.h"
 
 #include <zn/EventKeyboard.h>
@@ -12,8 +14,6 @@
 #include <zn/EventView.h>
 #include <zn/GameManager.h>
 #include <zn/WorldManager.h>
-
-#include <cctype>
 
 namespace {
 
@@ -32,19 +32,17 @@ bool isSwept(const zn::Object* object) {
     return false;
 }
 
-// The label the title page chooses a creature by: its name in lower case.
+// The label the title page chooses the creature of this name by.
 std::string characterOf(const std::string& creature) {
-    std::string character = creature;
-    for (char& c : character) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return character;
+    const int index = rosterIndexOfName(creature);
+    return index < 0 ? "" : ROSTER[index].label;
 }
 
 } // namespace
 
 GameOver::GameOver() {
     setSprite("gameover");
+    offerWatchersKeys(this);
     setType("GameOver");
     setLocation(zn::ViewLocation::CENTER_CENTER);
     subscribe(zn::KEYBOARD_EVENT);

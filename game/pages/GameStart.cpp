@@ -7,15 +7,15 @@
 #include "arena/Spawner.h"
 #include "arena/Wall.h"
 #include "creatures/Attack.h"
-#include "creatures/Dashel.h"
-#include "creatures/Molden.h"
-#include "creatures/Sparkit.h"
+#include "creatures/NewCreature.h"
+#include "creatures/Player.h"
 #include "hud/CooldownDisplay.h"
 #include "hud/HealthDisplay.h"
 #include "hud/Points.h"
 #include "replays/CalendarSecond.h"
 #include "replays/GameRandom.h"
 #include "replays/Replays.h"
+#include "resources/Roster.h"
 
 #include <zn/EventKeyboard.h>
 #include <zn/GameManager.h>
@@ -24,18 +24,22 @@
 
 namespace {
 
+// Each creature's guide page has its state, in the roster's order.
+static_assert(GameStart::BEST_SCORES - GameStart::GUIDE_SPARKIT == ROSTER_SIZE,
+              "every creature of the roster has the state of its guide page");
+
+GameStart::State guideStateOf(int rosterIndex) {
+    return static_cast<GameStart::State>(GameStart::GUIDE_SPARKIT + rosterIndex);
+}
+
+bool isGuideState(GameStart::State state) {
+    return state >= GameStart::GUIDE_SPARKIT && state < guideStateOf(ROSTER_SIZE);
+}
+
 // The label of the select page that marks the chosen creature.
 std::string selectPageFor(const std::string& character) {
-    if (character == "sparkit") {
-        return "charselect1";
-    }
-    if (character == "dashel") {
-        return "charselect2";
-    }
-    if (character == "molden") {
-        return "charselect3";
-    }
-    return "charselect0";
+    const int index = rosterIndexOfLabel(character);
+    return index < 0 ? "charselect0" : ROSTER[index].selectPage;
 }
 
 // The next value of the game's generator, modulo n.
@@ -128,6 +132,12 @@ void GameStart::handleKeyboard(const zn::EventKeyboard* keyboard) {
         return;
     }
     const zn::Key key = keyboard->getKey();
+    if (isGuideState(m_state)) {
+        if (key == zn::Key::B) {
+            showSelectPage();
+        }
+        return;
+    }
     switch (m_state) {
     case TITLE:
         handleTitleKey(key);
@@ -140,18 +150,13 @@ void GameStart::handleKeyboard(const zn::EventKeyboard* keyboard) {
     case SELECT:
         handleSelectKey(key);
         break;
-    case GUIDE_SPARKIT:
-    case GUIDE_DASHEL:
-    case GUIDE_MOLDEN:
-        if (key == zn::Key::B) {
-            showSelectPage();
-        }
-        break;
     case BEST_SCORES:
         // The best-scores page takes itself away on the same key.
         if (key == zn::Key::B) {
             show("gamestart", TITLE);
         }
+        break;
+    default:
         break;
     }
 }
@@ -189,30 +194,19 @@ void GameStart::handleTitleKey(zn::Key key) {
 }
 
 void GameStart::handleSelectKey(zn::Key key) {
-    switch (key) {
-    case zn::Key::F1:
-        show("sparkitguide", GUIDE_SPARKIT);
-        break;
-    case zn::Key::F2:
-        show("dashelguide", GUIDE_DASHEL);
-        break;
-    case zn::Key::F3:
-        show("moldenguide", GUIDE_MOLDEN);
-        break;
-    case zn::Key::B:
+    if (key == zn::Key::B) {
         show("gamestart", TITLE);
-        break;
-    case zn::Key::NUM_1:
-        chooseCharacter("sparkit");
-        break;
-    case zn::Key::NUM_2:
-        chooseCharacter("dashel");
-        break;
-    case zn::Key::NUM_3:
-        chooseCharacter("molden");
-        break;
-    default:
-        break;
+        return;
+    }
+    for (int index = 0; index < ROSTER_SIZE; ++index) {
+        if (key == ROSTER[index].guideKey) {
+            show(ROSTER[index].guidePage, guideStateOf(index));
+            return;
+        }
+        if (key == ROSTER[index].choiceKey) {
+            chooseCharacter(ROSTER[index].label);
+            return;
+        }
     }
 }
 
@@ -270,7 +264,7 @@ void GameStart::beginGame(bool earlierAttackFlies) {
     zn::WorldManager& world = zn::WorldManager::instance();
     // The health display exists before the creature, which announces its starting health when made.
     new HealthDisplay;
-    Player* creature = createCreature();
+    Player* creature = newCreature(m_character);
     if (creature == nullptr) {
         return;
     }
@@ -290,17 +284,4 @@ void GameStart::beginGame(bool earlierAttackFlies) {
     for (const char* side : {"top", "bottom", "left", "right"}) {
         new Wall(side);
     }
-}
-
-Player* GameStart::createCreature() const {
-    if (m_character == "sparkit") {
-        return new Sparkit;
-    }
-    if (m_character == "dashel") {
-        return new Dashel;
-    }
-    if (m_character == "molden") {
-        return new Molden;
-    }
-    return nullptr;
 }

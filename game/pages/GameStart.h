@@ -11,7 +11,6 @@ class Music;
 } // namespace zn
 
 class ChooseCreatureNotice;
-class Player;
 
 // The game's menus: the title page, the instructions, the creature-select page and a guide page per
 // creature, one page at a time in the middle of the screen, moved between with single key presses. It plays
@@ -22,7 +21,7 @@ class Player;
 // exists at a time.
 class GameStart : public zn::ViewObject {
 public:
-    // The pages.
+    // The pages: a guide page for each creature of the roster, in its order.
     enum State : int {
         TITLE,
         INSTRUCTIONS,
@@ -45,16 +44,17 @@ public:
     // Builds the field for the chosen creature: the displays, the creature, the spawners, the obstacles and
     // the walls; the view follows the creature and the title object leaves the world.
     void startGame();
-    // Chooses the creature ("sparkit", "dashel" or "molden") and starts play with it at once, as choosing it
-    // on the select page and pressing P does, on a field from which the game before was swept whole.
+    // Chooses the creature (its label in the roster, resources/Roster.h) and starts play with it at once, as
+    // choosing it on the select page and pressing P does, on a field from which the game before was swept
+    // whole.
     void playWith(const std::string& character);
 
-    // Chooses the creature ("sparkit", "dashel" or "molden") and shows the title page, as the select page's
+    // Chooses the creature (its label in the roster) and shows the title page, as the select page's
     // number keys do.
     void chooseCharacter(const std::string& character);
 
     State getState() const { return m_state; }
-    // The chosen creature's label, "sparkit", "dashel" or "molden"; empty until one is chosen.
+    // The chosen creature's label in the roster; empty until one is chosen.
     const std::string& getCharacter() const { return m_character; }
 
 private:
@@ -72,8 +72,6 @@ private:
     // Builds the field as startGame() says; whether an attack of an earlier game still flies into it, which
     // its replay must then begin with.
     void beginGame(bool earlierAttackFlies);
-    // The chosen creature, or null when none is chosen.
-    Player* createCreature() const;
 
     zn::Music* m_music;
     State m_state = TITLE;

@@ -1,11 +1,11 @@
 #include "ReplayMark.h"
 
 #include "replays/ReplayFile.h"
+#include "resources/Roster.h"
 
 #include <zn/EventStep.h>
 
 #include <algorithm>
-#include <cctype>
 #include <regex>
 
 namespace {
@@ -14,13 +14,10 @@ namespace {
 // clear of the mute mark at the right of the row.
 const std::size_t LONGEST_DATE_SHOWN = 20;
 
-// The creature's label with its first letter in capitals: "Sparkit".
+// The name of the creature of the roster's label: "Sparkit".
 std::string nameOf(const std::string& creature) {
-    std::string name = creature;
-    if (!name.empty()) {
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    }
-    return name;
+    const int index = rosterIndexOfLabel(creature);
+    return index < 0 ? creature : ROSTER[index].name;
 }
 
 // The date as a person reads it: "2026-12-15T22:55:16Z" becomes "2026-12-15 22:55 UTC".

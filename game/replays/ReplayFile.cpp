@@ -1,6 +1,7 @@
 #include "ReplayFile.h"
 
 #include "kept/StateFile.h"
+#include "resources/Roster.h"
 
 #include <zn/LineWords.h>
 
@@ -46,7 +47,7 @@ bool isRecord(const zn::LineWords& words, const char* keyword, int values) {
 // Reads a header line of the keyword and one word that `valid` accepts into `field`; `form` shows the line
 // as it should be.
 int readWord(int number, const zn::LineWords& words, const char* keyword, bool (*valid)(const std::string&),
-             const char* form, std::string* field, ReplayFault* fault) {
+             const std::string& form, std::string* field, ReplayFault* fault) {
     if (!isRecord(words, keyword, 1) || !valid(words.at(1))) {
         return fail(fault, number, "line " + std::to_string(number) + " is not \"" + form + "\"");
     }
@@ -66,7 +67,7 @@ bool readStep(const zn::LineWords& words, int index, std::int64_t lowest, std::i
 } // namespace
 
 bool ReplayFile::isCreature(const std::string& name) {
-    return name == "sparkit" || name == "dashel" || name == "molden";
+    return rosterIndexOfLabel(name) >= 0;
 }
 
 std::string ReplayFile::toText() const {
@@ -155,14 +156,14 @@ int ReplayFile::parseHeaderLine(int number, const std::string& line, ReplayFault
     case 2:
         return readWord(number, words, "program", isPlainWord, "program VERSION", &program, fault);
     case 3:
-        return readWord(number, words, "creature", isCreature, "creature sparkit|dashel|molden", &creature,
+        return readWord(number, words, "creature", isCreature, "creature " + rosterLabels("|"), &creature,
                         fault);
     case 4:
         return readWord(number, words, "date", isPlainWord, "date DATE", &date, fault);
     case 5:
         if (!isRecord(words, "origin", 2) || !readStep(words, 1, 0, zn::TAPE_LAST_STEP, &originStep) ||
             !isCreature(words.at(2))) {
-            return fail(fault, number, "line 5 is not \"origin STEP sparkit|dashel|molden\"");
+            return fail(fault, number, "line 5 is not \"origin STEP " + rosterLabels("|") + "\"");
         }
         originCreature = words.at(2);
         return 0;

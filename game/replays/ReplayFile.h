@@ -32,7 +32,7 @@ class ReplayFile {
 public:
     // The version of the program that recorded the game.
     std::string program;
-    // The creature played: "sparkit", "dashel" or "molden".
+    // The creature played: its label in the roster (resources/Roster.h), as "sparkit".
     std::string creature;
     // When the game began, in UTC: "2025-06-01T12:34:56Z".
     std::string date;
@@ -65,7 +65,7 @@ public:
     // whole) when its text would break one of the reader's limits.
     int checkReadable(ReplayFault* fault) const;
 
-    // Whether the name is one of the three creatures'.
+    // Whether the name is the label of a creature of the roster.
     static bool isCreature(const std::string& name);
 
 private:

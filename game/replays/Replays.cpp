@@ -1,6 +1,7 @@
 #include "Replays.h"
 
 #include "ReplayFile.h"
+#include "resources/Roster.h"
 
 #include <zn/GameManager.h>
 #include <zn/LogManager.h>
@@ -48,9 +49,11 @@ struct DatedName {
 };
 
 // Reads a name that the game gives its replays: "20250601-123456-sparkit.replay", with "-2" up to
-// "-100" before the extension for later games of the same second.
+// "-100" before the extension for later games of the same second. The roster's labels are plain lower-case
+// words, which stand for themselves in the pattern.
 bool readDatedName(const std::string& name, DatedName* dated) {
-    static const std::regex pattern(R"((\d{8}-\d{6})-(sparkit|dashel|molden)(-([1-9]\d{0,2}))?\.replay)");
+    static const std::regex pattern(R"((\d{8}-\d{6})-()" + rosterLabels("|") +
+                                    R"()(-([1-9]\d{0,2}))?\.replay)");
     std::smatch parts;
     if (!std::regex_match(name, parts, pattern)) {
         return false;

@@ -6,13 +6,19 @@
 #include "ReplayCheck.h"
 #include "StagedProgram.h"
 #include "XInput.h"
+#include "pages/WatchersKeys.h"
 #include "replays/ReplayFile.h"
+
+#include <zn/Sprite.h>
+#include <zn/SpriteFile.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +31,27 @@ std::chrono::milliseconds showingTime(const ReplayFile& replay) {
 }
 
 const std::string CORPUS = std::string(ZENTHO_SOURCE_DIR) + "/tests/replays/";
+
+// The cells of the game-over page's line that names the player's keys, as a watched replay's page shows it:
+// naming the watcher's keys, centred between the line's borders.
+std::vector<ExpectedCell> watchersKeysLine() {
+    const std::string path = (std::filesystem::path(ZENTHO_RUN_DIR) / "sprites" / page::GAME_OVER).string();
+    const std::unique_ptr<zn::Sprite> sprite(zn::readSpriteFile(path, "gameover"));
+    if (sprite == nullptr || sprite->getFrameCount() == 0) {
+        ADD_FAILURE() << path << " cannot be read";
+        return {};
+    }
+    const zn::Frame& frame = sprite->getFrame(0);
+    const std::size_t width = static_cast<std::size_t>(frame.getWidth());
+    const std::size_t row = frame.getText().find("P: back to the title page") / width;
+    const std::string keys = WATCHERS_KEYS;
+    const std::size_t left = (width - 2 - keys.size()) / 2;
+    const std::string line =
+        "|" + std::string(left, ' ') + keys + std::string(width - 2 - left - keys.size(), ' ') + "|";
+    const float y =
+        place::CENTRE.getY() - static_cast<float>(frame.getHeight()) * 0.5f + static_cast<float>(row);
+    return cellsOfText(line, sprite->getColor(), zn::Vector(place::CENTRE.getX(), y));
+}
 
 } // namespace
 
@@ -70,7 +97,8 @@ TEST_F(RecordingProgram, AGamePlayedIsWrittenAsAReplayThatComesOutTheSameWhenChe
     EXPECT_TRUE(eventually([&] {
         return showsNumber(picture(), "Points", zn::Color::YELLOW, place::TOP_RIGHT);
     })) << "no play shown";
-    EXPECT_TRUE(eventuallyShows(page::GAME_OVER, showingTime(replay)));
+    EXPECT_TRUE(eventuallyShowsWith(page::GAME_OVER, watchersKeysLine(), showingTime(replay)))
+        << "the game-over page does not name the watcher's keys";
     EXPECT_TRUE(
         showsText(picture(), "Points", std::to_string(replay.score), zn::Color::YELLOW, place::TOP_CENTRE));
     EXPECT_EQ(program.exitStatus(std::chrono::seconds(30)), 0) << "the program does not end after the replay";
@@ -92,7 +120,8 @@ TEST_F(PlayedProgram, AReplayBeingWatchedIsMarkedWithHowFarItHasGot) {
     })) << "no mark during play";
     EXPECT_TRUE(eventually([&] { return showsMark(picture(), "100%"); }, std::chrono::minutes(1)))
         << "no mark of the whole game";
-    EXPECT_TRUE(eventuallyShows(page::GAME_OVER));
+    EXPECT_TRUE(eventuallyShowsWith(page::GAME_OVER, watchersKeysLine()))
+        << "the game-over page does not name the watcher's keys";
     EXPECT_EQ(program.exitStatus(std::chrono::seconds(30)), 0);
 }
 

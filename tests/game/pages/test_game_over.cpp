@@ -5,14 +5,19 @@
 #include "enemies/Snareball.h"
 #include "pages/GameOver.h"
 #include "pages/GameStart.h"
+#include "pages/WatchersKeys.h"
 
 #include <zn/EventCollision.h>
 #include <zn/GameManager.h>
 #include <zn/ResourceManager.h>
+#include <zn/Sprite.h>
+#include <zn/TapeDeck.h>
 #include <zn/ViewObject.h>
 #include <zn/WorldManager.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -164,6 +169,63 @@ TEST_F(GameOverTest, EndingTheProgramOnTheGameOverScreenLeavesNothingBehind) {
     zn::GameManager::instance().stop();
     EXPECT_EQ(zn::WorldManager::instance().objects().size(), 0);
     EXPECT_FALSE(zn::ResourceManager::instance().getMusic("menu")->isPlaying());
+}
+
+// The rows of the frame.
+std::vector<std::string> rowsOf(const zn::Frame& frame) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < frame.getHeight(); ++row) {
+        rows.push_back(frame.getText().substr(static_cast<std::size_t>(row * frame.getWidth()),
+                                              static_cast<std::size_t>(frame.getWidth())));
+    }
+    return rows;
+}
+
+// While a replay plays back, the keys the page names are the watcher's; the rest of the page is as played.
+TEST_F(GameOverTest, AWatchedGamesPageNamesTheWatchersKeysInPlaceOfThePlayers) {
+    startPlay();
+    zn::TapeDeck::instance().play(zn::InputTape(), 1000000);
+    killCreature();
+    frame();
+    const zn::Sprite* watched = theOnly("GameOver")->getAnimation().getSprite();
+    const zn::Sprite* played = zn::ResourceManager::instance().getSprite("gameover");
+    zn::TapeDeck::instance().stop();
+    ASSERT_NE(watched, nullptr);
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(watched->getColor(), played->getColor());
+    ASSERT_EQ(watched->getFrameCount(), played->getFrameCount());
+    for (int index = 0; index < played->getFrameCount(); ++index) {
+        const std::vector<std::string> shown = rowsOf(watched->getFrame(index));
+        const std::vector<std::string> asPlayed = rowsOf(played->getFrame(index));
+        ASSERT_EQ(shown.size(), asPlayed.size());
+        int keyRows = 0;
+        for (std::size_t row = 0; row < asPlayed.size(); ++row) {
+            if (asPlayed[row].find("P: back to the title page") == std::string::npos) {
+                EXPECT_EQ(shown[row], asPlayed[row]) << "row " << row;
+                continue;
+            }
+            ++keyRows;
+            const std::string inside = shown[row].substr(1, shown[row].size() - 2);
+            EXPECT_EQ(shown[row].size(), asPlayed[row].size());
+            EXPECT_EQ(shown[row].front(), asPlayed[row].front());
+            EXPECT_EQ(shown[row].back(), asPlayed[row].back());
+            const std::size_t at = inside.find(WATCHERS_KEYS);
+            ASSERT_NE(at, std::string::npos) << shown[row];
+            EXPECT_LE(inside.size() - at - std::string(WATCHERS_KEYS).size() - at, 1u) << "not centred";
+            EXPECT_EQ(inside.find("P:"), std::string::npos);
+            EXPECT_EQ(inside.find("R:"), std::string::npos);
+        }
+        EXPECT_EQ(keyRows, 1);
+    }
+    EXPECT_NE(std::string(WATCHERS_KEYS).find("Esc"), std::string::npos);
+}
+
+TEST_F(GameOverTest, APlayedGamesPageIsItsOwnPicture) {
+    startPlay();
+    killCreature();
+    frame();
+    EXPECT_EQ(theOnly("GameOver")->getAnimation().getSprite(),
+              zn::ResourceManager::instance().getSprite("gameover"));
 }
 
 } // namespace

@@ -8,8 +8,13 @@
 #include <zn/EventStep.h>
 #include <zn/GameManager.h>
 #include <zn/ResourceManager.h>
+#include <zn/Sprite.h>
 #include <zn/ViewObject.h>
 #include <zn/WorldManager.h>
+
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -203,6 +208,69 @@ TEST_F(GameFixture, TwoPressesOfPInOneFrameStartOneGame) {
     EXPECT_EQ(objectsOfType("Wall").size(), 4u);
     EXPECT_EQ(objectsOfType("Spawner").size(), 8u);
     EXPECT_EQ(objectsOfType("Points").size(), 1u);
+}
+
+// The rows of the page the title page shows now, as its sprite's first frame draws them.
+std::vector<std::string> rowsOfPage(const GameStart* menu) {
+    const zn::Sprite* sprite = menu->getAnimation().getSprite();
+    std::vector<std::string> rows;
+    if (sprite == nullptr || sprite->getFrameCount() == 0) {
+        return rows;
+    }
+    const zn::Frame& frame = sprite->getFrame(0);
+    for (int row = 0; row < frame.getHeight(); ++row) {
+        rows.push_back(frame.getText().substr(static_cast<std::size_t>(row * frame.getWidth()),
+                                              static_cast<std::size_t>(frame.getWidth())));
+    }
+    return rows;
+}
+
+// The columns of the row, between its borders, at which a text begins after two blanks or a border.
+std::vector<int> textColumns(const std::string& row) {
+    std::vector<int> columns;
+    for (int column = 1; column + 1 < static_cast<int>(row.size()); ++column) {
+        const std::size_t at = static_cast<std::size_t>(column);
+        if (row[at] != ' ' && row[at - 1] == ' ' &&
+            (column == 1 || row[at - 2] == ' ' || row[at - 2] == '|')) {
+            columns.push_back(column);
+        }
+    }
+    return columns;
+}
+
+// The page's lines stand in the columns that its labelled lines (MOVE, DODGE, ... KEYS) set, down to the
+// centred line that closes it, and the keys tell how to give a game up.
+TEST_F(GameFixture, TheInstructionsStandInColumnsAndTellEveryKey) {
+    GameStart* menu = new GameStart;
+    frame({Key::I});
+    const std::vector<std::string> rows = rowsOfPage(menu);
+    ASSERT_EQ(rows.size(), 24u);
+    const auto labelled = [](const std::string& row) {
+        return row.substr(1, 10).find_first_not_of(' ') != std::string::npos;
+    };
+    std::set<int> stops;
+    for (std::size_t row = 1; row + 1 < rows.size(); ++row) {
+        if (labelled(rows[row])) {
+            const std::vector<int> columns = textColumns(rows[row]);
+            stops.insert(columns.begin(), columns.end());
+        }
+    }
+    // The last line inside the border is the centred one that says how to leave.
+    for (std::size_t row = 1; row + 2 < rows.size(); ++row) {
+        if (labelled(rows[row])) {
+            continue;
+        }
+        for (int column : textColumns(rows[row])) {
+            EXPECT_EQ(stops.count(column), 1u)
+                << "row " << row << " is out of the columns at " << column << ":\n"
+                << rows[row];
+        }
+    }
+    bool toldHowToGiveUp = false;
+    for (const std::string& row : rows) {
+        toldHowToGiveUp = toldHowToGiveUp || row.find("Q (paused): give up the game") != std::string::npos;
+    }
+    EXPECT_TRUE(toldHowToGiveUp);
 }
 
 } // namespace
