@@ -77,8 +77,8 @@ TEST(CheckingAReplay, TellsAGameWithOneEventChangedFromTheRecordedOne) {
     dir.writeFile("changed.replay", withoutTheStartingPress(replay.toText()));
     const ReplayCheck check = checkReplay("changed.replay");
     EXPECT_EQ(check.status, 1) << check.errors;
-    EXPECT_EQ(check.output, "no game over within the file's " + std::to_string(replay.steps) +
-                                " steps, where it ends with score " + std::to_string(replay.score) + "\n");
+    EXPECT_EQ(check.output, "no game starts in step " + std::to_string(replay.startStep) +
+                                ", where the file's game starts\n");
 }
 
 TEST(CheckingAReplay, NamesTheFileAndTheLineOfADamagedOne) {
