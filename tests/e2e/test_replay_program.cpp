@@ -6,6 +6,7 @@
 #include "ReplayCheck.h"
 #include "StagedProgram.h"
 #include "XInput.h"
+#include "kept/BestScores.h"
 #include "replays/ReplayFile.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,9 @@ std::chrono::milliseconds showingTime(const ReplayFile& replay) {
 }
 
 const std::string CORPUS = std::string(ZENTHO_SOURCE_DIR) + "/tests/replays/";
+
+// Where the game-over page puts its notice of a new best score.
+const zn::Vector BOTTOM_CENTRE(40.0f, 23.0f);
 
 // The recorded game of the corpus file.
 ReplayFile corpusReplay(const std::string& name) {
@@ -210,6 +214,22 @@ TEST(CheckingAReplayElsewhere, NamesTheMissingDataAndEndsWithTwo) {
     const std::string said = elsewhere.errorOutput();
     EXPECT_NE(said.find("sparkit-spr.txt: the game's data cannot be read\n"), std::string::npos) << said;
     EXPECT_EQ(elsewhere.output(), "");
+}
+
+// A watched game was played once already: it enters no best score, and its game-over page announces none.
+TEST_F(PlayedProgram, WatchingAReplayLeavesTheBestScoresAlone) {
+    BestScores scores;
+    scores.enter("Dashel", 5000, "2025-01-01");
+    const std::string kept = scores.toText();
+    const std::string file = program.directory() + "/best-scores.txt";
+    { std::ofstream(file) << kept; }
+    const ReplayFile replay = corpusReplay("dashel-3.replay");
+    startWithFocus({"--replay", CORPUS + "dashel-3.replay"});
+    ASSERT_TRUE(eventuallyShows(page::GAME_OVER, showingTime(replay)));
+    EXPECT_FALSE(
+        showsText(picture(), "A new best score for Dashel: place", "#", zn::Color::CYAN, BOTTOM_CENTRE));
+    EXPECT_EQ(program.exitStatus(std::chrono::seconds(30)), 0);
+    EXPECT_EQ(readFile(file), kept);
 }
 
 // A replay whose trailer puts its game's end long after the game played back ends (a file of an older
