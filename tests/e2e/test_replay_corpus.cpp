@@ -3,6 +3,7 @@
 // again). Also what --verify makes of a replay with one event changed and of damaged files.
 #include "LogFile.h"
 #include "ReplayCheck.h"
+#include "StagedProgram.h"
 #include "TempWorkDir.h"
 #include "replays/ReplayFile.h"
 
@@ -124,5 +125,28 @@ TEST(CheckingAReplay, PlaysFilesBuiltToBeSlowToTheirEnd) {
         EXPECT_TRUE(
             std::regex_match(check.output, std::regex("(score \\d+ steps \\d+|no game over within).+\n")))
             << name << ": " << check.output;
+    }
+}
+
+// An answer that cannot be written is no answer: the program says so on standard error and ends with 2, never
+// with the status of an answer given.
+TEST(AnswerThatCannotBeWritten, IsToldOnStandardErrorAndEndsWithTwo) {
+    const std::string replay = (CORPUS / "dashel-1.replay").string();
+    const std::string lost = "zentho: the answer cannot be written to standard output\n";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string said;
+    } cases[] = {
+        {{"--help"}, lost},
+        {{"--version"}, lost},
+        {{"--verify", replay},
+         "zentho: the outcome of " + replay + " cannot be written: No space left on device\n"},
+    };
+    for (const auto& c : cases) {
+        StagedProgram program;
+        program.sendOutputTo("/dev/full");
+        ASSERT_TRUE(program.start(c.arguments));
+        EXPECT_EQ(program.exitStatus(std::chrono::minutes(1)), 2) << c.arguments[0];
+        EXPECT_EQ(program.errorOutput(), c.said) << c.arguments[0];
     }
 }
