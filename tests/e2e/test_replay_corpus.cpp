@@ -114,17 +114,29 @@ TEST(CheckingAReplay, NamesTheFileAndTheLineOfADamagedOne) {
 }
 
 // Files that the reader takes but that are built to be as slow to check as it allows are checked to their
-// end: each plays its game out, or its hour of steps, and tells its outcome.
+// end: each plays its game out, or its hour of steps, or up to where it leaves what a recording can hold, and
+// tells its outcome.
 TEST(CheckingAReplay, PlaysFilesBuiltToBeSlowToTheirEnd) {
     const TempWorkDir dir;
     const std::string script = std::string(ZENTHO_SOURCE_DIR) + "/scripts/slow-replays.sh";
     ASSERT_EQ(std::system((script + " " + dir.path()).c_str()), 0);
-    for (const char* name : {"many-presses.replay", "many-frames.replay", "longest-game.replay"}) {
-        const ReplayCheck check = checkReplay(dir.path() + "/" + name);
-        EXPECT_EQ(check.status, 1) << name << ": " << check.errors;
-        EXPECT_TRUE(
-            std::regex_match(check.output, std::regex("(score \\d+ steps \\d+|no game over within).+\n")))
-            << name << ": " << check.output;
+    const struct {
+        const char* name;
+        int status;
+        const char* line;
+    } files[] = {
+        {"many-presses.replay", 1, "(score \\d+ steps \\d+|no game over within).+\n"},
+        {"many-frames.replay", 1, "(score \\d+ steps \\d+|no game over within).+\n"},
+        {"longest-game.replay", 1, "(score \\d+ steps \\d+|no game over within).+\n"},
+        {"late-start.replay", 1,
+         "game over in step \\d+ and no game after it, before step 107999, where the file's game starts\n"},
+        {"earlier-games.replay", 0, "score 0 steps 2\n"},
+    };
+    for (const auto& file : files) {
+        const ReplayCheck check = checkReplay(dir.path() + "/" + file.name);
+        EXPECT_EQ(check.status, file.status) << file.name << ": " << check.errors;
+        EXPECT_TRUE(std::regex_match(check.output, std::regex(file.line)))
+            << file.name << ": " << check.output;
     }
 }
 
