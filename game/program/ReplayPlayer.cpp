@@ -79,19 +79,23 @@ int ReplayPlayer::play(const std::string& path, EngineStart how, int stepsAfterO
         new ReplayMark(*replay);
     }
     game.run();
-    // A watcher may end playback before its outcome is known; the loop otherwise ends where it is.
-    const int lastPlayed = game.stepCount() - 1;
-    Replays& replays = Replays::instance();
-    if (lastPlayed >= replays.playback().endStep()) {
-        replays.finishPlayback();
-        zn::LogManager::instance().write("Playback ends after step %d: %s.\n", lastPlayed,
-                                         outcome(*replay).c_str());
-    } else {
-        zn::LogManager::instance().write("Playback ends after step %d, before its outcome.\n", lastPlayed);
-    }
+    endPlayback(*replay);
     game.stop();
     zn::TapeDeck::instance().stop();
     return 0;
+}
+
+void ReplayPlayer::endPlayback(const ReplayFile& replay) {
+    // A watcher may end playback before its outcome is known; the loop otherwise ends where it is.
+    const int lastPlayed = zn::GameManager::instance().stepCount() - 1;
+    Replays& replays = Replays::instance();
+    if (lastPlayed < replays.playback().endStep()) {
+        zn::LogManager::instance().write("Playback ends after step %d, before its outcome.\n", lastPlayed);
+        return;
+    }
+    replays.finishPlayback();
+    zn::LogManager::instance().write("Playback ends after step %d: %s.\n", lastPlayed,
+                                     outcome(replay).c_str());
 }
 
 int ReplayPlayer::missingData(const std::string& file) {

@@ -40,6 +40,8 @@ private:
     // Reads the replay, starts the engine and plays the replay back up to `stepsAfterOutcome` steps after its
     // outcome is known, and writes that outcome to the log. 0, or UNREADABLE as verify() says.
     static int play(const std::string& path, EngineStart how, int stepsAfterOutcome, ReplayFile* replay);
+    // Decides the outcome of playback that ran to where its course ends, and logs where it ended and how.
+    static void endPlayback(const ReplayFile& replay);
     // Says on standard error that the file of the game's data cannot be read, naming it with its folder;
     // UNREADABLE.
     static int missingData(const std::string& file);
