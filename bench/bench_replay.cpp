@@ -68,7 +68,7 @@ void BM_PlayBackAGameOfThreeMinutes(benchmark::State& state) {
         world.setBoundary(zn::Box(zn::Vector(0.0f, 0.0f), 240.0f, 72.0f));
         world.setView(zn::Box(zn::Vector(0.0f, 0.0f), 80.0f, 24.0f));
         state.ResumeTiming();
-        ReplayPlayer::beginPlayback(game, game.lastStep(), false);
+        ReplayPlayer::beginPlayback(game, 0);
         while (loop.stepCount() <= game.lastStep()) {
             loop.runFrame();
         }

@@ -6,7 +6,13 @@
 #                         then a game in the last step
 #   longest-game.replay   a game from the first step, Sparkit circling the arena with both attacks and the
 #                         dodge, its trailer an hour of steps away
-# Each plays up to the hour of steps that a replay may hold. Time the check of one with, for example,
+#   late-start.replay     a game from the first step whose header puts its start an hour later: its
+#                         game-over page would stand, the spawners filling the world, for the rest of it
+#   earlier-games.replay  games given up one after the other, each game-over page standing as long as an
+#                         attack can fly on after its game, then the file's game, given up too, in the
+#                         last of the hour: it comes out as its file says
+# Each plays up to the hour of steps that a replay may hold, or up to where playback leaves what a recording
+# can hold. Time the check of one with, for example,
 #     /usr/bin/time -v build/run/zentho --verify DIR/many-presses.replay
 set -euo pipefail
 folder=$1
@@ -62,3 +68,28 @@ frames_start=107999
     }'
     trailer 0
 } > "$folder/longest-game.replay"
+
+{
+    header 107999
+    printf 'frame 0\nvalue second 0 1797393416\npress P\n'
+    trailer 107999
+} > "$folder/late-start.replay"
+
+# Each game begins 118 steps after the one before, which it gives up in its first step; its game-over page
+# stands until P in step 113, and the next game is chosen on the title page and started by step 118.
+games_start=$((107999 / 118 * 118))
+{
+    header "$games_start"
+    awk -v last="$games_start" 'BEGIN {
+        printf "frame 0\nvalue second 0 1797393416\n"
+        for (s = 0; s <= last; s += 118) {
+            if (s > 0) printf "frame %d\n", s
+            printf "press P\nframe %d\nvalue give_up 0 1\n", s + 1
+            if (s < last) {
+                printf "frame %d\nvalue give_up 0 0\nframe %d\npress P\n", s + 2, s + 113
+                printf "frame %d\npress C\nframe %d\npress NUM_1\n", s + 115, s + 116
+            }
+        }
+    }'
+    printf 'score 0\nsteps 2\n'
+} > "$folder/earlier-games.replay"

@@ -33,6 +33,8 @@ public:
     /// Starts playing the tape back: each frame gets the tape's frame of its step; after the step
     /// `lastStep` the loop ends.
     void play(const InputTape& tape, int lastStep);
+    /// While playing back: the loop ends after the step `lastStep` instead.
+    void endAfter(int lastStep) { m_lastStep = lastStep; }
     /// Stops recording or playing back; what was recorded is kept.
     void stop();
     /// Whether a tape is playing back.

@@ -22,6 +22,11 @@ private:
     int m_age = 0;
 };
 
+// The most steps that an attack flies on after its game has ended: an Arcbolt lasts 30 steps and a Pulse Ring
+// 45, and a Flurry star, gone at the first wall or obstacle or once out of the world, crosses the whole
+// world's width in under 100.
+const int LONGEST_FLIGHT_AFTER_ITS_GAME = 120;
+
 // Whether the object is an attack that flies on after its game ends, until it leaves the world or fades:
 // an Arcbolt, a Flurry star or a Pulse Ring.
 bool fliesOnAfterItsGame(const zn::Object* object);

@@ -2,6 +2,7 @@
 
 #include "kept/KeptState.h"
 #include "replays/CalendarSecond.h"
+#include "replays/Replays.h"
 
 BestScoreNotice::BestScoreNotice(const std::string& creature, int place) {
     setLocation(zn::ViewLocation::BOTTOM_CENTER);
@@ -12,7 +13,8 @@ BestScoreNotice::BestScoreNotice(const std::string& creature, int place) {
 
 void recordFinalScore(const std::string& creature, int score) {
     KeptState& kept = KeptState::instance();
-    if (!kept.isKept() || creature.empty()) {
+    // A game played back from a replay was played once already: watching it is no new score.
+    if (!kept.isKept() || creature.empty() || Replays::instance().playsBack()) {
         return;
     }
     const int place = kept.bestScores().record(creature, score, dateOf(calendarSecond()));

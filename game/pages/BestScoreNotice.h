@@ -13,5 +13,5 @@ public:
 
 // Records the final score of the creature (its name in the roster, as "Sparkit") in the kept best
 // scores, dated today, and puts the notice up when it takes a place. Nothing happens while no state folder
-// is kept, or without a creature.
+// is kept, without a creature, or while a replay plays back.
 void recordFinalScore(const std::string& creature, int score);

@@ -26,7 +26,15 @@ const char* const FILES =
     "  when XDG_STATE_HOME is unset or empty).\n"
     "  Beside the log it keeps the best scores (best-scores.txt), the sound setting (sound.txt) and\n"
     "  a replay of each game played (replays/, the newest 50); --replay and --verify write their\n"
-    "  own log, replay.log, there.\n";
+    "  own log, replay.log, there, and neither records a replay or a best score.\n";
+
+const char* const EXIT_STATUS =
+    "Exit status of the options:\n"
+    "  0  the help or the version printed, a replay watched, or a checked one that comes out\n"
+    "     as its file says\n"
+    "  1  a checked replay that comes out otherwise\n"
+    "  2  a mistake on the command line, a replay or a file of the game's data that cannot be\n"
+    "     read, or an answer that cannot be written\n";
 
 } // namespace
 
@@ -40,7 +48,9 @@ CommandLine::CommandLine(int argc, const char* const argv[], const std::vector<C
         } else if (option->value == nullptr) {
             m_given.emplace_back(word, "");
         } else if (i + 1 < argc) {
-            m_given.emplace_back(word, argv[++i]);
+            const std::string value = argv[++i];
+            m_mistake = mistakeOfValue(word, value);
+            m_given.emplace_back(word, value);
         } else {
             m_mistake = "option '" + word + "' needs " + option->value;
         }
@@ -54,6 +64,23 @@ const CommandOption* CommandLine::find(const std::string& name) const {
         }
     }
     return nullptr;
+}
+
+std::string CommandLine::mistakeOfValue(const std::string& name, const std::string& value) const {
+    const std::string option = "'" + name + "'";
+    if (value.empty()) {
+        return "option " + option + " needs " + find(name)->value + ", not an empty argument";
+    }
+    for (const std::pair<std::string, std::string>& given : m_given) {
+        if (find(given.first)->value == nullptr) {
+            continue;
+        }
+        if (given.first == name) {
+            return "option " + option + " is given twice";
+        }
+        return "options '" + given.first + "' and " + option + " cannot be given together";
+    }
+    return "";
 }
 
 bool CommandLine::has(const std::string& name) const {
@@ -84,6 +111,11 @@ int CommandLine::answer(std::ostream& out, std::ostream& errors) const {
     } else {
         out << PROGRAM << " " << ZENTHO_VERSION << "\n";
     }
+    // An answer lost to a full disk or a closed pipe must not pass for one given.
+    if (!out.flush()) {
+        errors << PROGRAM << ": the answer cannot be written to standard output\n";
+        return NOT_WRITTEN;
+    }
     return 0;
 }
 
@@ -97,5 +129,5 @@ void CommandLine::writeUsage(std::ostream& out) const {
         out << "  " << synopsis << std::string(std::max<std::size_t>(2, 16 - synopsis.size()), ' ')
             << option.description << "\n";
     }
-    out << "\n" << FILES;
+    out << "Only one of the options that take a value is given.\n\n" << FILES << "\n" << EXIT_STATUS;
 }

@@ -18,11 +18,14 @@ extern const std::vector<CommandOption> GAME_OPTIONS;
 
 // The program's command line, read once at start-up against a table of options. With no arguments the game
 // starts. --help and --version are answered without starting it; so is a mistake: an argument that is no
-// option of the table, or an option without its value.
+// option of the table, an option without its value or with an empty one, or a second option with a value:
+// each of those names what the program does with it, and it does one thing.
 class CommandLine {
 public:
     // The exit status after a mistake on the command line.
     static constexpr int MISTAKE = 2;
+    // The exit status when the answer cannot be written.
+    static constexpr int NOT_WRITTEN = 2;
 
     // Reads the arguments that follow the program's name (argv[1] to argv[argc - 1]).
     CommandLine(int argc, const char* const argv[], const std::vector<CommandOption>& options = GAME_OPTIONS);
@@ -30,7 +33,8 @@ public:
     // Whether the game starts: no mistake, no --help and no --version.
     bool startsGame() const;
     // For a command line that does not start the game: writes the usage or the version to `out`, or the
-    // mistake in one line to `errors`, and returns the program's exit status, 0 or MISTAKE.
+    // mistake in one line to `errors`, and returns the program's exit status: 0, MISTAKE, or NOT_WRITTEN
+    // after saying so on `errors` when `out` cannot take the answer.
     int answer(std::ostream& out, std::ostream& errors) const;
 
     // Whether the option, named with its dashes, was given.
@@ -41,6 +45,8 @@ public:
 private:
     // The row of the table with that name, or null.
     const CommandOption* find(const std::string& name) const;
+    // The mistake of giving the option with this value after the options given so far; "" when it is none.
+    std::string mistakeOfValue(const std::string& name, const std::string& value) const;
     void writeUsage(std::ostream& out) const;
 
     std::vector<CommandOption> m_options;

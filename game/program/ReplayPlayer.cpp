@@ -2,6 +2,7 @@
 
 #include "EngineStart.h"
 #include "ReplayMark.h"
+#include "creatures/Attack.h"
 #include "pages/ArcadeKeys.h"
 #include "pages/GameStart.h"
 #include "replays/ReplayFile.h"
@@ -14,7 +15,10 @@
 #include <zn/LogManager.h>
 #include <zn/TapeDeck.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -26,12 +30,18 @@ const int GAME_OVER_PAGE_STEPS = 90;
 
 int ReplayPlayer::verify(const std::string& path) {
     ReplayFile replay;
-    const int played = play(path, EngineStart::HEADLESS, 0, true, &replay);
+    const int played = play(path, EngineStart::HEADLESS, 0, &replay);
     if (played != 0) {
         return played;
     }
+    // A check whose answer is lost must not pass for one that was given.
+    const std::string line = outcome(replay) + "\n";
+    if (std::fputs(line.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "zentho: the outcome of %s cannot be written: %s\n", path.c_str(),
+                     std::strerror(errno));
+        return UNREADABLE;
+    }
     const Replays& replays = Replays::instance();
-    std::printf("%s\n", outcome(replay).c_str());
     const bool same =
         replays.gameEnded() && replays.finalScore() == replay.score && replays.stepsPlayed() == replay.steps;
     return same ? SAME_OUTCOME : OTHER_OUTCOME;
@@ -39,11 +49,10 @@ int ReplayPlayer::verify(const std::string& path) {
 
 int ReplayPlayer::watch(const std::string& path) {
     ReplayFile replay;
-    return play(path, EngineStart::WINDOW, GAME_OVER_PAGE_STEPS, false, &replay);
+    return play(path, EngineStart::WINDOW, GAME_OVER_PAGE_STEPS, &replay);
 }
 
-int ReplayPlayer::play(const std::string& path, EngineStart how, int stepsAfterGame, bool stopAtGameOver,
-                       ReplayFile* replay) {
+int ReplayPlayer::play(const std::string& path, EngineStart how, int stepsAfterOutcome, ReplayFile* replay) {
     if (!read(path, replay)) {
         return UNREADABLE;
     }
@@ -64,19 +73,35 @@ int ReplayPlayer::play(const std::string& path, EngineStart how, int stepsAfterG
         game.stop();
         return missingData(sprite);
     }
-    beginPlayback(*replay, replay->lastStep() + stepsAfterGame, stopAtGameOver);
+    beginPlayback(*replay, stepsAfterOutcome);
     if (how == EngineStart::WINDOW) {
         new ArcadeKeys(ArcadeKeys::Keys::WATCHING);
         new ReplayMark(*replay);
     }
     game.run();
+    endPlayback(*replay);
     game.stop();
     zn::TapeDeck::instance().stop();
     return 0;
 }
 
+void ReplayPlayer::endPlayback(const ReplayFile& replay) {
+    // A watcher may end playback before its outcome is known; the loop otherwise ends where it is.
+    const int lastPlayed = zn::GameManager::instance().stepCount() - 1;
+    Replays& replays = Replays::instance();
+    if (lastPlayed < replays.playback().endStep()) {
+        zn::LogManager::instance().write("Playback ends after step %d, before its outcome.\n", lastPlayed);
+        return;
+    }
+    replays.finishPlayback();
+    zn::LogManager::instance().write("Playback ends after step %d: %s.\n", lastPlayed,
+                                     outcome(replay).c_str());
+}
+
 int ReplayPlayer::missingData(const std::string& file) {
-    std::fprintf(stderr, "%s: the game's data cannot be read\n", file.c_str());
+    std::error_code error;
+    const std::filesystem::path where = std::filesystem::absolute(file, error);
+    std::fprintf(stderr, "%s: the game's data cannot be read\n", error ? file.c_str() : where.c_str());
     return UNREADABLE;
 }
 
@@ -93,20 +118,37 @@ bool ReplayPlayer::read(const std::string& path, ReplayFile* replay) {
     return false;
 }
 
-void ReplayPlayer::beginPlayback(const ReplayFile& replay, int lastStep, bool stopAtGameOver) {
+void ReplayPlayer::beginPlayback(const ReplayFile& replay, int stepsAfterOutcome) {
     GameStart* title = new GameStart;
     title->chooseCharacter(replay.originCreature);
     zn::GameManager::instance().setStepCount(replay.originStep);
-    zn::TapeDeck::instance().play(replay.tape, lastStep);
-    Replays::instance().awaitGameOver(replay.startStep, stopAtGameOver);
+    const PlaybackCourse course(replay.startStep, replay.lastStep(), LONGEST_FLIGHT_AFTER_ITS_GAME,
+                                stepsAfterOutcome);
+    zn::TapeDeck::instance().play(replay.tape, course.endStep());
+    Replays::instance().followPlayback(course);
 }
 
 std::string ReplayPlayer::outcome(const ReplayFile& replay) {
-    const Replays& replays = Replays::instance();
-    if (!replays.gameEnded()) {
-        return "no game over within the file's " + std::to_string(replay.steps) +
-               " steps, where it ends with score " + std::to_string(replay.score);
+    const PlaybackCourse& course = Replays::instance().playback();
+    const std::string start = std::to_string(replay.startStep);
+    switch (course.outcome()) {
+    case PlaybackCourse::Outcome::GAME_OVER:
+        return gameOverLine(replay);
+    case PlaybackCourse::Outcome::NO_START:
+        return "no game starts in step " + start + ", where the file's game starts";
+    case PlaybackCourse::Outcome::NO_NEXT_GAME:
+        return "game over in step " + std::to_string(course.earlierGameOverStep()) +
+               " and no game after it, before step " + start + ", where the file's game starts";
+    case PlaybackCourse::Outcome::NO_GAME_OVER:
+    case PlaybackCourse::Outcome::UNDECIDED:
+        break;
     }
+    return "no game over within the file's " + std::to_string(replay.steps) +
+           " steps, where it ends with score " + std::to_string(replay.score);
+}
+
+std::string ReplayPlayer::gameOverLine(const ReplayFile& replay) {
+    const Replays& replays = Replays::instance();
     const bool scoreDiffers = replays.finalScore() != replay.score;
     const bool stepsDiffer = replays.stepsPlayed() != replay.steps;
     std::string line =

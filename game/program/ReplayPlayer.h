@@ -16,32 +16,39 @@ public:
     static const int UNREADABLE = 2;
 
     // Plays the replay in the file back without a window and prints one line on standard output: the final
-    // score and the number of steps, and, when they differ from the file's trailer, which ones do.
+    // score and the number of steps, and, when they differ from the file's trailer, which ones do; or how
+    // the game played back left the course the file gives it (see PlaybackCourse), where playback ended.
     // SAME_OUTCOME or OTHER_OUTCOME; UNREADABLE, with a line on standard error, when the file cannot be read
     // as a replay (the line names the file and the line of the fault), when a file of the game's data cannot
-    // be read (the line names it), or when the engine cannot start.
+    // be read (the line names it with its folder), when the engine cannot start, or when the line cannot be
+    // written.
     static int verify(const std::string& path);
     // Plays the replay in the file back in the window at the game's speed, marked as a replay with how far
-    // it has got (see ReplayMark), shows its game-over page for a few seconds and returns 0; Escape or
-    // closing the window ends it sooner, and M, F11 and Alt+Enter work as on every page. UNREADABLE as
-    // verify() says, also when the font cannot be read.
+    // it has got (see ReplayMark), shows its game-over page for a few seconds and returns 0; playback that
+    // leaves the file's course ends where it does. Escape or closing the window ends it sooner, and M, F11
+    // and Alt+Enter work as on every page. UNREADABLE as verify() says, also when the font cannot be read.
     static int watch(const std::string& path);
 
     // Sets a started engine up to play the replay: puts the title page with the origin's creature chosen into
     // the world, numbers the next step as the origin's and starts the tape deck on the replay's input. The
-    // game loop then plays it, and ends after the step `lastStep`, or at the game-over page when
-    // `stopAtGameOver`; Replays tells how the game ended.
-    static void beginPlayback(const ReplayFile& replay, int lastStep, bool stopAtGameOver);
+    // game loop then plays it, and ends `stepsAfterOutcome` steps after the outcome is known (see
+    // PlaybackCourse): its game-over page, or the step where it left its file's course; Replays tells how it
+    // went.
+    static void beginPlayback(const ReplayFile& replay, int stepsAfterOutcome);
 
 private:
-    // Reads the replay, starts the engine and plays the replay back up to `stepsAfterGame` steps after its
-    // game's last one, or to the game-over page when `stopAtGameOver`. 0, or UNREADABLE as verify() says.
-    static int play(const std::string& path, EngineStart how, int stepsAfterGame, bool stopAtGameOver,
-                    ReplayFile* replay);
-    // Says on standard error that the file of the game's data cannot be read; UNREADABLE.
+    // Reads the replay, starts the engine and plays the replay back up to `stepsAfterOutcome` steps after its
+    // outcome is known, and writes that outcome to the log. 0, or UNREADABLE as verify() says.
+    static int play(const std::string& path, EngineStart how, int stepsAfterOutcome, ReplayFile* replay);
+    // Decides the outcome of playback that ran to where its course ends, and logs where it ended and how.
+    static void endPlayback(const ReplayFile& replay);
+    // Says on standard error that the file of the game's data cannot be read, naming it with its folder;
+    // UNREADABLE.
     static int missingData(const std::string& file);
     // Reads the replay, or writes the fault on standard error; whether it was read.
     static bool read(const std::string& path, ReplayFile* replay);
     // The line verify() prints.
     static std::string outcome(const ReplayFile& replay);
+    // The line for a game over of the file's game.
+    static std::string gameOverLine(const ReplayFile& replay);
 };

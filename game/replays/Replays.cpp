@@ -82,14 +82,27 @@ void Replays::recordInto(const std::string& stateFolder) {
     zn::TapeDeck::instance().record();
 }
 
-void Replays::awaitGameOver(int startStep, bool stopThere) {
+void Replays::followPlayback(const PlaybackCourse& course) {
     m_mode = Mode::PLAYING_BACK;
-    m_startStep = startStep;
-    m_stopAtGameOver = stopThere;
-    m_ended = false;
+    m_playback = course;
+    endPlaybackWhereItsCourseEnds();
+}
+
+void Replays::endPlaybackWhereItsCourseEnds() const {
+    const int endStep = m_playback.endStep();
+    zn::TapeDeck::instance().endAfter(endStep);
+    // The deck ends the loop at its input; a step whose input has passed ends here.
+    if (endStep <= currentStep()) {
+        zn::GameManager::instance().requestStop();
+    }
 }
 
 void Replays::gameStarted(const std::string& creature, bool earlierAttackFlies) {
+    if (m_mode == Mode::PLAYING_BACK) {
+        m_playback.gameStarted(currentStep());
+        endPlaybackWhereItsCourseEnds();
+        return;
+    }
     if (m_mode != Mode::RECORDING) {
         return;
     }
@@ -117,21 +130,13 @@ void Replays::gameStarted(const std::string& creature, bool earlierAttackFlies) 
 }
 
 void Replays::gameOver(int score) {
-    if (m_mode == Mode::OFF) {
-        return;
-    }
-    const int steps = currentStep() - m_startStep + 1;
-    if (m_mode == Mode::PLAYING_BACK && !m_ended && steps > 0) {
-        m_ended = true;
-        m_finalScore = score;
-        m_stepsPlayed = steps;
-        if (m_stopAtGameOver) {
-            zn::GameManager::instance().requestStop();
-        }
+    if (m_mode == Mode::PLAYING_BACK) {
+        m_playback.gameOver(currentStep(), score);
+        endPlaybackWhereItsCourseEnds();
     }
     if (m_mode == Mode::RECORDING && m_gameOn) {
         m_gameOn = false;
-        write(score, steps);
+        write(score, currentStep() - m_startStep + 1);
     }
 }
 

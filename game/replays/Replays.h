@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlaybackCourse.h"
+
 #include <zn/InputTape.h>
 
 #include <ctime>
@@ -14,7 +16,8 @@ const int KEPT_REPLAYS = 50;
 // when a game ends. While recording, each game played from P to its game-over page is written to a file
 // (see ReplayFile) in the replays folder, named after the date it began, and only the newest KEPT_REPLAYS
 // of the game's own files are kept: files that the player named or linked there are never touched. While a
-// replay plays back, it notes how the game played back ended.
+// replay plays back, it follows the course of the game played back (see PlaybackCourse) and ends the game
+// loop where that course says.
 class Replays {
 public:
     static Replays& instance();
@@ -22,9 +25,13 @@ public:
     // Records every game from now on, from the engine's tape deck, into the replays folder of the state
     // folder. A folder that cannot be written leaves play as it is; the first failure is logged.
     void recordInto(const std::string& stateFolder);
-    // While a replay plays back: notes the end of the first game over at or after the step that started
-    // the replay's game, and ends the game loop there when asked to.
-    void awaitGameOver(int startStep, bool stopThere);
+    // While a replay plays back on the engine's tape deck: follows the course of its games from now on, and
+    // ends the game loop after the step that the course gives.
+    void followPlayback(const PlaybackCourse& course);
+    // Playback has ended where its course said: decides what was still awaited.
+    void finishPlayback() { m_playback.finish(); }
+    // Whether a replay plays back: its games are no new games of the player's.
+    bool playsBack() const { return m_mode == Mode::PLAYING_BACK; }
 
     // P on the title page starts a game with the creature; whether an attack of an earlier game still flies
     // then, so that playback must begin with that game.
@@ -32,11 +39,13 @@ public:
     // The game-over page is up, with this final score standing.
     void gameOver(int score);
 
+    // How the playback went so far.
+    const PlaybackCourse& playback() const { return m_playback; }
     // Whether the game played back has reached its game-over page, with the final score and the number of
     // steps it took, counted as a replay's trailer counts them.
-    bool gameEnded() const { return m_ended; }
-    int finalScore() const { return m_finalScore; }
-    int stepsPlayed() const { return m_stepsPlayed; }
+    bool gameEnded() const { return m_playback.outcome() == PlaybackCourse::Outcome::GAME_OVER; }
+    int finalScore() const { return m_playback.finalScore(); }
+    int stepsPlayed() const { return m_playback.stepsPlayed(); }
 
 private:
     enum class Mode { OFF, RECORDING, PLAYING_BACK };
@@ -44,6 +53,8 @@ private:
     Replays() = default;
     // The number of the step the game loop is in.
     static int currentStep();
+    // Ends the loop after the step at which the playback's course now ends.
+    void endPlaybackWhereItsCourseEnds() const;
     void write(int score, int steps);
     // A path in the folder for the replay of the game in progress, named after its start and creature, that
     // no file has yet; "" when there is none.
@@ -63,9 +74,5 @@ private:
     std::string m_creature;
     int m_startStep = 0;
     std::time_t m_startTime = 0;
-    // The outcome of the game played back.
-    bool m_stopAtGameOver = false;
-    bool m_ended = false;
-    int m_finalScore = 0;
-    int m_stepsPlayed = 0;
+    PlaybackCourse m_playback;
 };

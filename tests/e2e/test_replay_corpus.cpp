@@ -3,6 +3,7 @@
 // again). Also what --verify makes of a replay with one event changed and of damaged files.
 #include "LogFile.h"
 #include "ReplayCheck.h"
+#include "StagedProgram.h"
 #include "TempWorkDir.h"
 #include "replays/ReplayFile.h"
 
@@ -77,8 +78,8 @@ TEST(CheckingAReplay, TellsAGameWithOneEventChangedFromTheRecordedOne) {
     dir.writeFile("changed.replay", withoutTheStartingPress(replay.toText()));
     const ReplayCheck check = checkReplay("changed.replay");
     EXPECT_EQ(check.status, 1) << check.errors;
-    EXPECT_EQ(check.output, "no game over within the file's " + std::to_string(replay.steps) +
-                                " steps, where it ends with score " + std::to_string(replay.score) + "\n");
+    EXPECT_EQ(check.output, "no game starts in step " + std::to_string(replay.startStep) +
+                                ", where the file's game starts\n");
 }
 
 TEST(CheckingAReplay, NamesTheFileAndTheLineOfADamagedOne) {
@@ -113,16 +114,51 @@ TEST(CheckingAReplay, NamesTheFileAndTheLineOfADamagedOne) {
 }
 
 // Files that the reader takes but that are built to be as slow to check as it allows are checked to their
-// end: each plays its game out, or its hour of steps, and tells its outcome.
+// end: each plays its game out, or its hour of steps, or up to where it leaves what a recording can hold, and
+// tells its outcome.
 TEST(CheckingAReplay, PlaysFilesBuiltToBeSlowToTheirEnd) {
     const TempWorkDir dir;
     const std::string script = std::string(ZENTHO_SOURCE_DIR) + "/scripts/slow-replays.sh";
     ASSERT_EQ(std::system((script + " " + dir.path()).c_str()), 0);
-    for (const char* name : {"many-presses.replay", "many-frames.replay", "longest-game.replay"}) {
-        const ReplayCheck check = checkReplay(dir.path() + "/" + name);
-        EXPECT_EQ(check.status, 1) << name << ": " << check.errors;
-        EXPECT_TRUE(
-            std::regex_match(check.output, std::regex("(score \\d+ steps \\d+|no game over within).+\n")))
-            << name << ": " << check.output;
+    const struct {
+        const char* name;
+        int status;
+        const char* line;
+    } files[] = {
+        {"many-presses.replay", 1, "(score \\d+ steps \\d+|no game over within).+\n"},
+        {"many-frames.replay", 1, "(score \\d+ steps \\d+|no game over within).+\n"},
+        {"longest-game.replay", 1, "(score \\d+ steps \\d+|no game over within).+\n"},
+        {"late-start.replay", 1,
+         "game over in step \\d+ and no game after it, before step 107999, where the file's game starts\n"},
+        {"earlier-games.replay", 0, "score 0 steps 2\n"},
+    };
+    for (const auto& file : files) {
+        const ReplayCheck check = checkReplay(dir.path() + "/" + file.name);
+        EXPECT_EQ(check.status, file.status) << file.name << ": " << check.errors;
+        EXPECT_TRUE(std::regex_match(check.output, std::regex(file.line)))
+            << file.name << ": " << check.output;
+    }
+}
+
+// An answer that cannot be written is no answer: the program says so on standard error and ends with 2, never
+// with the status of an answer given.
+TEST(AnswerThatCannotBeWritten, IsToldOnStandardErrorAndEndsWithTwo) {
+    const std::string replay = (CORPUS / "dashel-1.replay").string();
+    const std::string lost = "zentho: the answer cannot be written to standard output\n";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string said;
+    } cases[] = {
+        {{"--help"}, lost},
+        {{"--version"}, lost},
+        {{"--verify", replay},
+         "zentho: the outcome of " + replay + " cannot be written: No space left on device\n"},
+    };
+    for (const auto& c : cases) {
+        StagedProgram program;
+        program.sendOutputTo("/dev/full");
+        ASSERT_TRUE(program.start(c.arguments));
+        EXPECT_EQ(program.exitStatus(std::chrono::minutes(1)), 2) << c.arguments[0];
+        EXPECT_EQ(program.errorOutput(), c.said) << c.arguments[0];
     }
 }

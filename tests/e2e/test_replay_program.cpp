@@ -6,6 +6,7 @@
 #include "ReplayCheck.h"
 #include "StagedProgram.h"
 #include "XInput.h"
+#include "kept/BestScores.h"
 #include "pages/WatchersKeys.h"
 #include "replays/ReplayFile.h"
 
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,26 @@ std::vector<ExpectedCell> watchersKeysLine() {
     const float y =
         place::CENTRE.getY() - static_cast<float>(frame.getHeight()) * 0.5f + static_cast<float>(row);
     return cellsOfText(line, sprite->getColor(), zn::Vector(place::CENTRE.getX(), y));
+}
+
+// Where the game-over page puts its notice of a new best score.
+const zn::Vector BOTTOM_CENTRE(40.0f, 23.0f);
+
+// The recorded game of the corpus file.
+ReplayFile corpusReplay(const std::string& name) {
+    ReplayFile replay;
+    ReplayFault fault;
+    EXPECT_EQ(replay.load(CORPUS + name, &fault), 0) << name << ":" << fault.line << ": " << fault.reason;
+    return replay;
+}
+
+// The last step that playback ran, as its log says when it ends; -1 when it does not say.
+int lastStepPlayed(const std::string& log) {
+    std::smatch found;
+    if (!std::regex_search(log, found, std::regex("Playback ends after step (\\d+)"))) {
+        return -1;
+    }
+    return std::stoi(found[1]);
 }
 
 } // namespace
@@ -192,22 +214,24 @@ TEST_F(PlayedProgram, CheckingOrWatchingAReplayLeavesTheLastGamesLogAlone) {
     EXPECT_EQ(readFile(program.directory() + "/zentho.log"), lastGame);
 }
 
-// Without the game's data a replay cannot come out as it was: the program names the missing file.
+// Without the game's data a replay cannot come out as it was: the program names the missing file, with the
+// folder it looked in.
 TEST_F(PlayedProgram, AReplayIsNeitherCheckedNorShownWithoutTheGamesData) {
+    const std::string folder = std::filesystem::canonical(program.directory()).string();
     program.removeFile("sprites/rock-spr.txt");
     for (const char* option : {"--verify", "--replay"}) {
         ASSERT_TRUE(program.start({option, CORPUS + "molden-1.replay"}));
         EXPECT_EQ(program.exitStatus(), 2) << option;
         // The window that --replay opens may have had its own say first.
         const std::string said = program.errorOutput();
-        const std::string line = "sprites/rock-spr.txt: the game's data cannot be read\n";
+        const std::string line = folder + "/sprites/rock-spr.txt: the game's data cannot be read\n";
         EXPECT_EQ(said.substr(said.size() - std::min(said.size(), line.size())), line) << option;
         EXPECT_EQ(program.output(), "") << option;
     }
     program.removeFile("zn-font.ttf");
     ASSERT_TRUE(program.start({"--replay", CORPUS + "molden-1.replay"}));
     EXPECT_EQ(program.exitStatus(), 2);
-    EXPECT_EQ(program.errorOutput(), "zn-font.ttf: the game's data cannot be read\n");
+    EXPECT_EQ(program.errorOutput(), folder + "/zn-font.ttf: the game's data cannot be read\n");
 }
 
 // Started from a folder that holds none of the game's data, a program that is not installed finds none.
@@ -218,4 +242,38 @@ TEST(CheckingAReplayElsewhere, NamesTheMissingDataAndEndsWithTwo) {
     const std::string said = elsewhere.errorOutput();
     EXPECT_NE(said.find("sparkit-spr.txt: the game's data cannot be read\n"), std::string::npos) << said;
     EXPECT_EQ(elsewhere.output(), "");
+}
+
+// A watched game was played once already: it enters no best score, and its game-over page announces none.
+TEST_F(PlayedProgram, WatchingAReplayLeavesTheBestScoresAlone) {
+    BestScores scores;
+    scores.enter("Dashel", 5000, "2025-01-01");
+    const std::string kept = scores.toText();
+    const std::string file = program.directory() + "/best-scores.txt";
+    { std::ofstream(file) << kept; }
+    const ReplayFile replay = corpusReplay("dashel-3.replay");
+    startWithFocus({"--replay", CORPUS + "dashel-3.replay"});
+    ASSERT_TRUE(eventuallyShows(page::GAME_OVER, showingTime(replay)));
+    EXPECT_FALSE(
+        showsText(picture(), "A new best score for Dashel: place", "#", zn::Color::CYAN, BOTTOM_CENTRE));
+    EXPECT_EQ(program.exitStatus(std::chrono::seconds(30)), 0);
+    EXPECT_EQ(readFile(file), kept);
+}
+
+// A replay whose trailer puts its game's end long after the game played back ends (a file of an older
+// version whose game now ends sooner, or a changed one) is watched to its game-over page and for three
+// seconds after it, not until the trailer's step.
+TEST_F(PlayedProgram, WatchingEndsSoonAfterTheGameOverPageWhateverTheTrailerSays) {
+    const ReplayFile recorded = corpusReplay("dashel-3.replay");
+    ReplayFile later = recorded;
+    later.steps = recorded.steps + 30000;
+    const std::string file = program.directory() + "/later.replay";
+    { std::ofstream(file) << later.toText(); }
+    startWithFocus({"--replay", file});
+    EXPECT_TRUE(eventuallyShows(page::GAME_OVER, showingTime(recorded)));
+    EXPECT_EQ(program.exitStatus(std::chrono::seconds(30)), 0)
+        << "the program does not end after the game over";
+    const std::string log = readFile(program.directory() + "/replay.log");
+    EXPECT_EQ(lastStepPlayed(log), recorded.lastStep() + 90)
+        << log.substr(log.size() - std::min<std::size_t>(log.size(), 200));
 }

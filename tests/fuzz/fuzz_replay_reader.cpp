@@ -40,7 +40,7 @@ void playTheStart(const ReplayFile& replay) {
         std::abort();
     }
     const int lastStep = std::min(replay.lastStep(), replay.originStep + PLAYED_STEPS);
-    ReplayPlayer::beginPlayback(replay, lastStep, true);
+    ReplayPlayer::beginPlayback(replay, 0);
     // Frame by frame rather than through the loop, whose stop flag stays set once the engine has stopped.
     zn::GameManager& game = zn::GameManager::instance();
     for (int step = replay.originStep; step <= lastStep; ++step) {

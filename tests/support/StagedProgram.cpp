@@ -76,7 +76,7 @@ bool StagedProgram::start(const std::vector<std::string>& arguments) {
     argv.push_back(nullptr);
     m_pid = fork();
     if (m_pid == 0) {
-        redirect(STDOUT_FILENO, OUTPUT);
+        redirect(STDOUT_FILENO, m_outputFile.empty() ? OUTPUT : m_outputFile.c_str());
         redirect(STDERR_FILENO, ERROR_OUTPUT);
         execv(m_program.c_str(), argv.data());
         _exit(127);

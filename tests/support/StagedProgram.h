@@ -35,6 +35,9 @@ public:
     // Puts these contents, byte for byte, in place of a data file.
     void replaceFile(const std::string& name, const std::string& contents);
 
+    // Sends the program's standard output to this file from its next start on ("/dev/full", say), instead
+    // of to one that output() reads.
+    void sendOutputTo(const std::string& path) { m_outputFile = path; }
     // Starts the program with this process's environment and the arguments; false if it could not be
     // started.
     bool start(const std::vector<std::string>& arguments = {});
@@ -65,6 +68,8 @@ private:
 
     TempWorkDir m_dir;
     std::string m_program;
+    // Where standard output goes; "" for the file that output() reads.
+    std::string m_outputFile;
     pid_t m_pid = -1;
     bool m_ended = false;
     int m_status = 0;

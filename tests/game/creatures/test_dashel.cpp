@@ -3,8 +3,10 @@
 
 #include "arena/Obstacle.h"
 #include "arena/Wall.h"
+#include "creatures/Arcbolt.h"
 #include "creatures/Dashel.h"
 #include "creatures/FlurryStar.h"
+#include "creatures/PulseRing.h"
 #include "enemies/Snareball.h"
 #include "enemies/Staticore.h"
 #include "hud/StatusDisplay.h"
@@ -185,3 +187,18 @@ TEST_F(DashelTest, StarMadeOutsideTheWorldIsRemoved) {
 }
 
 } // namespace
+
+// Playback takes an earlier game's game-over page for one that no recording holds once no attack of that game
+// can still fly: every attack that flies on after its game is gone within the bound.
+TEST_F(DashelTest, EveryAttackThatOutlivesItsGameIsGoneWithinTheLongestFlight) {
+    // Thrown from the right edge of a world without walls, the leftward star crosses it all.
+    creature->setPosition(zn::Vector(225.0f, 36.0f));
+    frame({Key::E});
+    zn::WorldManager::instance().queueDeletion(creature);
+    frames(LONGEST_FLIGHT_AFTER_ITS_GAME);
+    EXPECT_TRUE(objectsOfType("FlurryStar").empty());
+    const Arcbolt* arcbolt = new Arcbolt(Arcbolt::UP, zn::Vector(120.0f, 36.0f));
+    const PulseRing* ring = new PulseRing(zn::Vector(120.0f, 36.0f));
+    EXPECT_LE(arcbolt->getLifetime(), LONGEST_FLIGHT_AFTER_ITS_GAME);
+    EXPECT_LE(ring->getLifetime(), LONGEST_FLIGHT_AFTER_ITS_GAME);
+}

@@ -9,6 +9,7 @@
 #include "pages/BestScoresPage.h"
 #include "pages/GameOver.h"
 #include "pages/GameStart.h"
+#include "replays/Replays.h"
 
 #include <zn/GameManager.h>
 #include <zn/ResourceManager.h>
@@ -135,6 +136,17 @@ TEST_F(ArcadePages, AScoreThatTakesNoPlaceIsNotAnnounced) {
 
 TEST_F(ArcadePages, WithoutAStateFolderNothingIsRecorded) {
     startPlay(Key::NUM_3);
+    killCreature();
+    frame();
+    EXPECT_EQ(notice(), nullptr);
+    EXPECT_EQ(readFile("best-scores.txt"), "");
+}
+
+// A replay's game was played once already: watching it brings no new best score, whatever the kept ones.
+TEST_F(ArcadePages, WhileAReplayPlaysBackNothingIsRecorded) {
+    keepState();
+    Replays::instance().followPlayback(PlaybackCourse(0, 1000, 0, 0));
+    startPlay(Key::NUM_1);
     killCreature();
     frame();
     EXPECT_EQ(notice(), nullptr);

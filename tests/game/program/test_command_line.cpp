@@ -92,7 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"OptionWithAValueItDoesNotTake", {"--version=2"}, "zentho: unknown option '--version=2'"},
         Mistake{"Word", {"play"}, "zentho: unexpected argument 'play'"},
         // The first mistake is told, even after an option that would answer.
-        Mistake{"AfterHelp", {"--help", "--bogus", "--worse"}, "zentho: unknown option '--bogus'"}),
+        Mistake{"AfterHelp", {"--help", "--bogus", "--worse"}, "zentho: unknown option '--bogus'"},
+        Mistake{"EmptyFile", {"--verify", ""}, "zentho: option '--verify' needs FILE, not an empty argument"},
+        Mistake{"CheckAndWatch",
+                {"--verify", "a.replay", "--replay", "b.replay"},
+                "zentho: options '--verify' and '--replay' cannot be given together"},
+        Mistake{"WatchAndCheck",
+                {"--replay", "a.replay", "--help", "--verify", "b.replay"},
+                "zentho: options '--replay' and '--verify' cannot be given together"},
+        Mistake{"CheckTwice",
+                {"--verify", "a.replay", "--verify", "b.replay"},
+                "zentho: option '--verify' is given twice"}),
     [](const ::testing::TestParamInfo<Mistake>& info) { return info.param.name; });
 
 // A table with an option that takes a value, as the game's may have.
@@ -114,6 +124,31 @@ TEST(CommandLine, OptionWithoutItsValueIsAMistake) {
     const Answer answer = answerOf(commandLineOf({"--load"}, WITH_A_VALUE));
     EXPECT_EQ(answer.status, 2);
     EXPECT_EQ(answer.errors, "zentho: option '--load' needs FILE; try 'zentho --help'\n");
+}
+
+// A stream that takes nothing, as standard output on a full disk.
+class FullStream : public std::streambuf {
+protected:
+    int overflow(int) override { return traits_type::eof(); }
+};
+
+TEST(CommandLine, AnAnswerThatCannotBeWrittenIsToldOnTheErrorsAndEndsWithTwo) {
+    for (const char* option : {"--help", "--version"}) {
+        FullStream full;
+        std::ostream out(&full);
+        std::ostringstream errors;
+        EXPECT_EQ(commandLineOf({option}).answer(out, errors), CommandLine::NOT_WRITTEN) << option;
+        EXPECT_EQ(CommandLine::NOT_WRITTEN, 2);
+        EXPECT_EQ(errors.str(), "zentho: the answer cannot be written to standard output\n") << option;
+    }
+}
+
+TEST(CommandLine, HelpTellsTheExitStatuses) {
+    const Answer answer = answerOf(commandLineOf({"--help"}));
+    for (const char* told : {"Exit status", "\n  0  ", "\n  1  a checked replay", "\n  2  a mistake",
+                             "Only one of the options that take a value is given.\n"}) {
+        EXPECT_NE(answer.out.find(told), std::string::npos) << told << " is not in\n" << answer.out;
+    }
 }
 
 TEST(CommandLine, HelpListsEveryRowOfTheTableWithItsValue) {

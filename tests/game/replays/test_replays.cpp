@@ -3,6 +3,7 @@
 #include "GameFixture.h"
 #include "LogFile.h"
 #include "creatures/Arcbolt.h"
+#include "creatures/Attack.h"
 #include "pages/GameOver.h"
 #include "pages/GameStart.h"
 #include "pages/GivingUp.h"
@@ -72,21 +73,40 @@ protected:
     // The step of the next frame.
     static int nextStep() { return zn::GameManager::instance().stepCount(); }
 
-    // Plays the replay back in a fresh world through the engine's loop frame, up to its game-over page or
-    // its last step; Replays tells how its game ended.
-    static void playBack(const ReplayFile& replay) {
+    // Stops the world and starts it again empty, with the game's boundary and view.
+    static void freshWorld() {
         zn::WorldManager& world = zn::WorldManager::instance();
         world.stop();
         world.start();
         world.setBoundary(zn::Box(zn::Vector(0.0f, 0.0f), 240.0f, 72.0f));
         world.setView(zn::Box(zn::Vector(0.0f, 0.0f), 80.0f, 24.0f));
-        // One step more than the game's, so that the tape deck does not end the loop for good.
-        ReplayPlayer::beginPlayback(replay, replay.lastStep() + 1, false);
+    }
+
+    // Plays the replay back in a fresh world through the engine's loop frame, up to its game-over page or
+    // its last step; Replays tells how its game ended.
+    static void playBack(const ReplayFile& replay) {
+        freshWorld();
+        // One step more than the game's, so that the loop is not ended for good.
+        ReplayPlayer::beginPlayback(replay, 1);
         zn::GameManager& loop = zn::GameManager::instance();
         while (!Replays::instance().gameEnded() && loop.stepCount() <= replay.lastStep()) {
             loop.runFrame();
         }
         zn::TapeDeck::instance().stop();
+    }
+
+    // Plays the replay back in a fresh world until playback ends by itself, as --verify does; the last step
+    // played.
+    static int playBackToItsEnd(const ReplayFile& replay) {
+        freshWorld();
+        ReplayPlayer::beginPlayback(replay, 0);
+        zn::GameManager& loop = zn::GameManager::instance();
+        while (!loop.stopRequested() && loop.stepCount() <= replay.lastStep()) {
+            loop.runFrame();
+        }
+        Replays::instance().finishPlayback();
+        zn::TapeDeck::instance().stop();
+        return loop.stepCount() - 1;
     }
 
     // From the title page with the creature chosen: P, then `frames` frames of play, then the game-over page
@@ -438,4 +458,39 @@ TEST_F(Recording, AGameGivenUpKeepsItsGivingUpAndEndsAtTheSameStepWhenPlayedBack
     ASSERT_EQ(notGivenUp.parse(text, &fault), 0) << fault.line << ": " << fault.reason;
     playBack(notGivenUp);
     EXPECT_FALSE(played.gameEnded());
+}
+
+// A game begun while an attack of the game before it still flew keeps the earlier game in its replay, which
+// plays back to the later game's end. Nothing but its header tells where the later game starts: moved later,
+// it would leave the earlier game's game-over page standing for all that time, its spawners filling the
+// world; playback ends instead once no attack of that game can still fly.
+TEST_F(Recording, PlaybackOfAGameAfterAnEarlierOneEndsWhereNoRecordingCouldGoOn) {
+    title->chooseCharacter("dashel");
+    recordedFrame({Key::P});
+    recordedFrame({Key::E});
+    GivingUp::ask();
+    recordedFrame();
+    backToTheTitlePage();
+    recordedFrame({Key::C});
+    recordedFrame({Key::NUM_2});
+    ASSERT_FALSE(objectsOfType("FlurryStar").empty());
+    recordedFrame({Key::P});
+    recordedFrame({Key::E});
+    GivingUp::ask();
+    recordedFrame();
+    const ReplayFile replay = laterOfTwoReplays();
+    ASSERT_LT(replay.originStep, replay.startStep) << "the earlier game is not in the replay";
+
+    zn::TapeDeck::instance().stop();
+    playBack(replay);
+    EXPECT_TRUE(Replays::instance().gameEnded());
+    EXPECT_EQ(Replays::instance().finalScore(), replay.score);
+    EXPECT_EQ(Replays::instance().stepsPlayed(), replay.steps);
+
+    ReplayFile late = replay;
+    late.startStep = replay.lastStep() + 1000;
+    late.steps = 1;
+    EXPECT_EQ(playBackToItsEnd(late), replay.lastStep() + LONGEST_FLIGHT_AFTER_ITS_GAME);
+    EXPECT_EQ(Replays::instance().playback().outcome(), PlaybackCourse::Outcome::NO_NEXT_GAME);
+    EXPECT_EQ(Replays::instance().playback().earlierGameOverStep(), replay.lastStep());
 }
