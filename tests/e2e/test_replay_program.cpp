@@ -253,7 +253,7 @@ TEST_F(PlayedProgram, WatchingAReplayLeavesTheBestScoresAlone) {
     { std::ofstream(file) << kept; }
     const ReplayFile replay = corpusReplay("dashel-3.replay");
     startWithFocus({"--replay", CORPUS + "dashel-3.replay"});
-    ASSERT_TRUE(eventuallyShows(page::GAME_OVER, showingTime(replay)));
+    ASSERT_TRUE(eventuallyShowsWith(page::GAME_OVER, watchersKeysLine(), showingTime(replay)));
     EXPECT_FALSE(
         showsText(picture(), "A new best score for Dashel: place", "#", zn::Color::CYAN, BOTTOM_CENTRE));
     EXPECT_EQ(program.exitStatus(std::chrono::seconds(30)), 0);
@@ -270,7 +270,7 @@ TEST_F(PlayedProgram, WatchingEndsSoonAfterTheGameOverPageWhateverTheTrailerSays
     const std::string file = program.directory() + "/later.replay";
     { std::ofstream(file) << later.toText(); }
     startWithFocus({"--replay", file});
-    EXPECT_TRUE(eventuallyShows(page::GAME_OVER, showingTime(recorded)));
+    EXPECT_TRUE(eventuallyShowsWith(page::GAME_OVER, watchersKeysLine(), showingTime(recorded)));
     EXPECT_EQ(program.exitStatus(std::chrono::seconds(30)), 0)
         << "the program does not end after the game over";
     const std::string log = readFile(program.directory() + "/replay.log");
