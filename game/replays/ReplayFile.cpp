@@ -1,5 +1,6 @@
 #include "ReplayFile.h"
 
+#include "CalendarSecond.h"
 #include "kept/StateFile.h"
 
 #include <zn/LineWords.h>
@@ -82,7 +83,7 @@ std::string ReplayFile::toText() const {
     return text;
 }
 
-int ReplayFile::parse(const std::string& text, ReplayFault* fault) {
+int ReplayFile::parse(std::string_view text, ReplayFault* fault) {
     *this = ReplayFile();
     // Lines of the trailer read so far: the score, then the steps.
     int trailerLines = 0;
@@ -90,10 +91,10 @@ int ReplayFile::parse(const std::string& text, ReplayFault* fault) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
+        if (end == std::string_view::npos) {
             end = text.size();
         }
-        std::string line = text.substr(start, end - start);
+        std::string line(text.substr(start, end - start));
         start = end + 1;
         ++number;
         if (!line.empty() && line.back() == '\r') {
@@ -225,6 +226,26 @@ int ReplayFile::checkFrame(ReplayFault* fault) const {
     if (frames.back().events.size() > static_cast<std::size_t>(REPLAY_FRAME_MOST_EVENTS)) {
         fault->reason = "frame " + std::to_string(step) + " holds more than " +
                         std::to_string(REPLAY_FRAME_MOST_EVENTS) + " events";
+        return -1;
+    }
+    return checkValues(frames.back(), fault);
+}
+
+int ReplayFile::checkValues(const zn::TapeFrame& frame, ReplayFault* fault) const {
+    if (frame.values.size() > static_cast<std::size_t>(REPLAY_FRAME_MOST_VALUES)) {
+        fault->reason = "frame " + std::to_string(frame.step) + " holds more than " +
+                        std::to_string(REPLAY_FRAME_MOST_VALUES) + " values";
+        return -1;
+    }
+    // Checked on every line, so that the newest reading is always checked on its own line.
+    if (frame.values.empty() || tape.valueName(frame.values.back()) != CALENDAR_SECOND_VALUE) {
+        return 0;
+    }
+    const std::int64_t second = frame.values.back().value;
+    if (second < EARLIEST_CALENDAR_SECOND || second > LATEST_CALENDAR_SECOND) {
+        fault->reason = std::string("the ") + CALENDAR_SECOND_VALUE + " " + std::to_string(second) +
+                        " is not from " + std::to_string(EARLIEST_CALENDAR_SECOND) + " to " +
+                        std::to_string(LATEST_CALENDAR_SECOND) + " (the years 1970 to 9999)";
         return -1;
     }
     return 0;

@@ -62,6 +62,24 @@ std::string repeated(const std::string& text, int times) {
     return all;
 }
 
+// The records of `count` values named a, b, c ..., each read once, in the order a frame holds them.
+std::string namedValues(int count) {
+    std::string records;
+    for (int i = 0; i < count; ++i) {
+        records += std::string("value ") + static_cast<char>('a' + i) + " 0 1\n";
+    }
+    return records;
+}
+
+// The records of `count` readings of the value a in one frame.
+std::string readings(int count) {
+    std::string records;
+    for (int read = 0; read < count; ++read) {
+        records += "value a " + std::to_string(read) + " " + std::to_string(read) + "\n";
+    }
+    return records;
+}
+
 // The longest game that a replay holds, with a busy player in every one of its steps: a key going down or
 // coming up, the pointer moving and its button held.
 ReplayFile longestBusyGame() {
@@ -150,11 +168,35 @@ TEST(ReplayFile, NamesTheLineAndTheFaultOfADamagedFile) {
         {HEADER + "frame 40\n" + std::string(3000, 'x') + "\n", 8, "a line longer than 2048 characters"},
         {HEADER + "frame 40\n" + repeated("press H\n", REPLAY_FRAME_MOST_EVENTS + 1), 108,
          "frame 40 holds more than 100 events"},
+        {HEADER + "frame 40\n" + readings(REPLAY_FRAME_MOST_VALUES + 1), 24,
+         "frame 40 holds more than 16 values"},
+        {HEADER + "frame 40\n" + namedValues(16) + "frame 41\nvalue q 0 1\n", 25,
+         "the value \"q\" is one more than the 16 names a tape holds"},
+        {HEADER + "frame 40\nvalue second 0 253402300800\n", 8,
+         "the second 253402300800 is not from 0 to 253402300799 (the years 1970 to 9999)"},
+        {HEADER + "frame 40\npress P\nvalue second 0 -1\n", 9, "the second -1 is not from 0"},
+        {HEADER + "frame 40\nvalue second 0 -9223372036854775808\nheld\n", 8,
+         "the second -9223372036854775808 is not"},
     };
     for (const FaultCase& c : cases) {
         ReplayFile replay;
         ReplayFault fault;
         EXPECT_TRUE(failedWith(replay.parse(c.text, &fault), fault, c.line, c.reason)) << c.text;
+    }
+}
+
+// A calendar second takes the whole range of dates that a best score holds; other values any whole number.
+TEST(ReplayFile, ReadsEverySecondOfTheYears1970To9999AndAnyOtherValue) {
+    const std::vector<std::string> frames = {
+        "frame 40\nvalue second 0 0\nframe 900\nvalue second 0 253402300799\n",
+        "frame 40\nvalue give_up 0 -9223372036854775808\nvalue zone 0 9223372036854775807\n",
+        "frame 40\n" + namedValues(16) + "frame 41\n" + readings(REPLAY_FRAME_MOST_VALUES),
+    };
+    for (const std::string& frame : frames) {
+        ReplayFile replay;
+        ReplayFault fault;
+        EXPECT_EQ(replay.parse(HEADER + frame + TRAILER, &fault), 0)
+            << frame << fault.line << ": " << fault.reason;
     }
 }
 
