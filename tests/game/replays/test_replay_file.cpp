@@ -252,6 +252,31 @@ TEST(ReplayFile, TellsAReplayThatItsReaderWouldRefuse) {
                            "frame 1200 holds more than 100 events"));
 }
 
+// A clock set before 1970, or a game that reads a value more often than a frame holds, is not kept either.
+TEST(ReplayFile, TellsAReplayOfValuesThatItsReaderWouldRefuse) {
+    struct Case {
+        int reads;
+        std::int64_t second;
+        int line;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {1, -1, 14, "the second -1 is not from 0 to 253402300799"},
+        {REPLAY_FRAME_MOST_VALUES + 1, 1748781296, 14 + REPLAY_FRAME_MOST_VALUES,
+         "frame 1200 holds more than 16 values"},
+    };
+    for (const Case& c : cases) {
+        ReplayFile replay;
+        ReplayFault fault;
+        ASSERT_EQ(replay.parse(REPLAY, &fault), 0);
+        const int second = replay.tape.addValueName("second");
+        for (int read = 0; read < c.reads; ++read) {
+            replay.tape.frameOf(1200)->values.push_back({second, read, c.second + read});
+        }
+        EXPECT_TRUE(failedWith(replay.checkReadable(&fault), fault, c.line, c.reason)) << c.reason;
+    }
+}
+
 TEST(ReplayFile, SavesItsTextWithoutLeavingATemporaryFile) {
     const TempWorkDir dir;
     ReplayFile replay;
