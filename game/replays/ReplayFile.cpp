@@ -237,7 +237,7 @@ int ReplayFile::checkValues(const zn::TapeFrame& frame, ReplayFault* fault) cons
                         std::to_string(REPLAY_FRAME_MOST_VALUES) + " values";
         return -1;
     }
-    // Checked on every line, so that the newest reading is always checked on its own line.
+    // This runs after every line, so the newest reading is checked on the line that brought it.
     if (frame.values.empty() || tape.valueName(frame.values.back()) != CALENDAR_SECOND_VALUE) {
         return 0;
     }
