@@ -74,6 +74,17 @@ public:
     static bool isCreature(const std::string& name);
 
 private:
+    // How far a reading of a replay's lines has got: the number of the last line read, and how many lines of
+    // the trailer (the score, then the steps) were among them.
+    struct Reading {
+        int line = 0;
+        int trailerLines = 0;
+    };
+
+    // Reads the next line of the text, without its line feed, into this replay.
+    int readLine(Reading* reading, std::string_view text, ReplayFault* fault);
+    // -1 when the text ended before its trailer was complete.
+    static int endReading(const Reading& reading, ReplayFault* fault);
     int parseHeaderLine(int number, const std::string& line, ReplayFault* fault);
     int parseScore(int number, const std::string& line, ReplayFault* fault);
     int parseSteps(int number, const std::string& line, ReplayFault* fault);

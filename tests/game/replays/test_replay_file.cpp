@@ -229,6 +229,39 @@ TEST(ReplayFile, LoadsAFileAndTellsWhyOneCannotBeRead) {
     EXPECT_EQ(replay.toText(), REPLAY);
 }
 
+// A file is read a piece at a time; its lines come out as from the whole text, wherever the pieces end.
+TEST(ReplayFile, LoadsAFileAsItReadsItsText) {
+    const TempWorkDir dir;
+    const std::string manyFrames = [] {
+        std::string frames;
+        for (int step = 41; step < 1200; ++step) {
+            frames +=
+                "frame " + std::to_string(step) + "\r\n" + repeated("press SPACE\r\nrelease SPACE\r\n", 3);
+        }
+        return frames;
+    }();
+    const std::vector<std::string> texts = {
+        HEADER + "frame 40\r\n" + manyFrames + TRAILER,
+        REPLAY.substr(0, REPLAY.size() - 1),
+        HEADER + "frame 40\n" + std::string(70000, 'x') + "\n" + TRAILER,
+        HEADER + "frame 40\n" + manyFrames + std::string(3000, 'x'),
+        HEADER + "frame 40\n" + manyFrames + "frame 1199\npress P\n" + TRAILER,
+        HEADER + FRAMES + "score 57",
+    };
+    for (const std::string& text : texts) {
+        ReplayFile parsed;
+        ReplayFault parseFault;
+        const int parseResult = parsed.parse(text, &parseFault);
+        dir.writeFile("game.replay", text);
+        ReplayFile loaded;
+        ReplayFault loadFault;
+        EXPECT_EQ(loaded.load("game.replay", &loadFault), parseResult) << text.substr(0, 200);
+        EXPECT_EQ(loadFault.line, parseFault.line);
+        EXPECT_EQ(loadFault.reason, parseFault.reason);
+        EXPECT_EQ(loaded.toText(), parsed.toText());
+    }
+}
+
 TEST(ReplayFile, TheLongestBusiestGameIsWrittenWithinTheReadersLimitsAndReadBack) {
     const TempWorkDir dir;
     const ReplayFile longest = longestBusyGame();
