@@ -56,8 +56,10 @@ bool isValueName(const std::string& name) {
 }
 
 // The order of a frame's values in the text form: by name, then by read number.
-bool comesBefore(const TapeValue& first, const TapeValue& second) {
-    return first.name < second.name || (first.name == second.name && first.read < second.read);
+bool comesBefore(const std::vector<std::string>& names, const TapeValue& first, const TapeValue& second) {
+    const std::string& firstName = names[static_cast<std::size_t>(first.nameIndex)];
+    const std::string& secondName = names[static_cast<std::size_t>(second.nameIndex)];
+    return firstName < secondName || (first.nameIndex == second.nameIndex && first.read < second.read);
 }
 
 void appendNumber(std::string* text, float number) {
@@ -91,14 +93,17 @@ void appendEvent(std::string* text, const TapeEvent& event) {
     *text += '\n';
 }
 
-void appendFrame(std::string* text, const TapeFrame& frame) {
+void appendFrame(std::string* text, const TapeFrame& frame, const std::vector<std::string>& names) {
     *text += "frame " + std::to_string(frame.step) + '\n';
     std::vector<TapeValue> values = frame.values;
-    std::stable_sort(values.begin(), values.end(), comesBefore);
+    std::stable_sort(values.begin(), values.end(), [&](const TapeValue& first, const TapeValue& second) {
+        return comesBefore(names, first, second);
+    });
     for (const TapeValue& value : values) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, " %" PRId64 "\n", value.value);
-        *text += "value " + value.name + ' ' + std::to_string(value.read) + buffer;
+        *text += "value " + names[static_cast<std::size_t>(value.nameIndex)] + ' ' +
+                 std::to_string(value.read) + buffer;
     }
     for (const TapeEvent& event : frame.events) {
         appendEvent(text, event);
@@ -125,9 +130,10 @@ bool isEmpty(const TapeFrame& frame) {
            frame.values.empty();
 }
 
-bool hasFirstRead(const TapeFrame& frame, const std::string& name) {
-    return std::any_of(frame.values.begin(), frame.values.end(),
-                       [&](const TapeValue& value) { return value.name == name && value.read == 0; });
+bool hasFirstRead(const TapeFrame& frame, int nameIndex) {
+    return std::any_of(frame.values.begin(), frame.values.end(), [&](const TapeValue& value) {
+        return value.nameIndex == nameIndex && value.read == 0;
+    });
 }
 
 } // namespace
@@ -138,6 +144,24 @@ bool TapeEvent::operator==(const TapeEvent& other) const {
 
 bool HeldButton::operator==(const HeldButton& other) const {
     return button == other.button && position == other.position;
+}
+
+const std::string& InputTape::valueName(const TapeValue& value) const {
+    return m_valueNames[static_cast<std::size_t>(value.nameIndex)];
+}
+
+int InputTape::findValueName(const std::string& name) const {
+    const auto found = std::find(m_valueNames.begin(), m_valueNames.end(), name);
+    return found == m_valueNames.end() ? -1 : static_cast<int>(found - m_valueNames.begin());
+}
+
+int InputTape::addValueName(const std::string& name) {
+    const int found = findValueName(name);
+    if (found >= 0 || m_valueNames.size() == static_cast<std::size_t>(OUTSIDE_VALUE_CAPACITY)) {
+        return found;
+    }
+    m_valueNames.push_back(name);
+    return static_cast<int>(m_valueNames.size()) - 1;
 }
 
 TapeFrame* InputTape::frameOf(int step) {
@@ -164,8 +188,9 @@ InputTape InputTape::from(const TapePlace& place) const {
             first.heldButtons = frame->heldButtons;
         }
         for (const TapeValue& value : frame->values) {
-            auto known = std::find_if(latest.begin(), latest.end(),
-                                      [&](const TapeValue& kept) { return kept.name == value.name; });
+            auto known = std::find_if(latest.begin(), latest.end(), [&](const TapeValue& kept) {
+                return kept.nameIndex == value.nameIndex;
+            });
             if (known == latest.end()) {
                 latest.push_back(value);
             } else {
@@ -178,7 +203,7 @@ InputTape InputTape::from(const TapePlace& place) const {
     first.heldButtonsChanged = !first.heldButtons.empty();
     const bool placeHasFrame = frame != m_frames.end() && frame->step == place.step;
     for (TapeValue value : latest) {
-        if (!placeHasFrame || !hasFirstRead(*frame, value.name)) {
+        if (!placeHasFrame || !hasFirstRead(*frame, value.nameIndex)) {
             value.read = 0;
             first.values.push_back(value);
         }
@@ -199,6 +224,7 @@ InputTape InputTape::from(const TapePlace& place) const {
         ++frame;
     }
     InputTape part;
+    part.m_valueNames = m_valueNames;
     if (!isEmpty(first)) {
         part.m_frames.push_back(first);
     }
@@ -209,7 +235,7 @@ InputTape InputTape::from(const TapePlace& place) const {
 std::string InputTape::toText() const {
     std::string text;
     for (const TapeFrame& frame : m_frames) {
-        appendFrame(&text, frame);
+        appendFrame(&text, frame, m_valueNames);
     }
     return text;
 }
@@ -256,8 +282,21 @@ int InputTape::readFrame(const LineWords& words, std::string* fault) {
                  std::to_string(m_frames.back().step);
         return -1;
     }
+    fitLastFrame();
     frameOf(static_cast<int>(step));
     return 0;
+}
+
+void InputTape::fitLastFrame() {
+    // A tape read from a long file holds many frames of a few records each: the room a list grows into
+    // would otherwise cost more than its records.
+    if (!m_frames.empty()) {
+        TapeFrame& frame = m_frames.back();
+        frame.events.shrink_to_fit();
+        frame.heldKeys.shrink_to_fit();
+        frame.heldButtons.shrink_to_fit();
+        frame.values.shrink_to_fit();
+    }
 }
 
 int InputTape::readEvent(const LineWords& words, TapeFrame* frame, std::string* fault) const {
@@ -335,18 +374,24 @@ int InputTape::readHeldButtons(const LineWords& words, TapeFrame* frame, std::st
     return 0;
 }
 
-int InputTape::readValue(const LineWords& words, TapeFrame* frame, std::string* fault) const {
-    TapeValue value;
-    value.name = words.at(1);
+int InputTape::readValue(const LineWords& words, TapeFrame* frame, std::string* fault) {
+    const std::string& name = words.at(1);
     std::int64_t read = 0;
-    if (words.count() != 4 || !isValueName(value.name) || !words.readInteger(2, 0, TAPE_LAST_STEP, &read) ||
+    TapeValue value;
+    if (words.count() != 4 || !isValueName(name) || !words.readInteger(2, 0, TAPE_LAST_STEP, &read) ||
         !words.readInteger(3, INT64_MIN, INT64_MAX, &value.value)) {
         *fault = "a value needs a name (up to " + std::to_string(TAPE_VALUE_NAME_LENGTH) +
                  " of a-z, 0-9 and _), a read number and a whole number";
         return -1;
     }
+    value.nameIndex = addValueName(name);
+    if (value.nameIndex < 0) {
+        *fault = "the value " + quoted(name) + " is one more than the " +
+                 std::to_string(OUTSIDE_VALUE_CAPACITY) + " names a tape holds";
+        return -1;
+    }
     value.read = static_cast<int>(read);
-    if (!frame->values.empty() && !comesBefore(frame->values.back(), value)) {
+    if (!frame->values.empty() && !comesBefore(m_valueNames, frame->values.back(), value)) {
         *fault = "the values of frame " + std::to_string(frame->step) + " are not in order of name and read";
         return -1;
     }

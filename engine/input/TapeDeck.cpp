@@ -2,19 +2,11 @@
 
 #include "zn/GameManager.h"
 #include "zn/InputManager.h"
+#include "zn/LogManager.h"
 
 #include <algorithm>
 
 namespace zn {
-
-namespace {
-
-// Whether the first place is at or before the second.
-bool notAfter(const TapePlace& first, const TapePlace& second) {
-    return first.step < second.step || (first.step == second.step && first.event <= second.event);
-}
-
-} // namespace
 
 TapeDeck& TapeDeck::instance() {
     static TapeDeck deck;
@@ -24,7 +16,9 @@ TapeDeck& TapeDeck::instance() {
 void TapeDeck::record() {
     m_mode = Mode::RECORDING;
     m_tape = InputTape();
+    m_played = nullptr;
     m_values.clear();
+    m_unrecordedValueLogged = false;
     m_heldKeys.clear();
     m_heldButtons.clear();
     m_lastHeldKeys.clear();
@@ -33,16 +27,17 @@ void TapeDeck::record() {
 
 void TapeDeck::play(const InputTape& tape, int lastStep) {
     m_mode = Mode::PLAYING;
-    m_tape = tape;
+    m_played = &tape;
     m_nextFrame = 0;
     m_lastStep = lastStep;
     m_heldKeys.clear();
     m_heldButtons.clear();
-    prepareValueTracks();
+    m_values.assign(tape.valueNames().size(), ValueTrack());
 }
 
 void TapeDeck::stop() {
     m_mode = Mode::IDLE;
+    m_played = nullptr;
 }
 
 bool TapeDeck::recordsThisFrame() const {
@@ -73,44 +68,47 @@ void TapeDeck::forgetBefore(const TapePlace& place) {
 }
 
 std::int64_t TapeDeck::outsideValue(const std::string& name, std::int64_t (*live)()) {
-    ValueTrack* track = m_mode == Mode::IDLE ? nullptr : trackOf(name);
-    if (track == nullptr) {
-        return live();
-    }
-    const int read = countRead(track);
     if (m_mode == Mode::PLAYING) {
-        return playedReading(track, read);
+        // A check of a recording must come out the same on every run: nothing is read from outside.
+        const int track = m_played->findValueName(name);
+        return track < 0 ? 0 : playedReading(track, countRead(track));
     }
+    const int track = m_mode == Mode::RECORDING ? recordedTrackOf(name) : -1;
     const std::int64_t value = live();
-    recordReading(track, read, value);
+    if (track >= 0) {
+        recordReading(track, countRead(track), value);
+    }
     return value;
 }
 
-TapeDeck::ValueTrack* TapeDeck::trackOf(const std::string& name) {
-    for (ValueTrack& track : m_values) {
-        if (track.name == name) {
-            return &track;
-        }
+int TapeDeck::recordedTrackOf(const std::string& name) {
+    const int track = m_tape.addValueName(name);
+    if (track < 0 && !m_unrecordedValueLogged) {
+        m_unrecordedValueLogged = true;
+        LogManager::instance().write(
+            "The tape holds %d outside values at most: \"%s\" is not recorded, and a "
+            "replay of this recording will not play back as it went.\n",
+            OUTSIDE_VALUE_CAPACITY, name.c_str());
     }
-    if (m_values.size() == static_cast<std::size_t>(OUTSIDE_VALUE_CAPACITY)) {
-        return nullptr;
+    if (track >= static_cast<int>(m_values.size())) {
+        m_values.resize(static_cast<std::size_t>(track) + 1);
     }
-    m_values.emplace_back();
-    m_values.back().name = name;
-    return &m_values.back();
+    return track;
 }
 
-int TapeDeck::countRead(ValueTrack* track) {
+int TapeDeck::countRead(int track) {
+    ValueTrack& counted = m_values[static_cast<std::size_t>(track)];
     const int step = currentStep();
-    if (track->step != step) {
-        track->step = step;
-        track->reads = 0;
+    if (counted.step != step) {
+        counted.step = step;
+        counted.reads = 0;
     }
-    return track->reads++;
+    return counted.reads++;
 }
 
-void TapeDeck::recordReading(ValueTrack* track, int read, std::int64_t value) {
-    if (track->recorded && track->lastRecorded == value) {
+void TapeDeck::recordReading(int track, int read, std::int64_t value) {
+    ValueTrack& recorded = m_values[static_cast<std::size_t>(track)];
+    if (recorded.recorded && recorded.lastRecorded == value) {
         return;
     }
     TapeFrame* frame = m_tape.frameOf(currentStep());
@@ -120,50 +118,41 @@ void TapeDeck::recordReading(ValueTrack* track, int read, std::int64_t value) {
     // A reading carried into the frame when the tape was cut there stands for what held before the frame's
     // first read; that read itself replaces it.
     auto carried = std::find_if(frame->values.begin(), frame->values.end(), [&](const TapeValue& kept) {
-        return kept.name == track->name && kept.read == read;
+        return kept.nameIndex == track && kept.read == read;
     });
     if (carried != frame->values.end()) {
         carried->value = value;
     } else {
         TapeValue reading;
-        reading.name = track->name;
+        reading.nameIndex = track;
         reading.read = read;
         reading.value = value;
         frame->values.push_back(reading);
     }
-    track->recorded = true;
-    track->lastRecorded = value;
+    recorded.recorded = true;
+    recorded.lastRecorded = value;
 }
 
-std::int64_t TapeDeck::playedReading(ValueTrack* track, int read) {
-    TapePlace now;
-    now.step = track->step;
-    now.event = read;
-    const std::size_t count = track->playedValues.size();
-    if (count == 0) {
-        return 0;
-    }
-    while (track->playedIndex + 1 < count && notAfter(track->playedPlaces[track->playedIndex + 1], now)) {
-        ++track->playedIndex;
-    }
-    return track->playedValues[track->playedIndex];
-}
-
-void TapeDeck::prepareValueTracks() {
-    m_values.clear();
-    for (const TapeFrame& frame : m_tape.frames()) {
-        for (const TapeValue& value : frame.values) {
-            ValueTrack* track = trackOf(value.name);
-            if (track == nullptr) {
+std::int64_t TapeDeck::playedReading(int track, int read) {
+    ValueTrack& played = m_values[static_cast<std::size_t>(track)];
+    const std::vector<TapeFrame>& frames = m_played->frames();
+    // The tape's readings come in the order of their places, so the track only ever moves on.
+    while (played.nextFrame < frames.size() && frames[played.nextFrame].step <= played.step) {
+        const TapeFrame& frame = frames[played.nextFrame];
+        for (; played.nextValue < frame.values.size(); ++played.nextValue) {
+            const TapeValue& reading = frame.values[played.nextValue];
+            if (reading.nameIndex != track) {
                 continue;
             }
-            TapePlace place;
-            place.step = frame.step;
-            place.event = value.read;
-            track->playedPlaces.push_back(place);
-            track->playedValues.push_back(value.value);
+            if (frame.step == played.step && reading.read > read) {
+                return played.inForce;
+            }
+            played.inForce = reading.value;
         }
+        ++played.nextFrame;
+        played.nextValue = 0;
     }
+    return played.inForce;
 }
 
 void TapeDeck::noteKeyboard(const EventKeyboard& event) {
@@ -240,7 +229,7 @@ void TapeDeck::playFrame() {
         return;
     }
     const int step = currentStep();
-    const std::vector<TapeFrame>& frames = m_tape.frames();
+    const std::vector<TapeFrame>& frames = m_played->frames();
     // Frames before the step, which the loop did not run, only leave their held keys and buttons.
     while (m_nextFrame < frames.size() && frames[m_nextFrame].step <= step) {
         const TapeFrame& frame = frames[m_nextFrame++];

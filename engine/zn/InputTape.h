@@ -16,6 +16,8 @@ class LineWords;
 const int TAPE_LAST_STEP = 2000000000;
 /// The longest name of an outside value.
 const int TAPE_VALUE_NAME_LENGTH = 32;
+/// The most outside values a tape holds, by name: as many as the deck plays back.
+const int OUTSIDE_VALUE_CAPACITY = 16;
 
 /// A key press or release, a pointer move or a click, as the input manager sent it.
 struct TapeEvent {
@@ -49,8 +51,9 @@ struct HeldButton {
 /// A new reading of an outside value: from the read numbered `read` (from 0) of the value in its frame on,
 /// the value reads `value`, until the next reading of the same name.
 struct TapeValue {
-    /// The value's name.
-    std::string name;
+    /// The value's name, as the number of its place among the tape's names (InputTape::valueName()): a tape
+    /// keeps each name once, however many readings it holds.
+    int nameIndex = 0;
     /// The number of the read in its frame from which the value reads `value`.
     int read = 0;
     /// What the value reads.
@@ -102,6 +105,16 @@ class InputTape {
 public:
     /// The frames kept, in rising step order.
     const std::vector<TapeFrame>& frames() const { return m_frames; }
+    /// The names of the values on the tape, each once, in the order they came: a reading's nameIndex is
+    /// its name's place here.
+    const std::vector<std::string>& valueNames() const { return m_valueNames; }
+    /// The name of the reading's value.
+    const std::string& valueName(const TapeValue& value) const;
+    /// The place of the name among the tape's value names; -1 when the tape holds no value of that name.
+    int findValueName(const std::string& name) const;
+    /// The place of the name among the tape's value names, added when new; -1 when the tape holds
+    /// OUTSIDE_VALUE_CAPACITY other names already.
+    int addValueName(const std::string& name);
 
     /// The frame of the step, added when the tape's last frame is earlier; null when a later frame exists,
     /// or the step is outside 0 to TAPE_LAST_STEP.
@@ -109,13 +122,13 @@ public:
 
     /// The part of the tape from the place on: the events of that frame from the numbered one on, and every
     /// later frame. Its first frame also carries what was in force at the place: the held keys and buttons,
-    /// and the latest reading of each value.
+    /// and the latest reading of each value. It keeps every value name of this tape, in the same places.
     InputTape from(const TapePlace& place) const;
 
     /// The tape in its text form, one line per record, each ending with a line feed.
     std::string toText() const;
     /// Adds the record on one line of the text form to the tape. 0, or -1 with the reason in `fault` when the
-    /// line is no record or breaks the tape's order.
+    /// line is no record, breaks the tape's order, or names a value beyond OUTSIDE_VALUE_CAPACITY names.
     int readLine(const std::string& line, std::string* fault);
 
 private:
@@ -123,9 +136,12 @@ private:
     int readEvent(const LineWords& words, TapeFrame* frame, std::string* fault) const;
     int readHeldKeys(const LineWords& words, TapeFrame* frame, std::string* fault) const;
     int readHeldButtons(const LineWords& words, TapeFrame* frame, std::string* fault) const;
-    int readValue(const LineWords& words, TapeFrame* frame, std::string* fault) const;
+    int readValue(const LineWords& words, TapeFrame* frame, std::string* fault);
+    /// Gives the last frame's lists no more room than they hold, once it is complete.
+    void fitLastFrame();
 
     std::vector<TapeFrame> m_frames;
+    std::vector<std::string> m_valueNames;
 };
 
 } // namespace zn

@@ -10,9 +10,6 @@
 
 namespace zn {
 
-/// The most outside values a game reads through the deck.
-const int OUTSIDE_VALUE_CAPACITY = 16;
-
 /// Records what a game receives from outside the loop onto an InputTape, frame by frame, or plays a tape
 /// back in its place. Given the same tape from the same start, the loop then runs exactly as it did.
 ///
@@ -31,8 +28,11 @@ public:
     /// Starts recording onto an empty tape, from the current step on.
     void record();
     /// Starts playing the tape back: each frame gets the tape's frame of its step; after the step
-    /// `lastStep` the loop ends.
+    /// `lastStep` the loop ends. The deck reads the caller's tape as it plays, without a copy of it: the tape
+    /// must stay as it is until stop(), record() or the next play().
     void play(const InputTape& tape, int lastStep);
+    /// A tape made for the call would be gone before it is played.
+    void play(InputTape&& tape, int lastStep) = delete;
     /// While playing back: the loop ends after the step `lastStep` instead.
     void endAfter(int lastStep) { m_lastStep = lastStep; }
     /// Stops recording or playing back; what was recorded is kept.
@@ -48,10 +48,12 @@ public:
     /// Forgets what was recorded before the place, keeping what was in force there.
     void forgetBefore(const TapePlace& place);
 
-    /// The game's reading of the outside value `name` (up to 32 of a-z, 0-9 and _): from `live`, and recorded
-    /// when it differs from the value's last recorded reading; while playing back, the reading recorded for
-    /// this read of the frame (the latest one before it, the tape's first before any, 0 for a value the tape
-    /// never read). Values beyond OUTSIDE_VALUE_CAPACITY names are read live and not recorded.
+    /// The game's reading of the outside value `name` (up to 32 of a-z, 0-9 and _). While recording, from
+    /// `live`, and recorded when it differs from the value's last recorded reading; a name beyond the
+    /// OUTSIDE_VALUE_CAPACITY that a tape holds is read from `live` but not recorded, and the log says once
+    /// per recording that the recording will not play back as it went. While playing back, never from
+    /// `live`: the tape's reading in force at this read of the frame, the latest one recorded at or before
+    /// it, and 0 before the value's first reading and for a value the tape never read. Otherwise from `live`.
     std::int64_t outsideValue(const std::string& name, std::int64_t (*live)());
 
     /// The input manager's part: notes a keyboard event it is about to send, while recording a frame that is
@@ -71,20 +73,20 @@ public:
 private:
     enum class Mode { IDLE, RECORDING, PLAYING };
 
-    /// How reads of one outside value are counted, recorded and played back.
+    /// How reads of one outside value are counted, recorded and played back; a track's place among the
+    /// deck's tracks is its name's among the tape's value names.
     struct ValueTrack {
-        std::string name;
         /// The step whose reads are counted, and how many there were so far.
         int step = -1;
         int reads = 0;
         /// While recording: the last reading kept on the tape, if any.
         bool recorded = false;
         std::int64_t lastRecorded = 0;
-        /// While playing back: the tape's readings of this value in order, each placed by its step and read
-        /// number, and the one in force.
-        std::vector<TapePlace> playedPlaces;
-        std::vector<std::int64_t> playedValues;
-        std::size_t playedIndex = 0;
+        /// While playing back: the reading in force, and the place on the tape, as a frame and a reading in
+        /// it, from which the next readings of this value are looked for.
+        std::int64_t inForce = 0;
+        std::size_t nextFrame = 0;
+        std::size_t nextValue = 0;
     };
 
     TapeDeck() = default;
@@ -92,20 +94,27 @@ private:
     bool recordsThisFrame() const;
     /// The frame the loop is in: the number of its step event, 0 before the first.
     static int currentStep();
-    /// The track of the name, made when new; null when OUTSIDE_VALUE_CAPACITY names are tracked already.
-    ValueTrack* trackOf(const std::string& name);
+    /// While recording, the place of the name's track, made when new; -1 when the tape holds
+    /// OUTSIDE_VALUE_CAPACITY other names already, which the log then says once.
+    int recordedTrackOf(const std::string& name);
     /// The number of this read of the value in the current frame, counting from 0.
-    static int countRead(ValueTrack* track);
-    void recordReading(ValueTrack* track, int read, std::int64_t value);
-    static std::int64_t playedReading(ValueTrack* track, int read);
-    void prepareValueTracks();
+    int countRead(int track);
+    void recordReading(int track, int read, std::int64_t value);
+    /// The reading in force at the read numbered `read` of the track's step: moves the track on over the
+    /// tape's readings of its value up to that read.
+    std::int64_t playedReading(int track, int read);
     void applyHeldChanges(const TapeFrame& frame);
     static void send(const TapeEvent& event);
     void sendHeld() const;
 
     Mode m_mode = Mode::IDLE;
+    /// What is being recorded, or was recorded last.
     InputTape m_tape;
+    /// While playing back, the caller's tape.
+    const InputTape* m_played = nullptr;
     std::vector<ValueTrack> m_values;
+    /// While recording, whether the log has said that a value beyond the tape's names was not recorded.
+    bool m_unrecordedValueLogged = false;
     /// While recording, the held keys and buttons sent in this frame; while playing back, those in force.
     std::vector<Key> m_heldKeys;
     std::vector<HeldButton> m_heldButtons;

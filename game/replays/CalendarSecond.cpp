@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace {
+const char* const CALENDAR_SECOND_VALUE = "second";
 
-// The name the second goes by on a recorded game's tape.
-const char* const SECOND_VALUE = "second";
+namespace {
 
 std::optional<std::time_t> fixedSecond;
 
@@ -21,7 +20,8 @@ std::int64_t clockOrFixedSecond() {
 } // namespace
 
 std::time_t calendarSecond() {
-    return static_cast<std::time_t>(zn::TapeDeck::instance().outsideValue(SECOND_VALUE, clockOrFixedSecond));
+    return static_cast<std::time_t>(
+        zn::TapeDeck::instance().outsideValue(CALENDAR_SECOND_VALUE, clockOrFixedSecond));
 }
 
 void fixCalendarSecond(std::time_t second) {

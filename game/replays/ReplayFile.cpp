@@ -1,10 +1,12 @@
 #include "ReplayFile.h"
 
+#include "CalendarSecond.h"
 #include "kept/StateFile.h"
 #include "resources/Roster.h"
 
 #include <zn/LineWords.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -17,6 +19,8 @@ const char* const MAGIC = "zentho-replay";
 const int HEADER_LINES = 6;
 // Longer than any record: the longest, a list of every key held at once, takes about 800 characters.
 const std::size_t LONGEST_LINE = 2048;
+// How much of a file is read at a time.
+const std::size_t READ_PIECE = 64 * 1024;
 // The longest program version or date.
 const std::size_t LONGEST_NAME = 40;
 
@@ -83,55 +87,59 @@ std::string ReplayFile::toText() const {
     return text;
 }
 
-int ReplayFile::parse(const std::string& text, ReplayFault* fault) {
+int ReplayFile::parse(std::string_view text, ReplayFault* fault) {
     *this = ReplayFile();
-    // Lines of the trailer read so far: the score, then the steps.
-    int trailerLines = 0;
-    int number = 0;
+    Reading reading;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
+        if (end == std::string_view::npos) {
             end = text.size();
         }
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        ++number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.size() > LONGEST_LINE) {
-            return fail(fault, number, "a line longer than " + std::to_string(LONGEST_LINE) + " characters");
-        }
-        if (trailerLines == 2) {
-            return fail(fault, number, "nothing may follow the trailer's steps line");
-        }
-        if (number <= HEADER_LINES) {
-            if (parseHeaderLine(number, line, fault) != 0) {
-                return -1;
-            }
-            continue;
-        }
-        if (trailerLines > 0 || zn::LineWords(line).at(0) == "score") {
-            const int result =
-                trailerLines == 0 ? parseScore(number, line, fault) : parseSteps(number, line, fault);
-            if (result != 0) {
-                return -1;
-            }
-            ++trailerLines;
-            continue;
-        }
-        std::string reason;
-        if (tape.readLine(line, &reason) != 0) {
-            return fail(fault, number, reason);
-        }
-        if (checkFrame(fault) != 0) {
-            fault->line = number;
+        if (readLine(&reading, text.substr(start, end - start), fault) != 0) {
             return -1;
         }
+        start = end + 1;
     }
-    if (trailerLines < 2) {
-        return fail(fault, number + 1, "the file ends before its trailer (score and steps) is complete");
+    return endReading(reading, fault);
+}
+
+int ReplayFile::readLine(Reading* reading, std::string_view text, ReplayFault* fault) {
+    const int number = ++reading->line;
+    if (!text.empty() && text.back() == '\r') {
+        text.remove_suffix(1);
+    }
+    if (text.size() > LONGEST_LINE) {
+        return fail(fault, number, "a line longer than " + std::to_string(LONGEST_LINE) + " characters");
+    }
+    const std::string line(text);
+    if (reading->trailerLines == 2) {
+        return fail(fault, number, "nothing may follow the trailer's steps line");
+    }
+    if (number <= HEADER_LINES) {
+        return parseHeaderLine(number, line, fault);
+    }
+    if (reading->trailerLines > 0 || zn::LineWords(line).at(0) == "score") {
+        const int result =
+            reading->trailerLines == 0 ? parseScore(number, line, fault) : parseSteps(number, line, fault);
+        ++reading->trailerLines;
+        return result;
+    }
+    std::string reason;
+    if (tape.readLine(line, &reason) != 0) {
+        return fail(fault, number, reason);
+    }
+    if (checkFrame(fault) != 0) {
+        fault->line = number;
+        return -1;
+    }
+    return 0;
+}
+
+int ReplayFile::endReading(const Reading& reading, ReplayFault* fault) {
+    if (reading.trailerLines < 2) {
+        return fail(fault, reading.line + 1,
+                    "the file ends before its trailer (score and steps) is complete");
     }
     return 0;
 }
@@ -228,6 +236,26 @@ int ReplayFile::checkFrame(ReplayFault* fault) const {
                         std::to_string(REPLAY_FRAME_MOST_EVENTS) + " events";
         return -1;
     }
+    return checkValues(frames.back(), fault);
+}
+
+int ReplayFile::checkValues(const zn::TapeFrame& frame, ReplayFault* fault) const {
+    if (frame.values.size() > static_cast<std::size_t>(REPLAY_FRAME_MOST_VALUES)) {
+        fault->reason = "frame " + std::to_string(frame.step) + " holds more than " +
+                        std::to_string(REPLAY_FRAME_MOST_VALUES) + " values";
+        return -1;
+    }
+    // This runs after every line, so the newest reading is checked on the line that brought it.
+    if (frame.values.empty() || tape.valueName(frame.values.back()) != CALENDAR_SECOND_VALUE) {
+        return 0;
+    }
+    const std::int64_t second = frame.values.back().value;
+    if (second < EARLIEST_CALENDAR_SECOND || second > LATEST_CALENDAR_SECOND) {
+        fault->reason = std::string("the ") + CALENDAR_SECOND_VALUE + " " + std::to_string(second) +
+                        " is not from " + std::to_string(EARLIEST_CALENDAR_SECOND) + " to " +
+                        std::to_string(LATEST_CALENDAR_SECOND) + " (the years 1970 to 9999)";
+        return -1;
+    }
     return 0;
 }
 
@@ -243,12 +271,39 @@ int ReplayFile::load(const std::string& path, ReplayFault* fault) {
                           : "is larger than " + std::to_string(REPLAY_MOST_BYTES) +
                                 " bytes: no replay is that long");
     }
+    // Read a piece at a time: the whole text at once would take as much memory again as the tape read from
+    // it.
     std::ifstream file(path, std::ios::binary);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!file.read(&text[0], static_cast<std::streamsize>(size))) {
-        return fail(fault, 0, "cannot be read");
+    *this = ReplayFile();
+    Reading reading;
+    std::string piece(READ_PIECE, '\0');
+    std::string line;
+    for (std::uintmax_t left = size; left > 0;) {
+        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(left, READ_PIECE));
+        if (!file.read(&piece[0], static_cast<std::streamsize>(wanted))) {
+            return fail(fault, 0, "cannot be read");
+        }
+        left -= wanted;
+        const std::string_view got(piece.data(), wanted);
+        std::size_t start = 0;
+        for (std::size_t end = got.find('\n'); end != std::string_view::npos; end = got.find('\n', start)) {
+            line.append(got.substr(start, end - start));
+            if (readLine(&reading, line, fault) != 0) {
+                return -1;
+            }
+            line.clear();
+            start = end + 1;
+        }
+        line.append(got.substr(start));
+        if (line.size() > LONGEST_LINE + 1) {
+            // Refused as too long before the rest of it is read.
+            return readLine(&reading, line, fault);
+        }
     }
-    return parse(text, fault);
+    if (!line.empty() && readLine(&reading, line, fault) != 0) {
+        return -1;
+    }
+    return endReading(reading, fault);
 }
 
 int ReplayFile::checkReadable(ReplayFault* fault) const {

@@ -3,6 +3,7 @@
 #include <zn/InputTape.h>
 
 #include <string>
+#include <string_view>
 
 // The version of the replay format that this program writes, and the newest it reads.
 const int REPLAY_FORMAT_VERSION = 1;
@@ -15,6 +16,9 @@ const long REPLAY_MOST_BYTES = 16L * 1024 * 1024;
 // The most presses, releases, pointer moves and clicks one frame of a replay holds: far more than anyone
 // types in a thirtieth of a second, and few enough that every frame plays back in a bounded time.
 const int REPLAY_FRAME_MOST_EVENTS = 100;
+// The most new readings of values one frame of a replay holds: a game reads a value far more often than it
+// changes within a thirtieth of a second.
+const int REPLAY_FRAME_MOST_VALUES = 16;
 
 // Where reading a replay failed: the line, counted from 1 (0 for the file as a whole), and why.
 struct ReplayFault {
@@ -53,8 +57,9 @@ public:
     std::string toText() const;
     // Reads the replay from a file's text, replacing what this one holds. 0, or -1 with the fault: the
     // text is no replay, is damaged or cut short, is of a newer format, plays more than REPLAY_MOST_STEPS
-    // steps, or has a frame of more than REPLAY_FRAME_MOST_EVENTS events.
-    int parse(const std::string& text, ReplayFault* fault);
+    // steps, has a frame of more than REPLAY_FRAME_MOST_EVENTS events or REPLAY_FRAME_MOST_VALUES readings,
+    // names more values than a tape holds, or reads a calendar second outside the dates a best score holds.
+    int parse(std::string_view text, ReplayFault* fault);
     // Reads the replay from the file, as parse() does; also -1 when the file cannot be read or is larger
     // than REPLAY_MOST_BYTES.
     int load(const std::string& path, ReplayFault* fault);
@@ -69,8 +74,21 @@ public:
     static bool isCreature(const std::string& name);
 
 private:
+    // How far a reading of a replay's lines has got: the number of the last line read, and how many lines of
+    // the trailer (the score, then the steps) were among them.
+    struct Reading {
+        int line = 0;
+        int trailerLines = 0;
+    };
+
+    // Reads the next line of the text, without its line feed, into this replay.
+    int readLine(Reading* reading, std::string_view text, ReplayFault* fault);
+    // -1 when the text ended before its trailer was complete.
+    static int endReading(const Reading& reading, ReplayFault* fault);
     int parseHeaderLine(int number, const std::string& line, ReplayFault* fault);
     int parseScore(int number, const std::string& line, ReplayFault* fault);
     int parseSteps(int number, const std::string& line, ReplayFault* fault);
+    // Checks the last frame after each of its lines, leaving the reason in `fault`.
     int checkFrame(ReplayFault* fault) const;
+    int checkValues(const zn::TapeFrame& frame, ReplayFault* fault) const;
 };

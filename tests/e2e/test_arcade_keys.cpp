@@ -145,8 +145,8 @@ TEST_F(ArcadeKeys, QWhilePausedGivesTheGameUpAndItsReplayComesOutTheSame) {
     ASSERT_FALSE(replay.tape.frames().empty());
     const zn::TapeFrame& last = replay.tape.frames().back();
     EXPECT_EQ(last.step, replay.lastStep()) << replay.toText();
-    EXPECT_TRUE(std::any_of(last.values.begin(), last.values.end(), [](const zn::TapeValue& value) {
-        return value.name == "give_up" && value.value == 1;
+    EXPECT_TRUE(std::any_of(last.values.begin(), last.values.end(), [&](const zn::TapeValue& value) {
+        return replay.tape.valueName(value) == "give_up" && value.value == 1;
     })) << replay.toText();
     const ReplayCheck check = checkReplay(replays[0]);
     EXPECT_EQ(check.status, 0) << check.output << check.errors;

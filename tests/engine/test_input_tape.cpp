@@ -68,7 +68,9 @@ TEST(InputTape, WritesAFramesValuesInOrderOfNameAndRead) {
     InputTape tape;
     TapeFrame* frame = tape.frameOf(4);
     ASSERT_NE(frame, nullptr);
-    frame->values = {{"zone", 0, 1}, {"second", 2, 9}, {"second", 0, 8}};
+    const int zone = tape.addValueName("zone");
+    const int second = tape.addValueName("second");
+    frame->values = {{zone, 0, 1}, {second, 2, 9}, {second, 0, 8}};
     EXPECT_EQ(tape.toText(), "frame 4\nvalue second 0 8\nvalue second 2 9\nvalue zone 0 1\n");
     EXPECT_EQ(tapeOf(tape.toText()).toText(), tape.toText());
 }
@@ -89,6 +91,11 @@ struct FaultCase {
 };
 
 TEST(InputTape, RefusesLinesThatAreNoRecordsOrBreakTheOrder) {
+    std::string seventeenNames;
+    for (int frame = 0; frame <= zn::OUTSIDE_VALUE_CAPACITY; ++frame) {
+        seventeenNames +=
+            "frame " + std::to_string(2 + frame) + "\nvalue v" + std::to_string(frame) + " 0 1\n";
+    }
     const std::vector<FaultCase> cases = {
         {"", "an empty line"},
         {"press P", "a record before the first frame"},
@@ -120,6 +127,7 @@ TEST(InputTape, RefusesLinesThatAreNoRecordsOrBreakTheOrder) {
         {"frame 1\nvalue second 2 1\nvalue second 1 1", "not in order of name and read"},
         {"frame 1\nvalue zone 0 1\nvalue second 0 1", "not in order of name and read"},
         {"frame 1\njump", "unknown record \"jump\""},
+        {"frame 1\n" + seventeenNames, "the value \"v16\" is one more than the 16 names a tape holds"},
         {"frame 1\n\x01\xff" + std::string(40, 'x'), "unknown record \"??xxxxxxxxxxxxxxxxxxxxxx...\""},
     };
     for (const FaultCase& c : cases) {

@@ -1,7 +1,11 @@
+#include "LogFile.h"
+#include "TempWorkDir.h"
+
 #include <zn/EventKeyboard.h>
 #include <zn/EventMouse.h>
 #include <zn/GameManager.h>
 #include <zn/InputManager.h>
+#include <zn/LogManager.h>
 #include <zn/Object.h>
 #include <zn/TapeDeck.h>
 #include <zn/WorldManager.h>
@@ -11,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -211,16 +216,95 @@ TEST_F(Deck, ReadsValuesLiveAndKeepsNothingWhenNeitherRecordingNorPlaying) {
     EXPECT_EQ(deck.recordingFrom(zn::TapePlace{0, 0}).toText(), "");
 }
 
-TEST_F(Deck, ReadsValuesBeyondItsCapacityLiveWithoutRecordingThem) {
+TEST_F(Deck, RecordsNoValueBeyondTheTapesNamesAndSaysSoOnce) {
+    const TempWorkDir dir;
+    startFreshLog();
     deck.record();
-    enterFrame(0);
     liveValue = 3;
-    for (int i = 0; i <= zn::OUTSIDE_VALUE_CAPACITY; ++i) {
-        EXPECT_EQ(deck.outsideValue("v" + std::to_string(i), readLiveValue), 3);
+    for (int step = 0; step < 2; ++step) {
+        enterFrame(step);
+        for (int i = 0; i <= zn::OUTSIDE_VALUE_CAPACITY + 1; ++i) {
+            EXPECT_EQ(deck.outsideValue("v" + std::to_string(i), readLiveValue), 3);
+        }
     }
-    const std::string text = deck.recordingFrom(zn::TapePlace{0, 0}).toText();
+    const zn::InputTape tape = deck.recordingFrom(zn::TapePlace{0, 0});
+    EXPECT_EQ(tape.valueNames().size(), static_cast<std::size_t>(zn::OUTSIDE_VALUE_CAPACITY));
+    const std::string text = tape.toText();
     EXPECT_NE(text.find("value v15 0 3"), std::string::npos);
     EXPECT_EQ(text.find("value v16"), std::string::npos);
+    EXPECT_EQ(readLogFile(),
+              "The tape holds 16 outside values at most: \"v16\" is not recorded, and a replay of "
+              "this recording will not play back as it went.\n");
+    zn::LogManager::instance().stop();
+}
+
+namespace {
+
+// The tape of the text form; a test failure for a line that is refused.
+zn::InputTape tapeOf(const std::string& text) {
+    zn::InputTape tape;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::string fault;
+        EXPECT_EQ(tape.readLine(line, &fault), 0) << line << ": " << fault;
+    }
+    return tape;
+}
+
+// A playback reads nothing from outside: its answers would differ from run to run.
+std::int64_t failsWhenRead() {
+    ADD_FAILURE() << "a value was read live while playing back";
+    return 99;
+}
+
+struct PlayedReads {
+    std::string text;
+    const char* name;
+    // The value's reads in the frames of steps 0 on, as "r r ...;r ...;".
+    const char* reads;
+    // What each of them reads, as "0 0 ;5 ;".
+    const char* played;
+};
+
+// What the value reads at the reads of each frame, in the same form.
+std::string playedReads(TapeDeck& deck, const char* name, const char* reads) {
+    std::string played;
+    std::istringstream frames(reads);
+    std::string frame;
+    for (int step = 0; std::getline(frames, frame, ';'); ++step) {
+        zn::GameManager::instance().setStepCount(step + 1);
+        std::istringstream count(frame);
+        std::string read;
+        while (count >> read) {
+            played += std::to_string(deck.outsideValue(name, failsWhenRead)) + " ";
+        }
+        played += ";";
+    }
+    return played;
+}
+
+} // namespace
+
+TEST_F(Deck, PlaysEachReadingBackFromTheFrameAndReadItWasRecordedAtAndNothingLive) {
+    std::string sixteenOthers;
+    for (int i = 0; i < zn::OUTSIDE_VALUE_CAPACITY; ++i) {
+        sixteenOthers += std::string("value a") + static_cast<char>('a' + i) + " 0 7\n";
+    }
+    const std::vector<PlayedReads> cases = {
+        // Before a value's first reading it reads 0, whatever comes later.
+        {"frame 2\nvalue give_up 0 1\n", "give_up", "r;r;r;r;", "0 ;0 ;1 ;1 ;"},
+        {"frame 1\nvalue second 2 5\nframe 3\nvalue second 1 6\n", "second", "r r;r r r r;r;r r;",
+         "0 0 ;0 0 5 5 ;5 ;5 6 ;"},
+        {"frame 0\nvalue second 0 5\nvalue zone 0 9\n", "other", "r;r r;", "0 ;0 0 ;"},
+        {"frame 0\n" + sixteenOthers, "second", "r;r;", "0 ;0 ;"},
+    };
+    for (const PlayedReads& c : cases) {
+        const zn::InputTape tape = tapeOf(c.text);
+        deck.play(tape, zn::TAPE_LAST_STEP);
+        EXPECT_EQ(playedReads(deck, c.name, c.reads), c.played) << c.text;
+        deck.stop();
+    }
 }
 
 TEST_F(Deck, EndsTheLoopAfterTheLastStepOfPlayback) {
@@ -228,7 +312,8 @@ TEST_F(Deck, EndsTheLoopAfterTheLastStepOfPlayback) {
     if (game.stopRequested()) {
         GTEST_SKIP() << "a loop already ended in this process; run each test in a process of its own";
     }
-    deck.play(zn::InputTape(), 4);
+    const zn::InputTape empty;
+    deck.play(empty, 4);
     enterFrame(3);
     zn::InputManager::instance().pollInput();
     EXPECT_FALSE(game.stopRequested());
@@ -280,7 +365,8 @@ TEST_F(Deck, KeepsNothingOfAPausedFrame) {
 
 TEST_F(Deck, PlaysBackWithoutPausing) {
     zn::GameManager& game = zn::GameManager::instance();
-    deck.play(zn::InputTape(), zn::TAPE_LAST_STEP);
+    const zn::InputTape empty;
+    deck.play(empty, zn::TAPE_LAST_STEP);
     const int steps = game.stepCount();
     game.setPaused(true);
     game.runFrame();

@@ -1,26 +1,29 @@
-// libFuzzer target: reads every input as the text of a replay file and plays what it reads for a few hundred
-// steps, as --verify does. A crash, a hang, a sanitizer report or an allocation over the fuzzer's limit is a
-// fault in the reader or in playback, and so is a replay that reads back differently from the text it
-// writes.
+// libFuzzer target: reads every input as the text of a replay file and plays what it reads to its end, as
+// --verify does, twice. A crash, a hang, a sanitizer report or an allocation over the fuzzer's limit is a
+// fault in the reader or in playback; so is a replay that reads back differently from the text it writes,
+// and one whose two playbacks differ: the second playback has another calendar second on the clock, which a
+// playback never reads. The reader's limits bound the work of any file it takes, so the fuzzer's time limit
+// per input holds for the slowest one (scripts/fuzz-replay-reader.sh).
 #include "program/EngineStart.h"
 #include "program/ReplayPlayer.h"
+#include "replays/CalendarSecond.h"
+#include "replays/GameRandom.h"
 #include "replays/ReplayFile.h"
+#include "replays/Replays.h"
 
 #include <zn/GameManager.h>
 #include <zn/LogManager.h>
 #include <zn/TapeDeck.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
+#include <string_view>
 
 namespace {
-
-// How many steps of each replay are played: past its start, into the game it holds.
-const int PLAYED_STEPS = 300;
 
 void checkItReadsBack(const ReplayFile& replay) {
     const std::string written = replay.toText();
@@ -33,21 +36,48 @@ void checkItReadsBack(const ReplayFile& replay) {
     }
 }
 
-// Plays the replay from its origin with the sprites of the working directory, as --verify would.
-void playTheStart(const ReplayFile& replay) {
+// How a playback came out: whether and how its game ended, where it stopped, and the next of the game's
+// random numbers, which follows every seed the game read.
+struct Outcome {
+    bool ended = false;
+    int score = 0;
+    int steps = 0;
+    int stoppedAt = 0;
+    int nextRandom = 0;
+
+    bool operator!=(const Outcome& other) const {
+        return ended != other.ended || score != other.score || steps != other.steps ||
+               stoppedAt != other.stoppedAt || nextRandom != other.nextRandom;
+    }
+};
+
+// Plays the whole replay from its origin with the sprites of the working directory, as --verify would: to
+// its game-over page, or to the game's last step when the game does not end. The clock reads `second`.
+Outcome playItAll(const ReplayFile& replay, std::time_t second) {
     zn::LogManager::instance().setFileName("/dev/null");
     if (startEngine(EngineStart::HEADLESS) != 0) {
         std::abort();
     }
-    const int lastStep = std::min(replay.lastStep(), replay.originStep + PLAYED_STEPS);
+    fixCalendarSecond(second);
+    GameRandom::instance().seed(1);
     ReplayPlayer::beginPlayback(replay, 0);
     // Frame by frame rather than through the loop, whose stop flag stays set once the engine has stopped.
     zn::GameManager& game = zn::GameManager::instance();
-    for (int step = replay.originStep; step <= lastStep; ++step) {
+    Replays& replays = Replays::instance();
+    while (game.stepCount() <= replays.playback().endStep()) {
         game.runFrame();
     }
+    replays.finishPlayback();
+    Outcome outcome;
+    outcome.ended = replays.gameEnded();
+    outcome.score = replays.finalScore();
+    outcome.steps = replays.stepsPlayed();
+    outcome.stoppedAt = game.stepCount();
+    outcome.nextRandom = GameRandom::instance().next();
     game.stop();
     zn::TapeDeck::instance().stop();
+    clearFixedCalendarSecond();
+    return outcome;
 }
 
 } // namespace
@@ -55,10 +85,13 @@ void playTheStart(const ReplayFile& replay) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ReplayFile replay;
     ReplayFault fault;
-    if (replay.parse(std::string(reinterpret_cast<const char*>(data), size), &fault) != 0) {
+    if (replay.parse(std::string_view(reinterpret_cast<const char*>(data), size), &fault) != 0) {
         return 0;
     }
     checkItReadsBack(replay);
-    playTheStart(replay);
+    if (playItAll(replay, 1797393416) != playItAll(replay, 1797393417)) {
+        std::fprintf(stderr, "two playbacks of the replay came out differently\n");
+        std::abort();
+    }
     return 0;
 }

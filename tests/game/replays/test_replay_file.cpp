@@ -62,6 +62,24 @@ std::string repeated(const std::string& text, int times) {
     return all;
 }
 
+// The records of `count` values named a, b, c ..., each read once, in the order a frame holds them.
+std::string namedValues(int count) {
+    std::string records;
+    for (int i = 0; i < count; ++i) {
+        records += std::string("value ") + static_cast<char>('a' + i) + " 0 1\n";
+    }
+    return records;
+}
+
+// The records of `count` readings of the value a in one frame.
+std::string readings(int count) {
+    std::string records;
+    for (int read = 0; read < count; ++read) {
+        records += "value a " + std::to_string(read) + " " + std::to_string(read) + "\n";
+    }
+    return records;
+}
+
 // The longest game that a replay holds, with a busy player in every one of its steps: a key going down or
 // coming up, the pointer moving and its button held.
 ReplayFile longestBusyGame() {
@@ -150,11 +168,35 @@ TEST(ReplayFile, NamesTheLineAndTheFaultOfADamagedFile) {
         {HEADER + "frame 40\n" + std::string(3000, 'x') + "\n", 8, "a line longer than 2048 characters"},
         {HEADER + "frame 40\n" + repeated("press H\n", REPLAY_FRAME_MOST_EVENTS + 1), 108,
          "frame 40 holds more than 100 events"},
+        {HEADER + "frame 40\n" + readings(REPLAY_FRAME_MOST_VALUES + 1), 24,
+         "frame 40 holds more than 16 values"},
+        {HEADER + "frame 40\n" + namedValues(16) + "frame 41\nvalue q 0 1\n", 25,
+         "the value \"q\" is one more than the 16 names a tape holds"},
+        {HEADER + "frame 40\nvalue second 0 253402300800\n", 8,
+         "the second 253402300800 is not from 0 to 253402300799 (the years 1970 to 9999)"},
+        {HEADER + "frame 40\npress P\nvalue second 0 -1\n", 9, "the second -1 is not from 0"},
+        {HEADER + "frame 40\nvalue second 0 -9223372036854775808\nheld\n", 8,
+         "the second -9223372036854775808 is not"},
     };
     for (const FaultCase& c : cases) {
         ReplayFile replay;
         ReplayFault fault;
         EXPECT_TRUE(failedWith(replay.parse(c.text, &fault), fault, c.line, c.reason)) << c.text;
+    }
+}
+
+// A calendar second takes the whole range of dates that a best score holds; other values any whole number.
+TEST(ReplayFile, ReadsEverySecondOfTheYears1970To9999AndAnyOtherValue) {
+    const std::vector<std::string> frames = {
+        "frame 40\nvalue second 0 0\nframe 900\nvalue second 0 253402300799\n",
+        "frame 40\nvalue give_up 0 -9223372036854775808\nvalue zone 0 9223372036854775807\n",
+        "frame 40\n" + namedValues(16) + "frame 41\n" + readings(REPLAY_FRAME_MOST_VALUES),
+    };
+    for (const std::string& frame : frames) {
+        ReplayFile replay;
+        ReplayFault fault;
+        EXPECT_EQ(replay.parse(HEADER + frame + TRAILER, &fault), 0)
+            << frame << fault.line << ": " << fault.reason;
     }
 }
 
@@ -187,6 +229,39 @@ TEST(ReplayFile, LoadsAFileAndTellsWhyOneCannotBeRead) {
     EXPECT_EQ(replay.toText(), REPLAY);
 }
 
+// A file is read a piece at a time; its lines come out as from the whole text, wherever the pieces end.
+TEST(ReplayFile, LoadsAFileAsItReadsItsText) {
+    const TempWorkDir dir;
+    const std::string manyFrames = [] {
+        std::string frames;
+        for (int step = 41; step < 1200; ++step) {
+            frames +=
+                "frame " + std::to_string(step) + "\r\n" + repeated("press SPACE\r\nrelease SPACE\r\n", 3);
+        }
+        return frames;
+    }();
+    const std::vector<std::string> texts = {
+        HEADER + "frame 40\r\n" + manyFrames + TRAILER,
+        REPLAY.substr(0, REPLAY.size() - 1),
+        HEADER + "frame 40\n" + std::string(70000, 'x') + "\n" + TRAILER,
+        HEADER + "frame 40\n" + manyFrames + std::string(3000, 'x'),
+        HEADER + "frame 40\n" + manyFrames + "frame 1199\npress P\n" + TRAILER,
+        HEADER + FRAMES + "score 57",
+    };
+    for (const std::string& text : texts) {
+        ReplayFile parsed;
+        ReplayFault parseFault;
+        const int parseResult = parsed.parse(text, &parseFault);
+        dir.writeFile("game.replay", text);
+        ReplayFile loaded;
+        ReplayFault loadFault;
+        EXPECT_EQ(loaded.load("game.replay", &loadFault), parseResult) << text.substr(0, 200);
+        EXPECT_EQ(loadFault.line, parseFault.line);
+        EXPECT_EQ(loadFault.reason, parseFault.reason);
+        EXPECT_EQ(loaded.toText(), parsed.toText());
+    }
+}
+
 TEST(ReplayFile, TheLongestBusiestGameIsWrittenWithinTheReadersLimitsAndReadBack) {
     const TempWorkDir dir;
     const ReplayFile longest = longestBusyGame();
@@ -208,6 +283,31 @@ TEST(ReplayFile, TellsAReplayThatItsReaderWouldRefuse) {
     // The frame's line is the 13th; its events follow it.
     EXPECT_TRUE(failedWith(replay.checkReadable(&fault), fault, 13 + REPLAY_FRAME_MOST_EVENTS + 1,
                            "frame 1200 holds more than 100 events"));
+}
+
+// A clock set before 1970, or a game that reads a value more often than a frame holds, is not kept either.
+TEST(ReplayFile, TellsAReplayOfValuesThatItsReaderWouldRefuse) {
+    struct Case {
+        int reads;
+        std::int64_t second;
+        int line;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {1, -1, 14, "the second -1 is not from 0 to 253402300799"},
+        {REPLAY_FRAME_MOST_VALUES + 1, 1748781296, 14 + REPLAY_FRAME_MOST_VALUES,
+         "frame 1200 holds more than 16 values"},
+    };
+    for (const Case& c : cases) {
+        ReplayFile replay;
+        ReplayFault fault;
+        ASSERT_EQ(replay.parse(REPLAY, &fault), 0);
+        const int second = replay.tape.addValueName("second");
+        for (int read = 0; read < c.reads; ++read) {
+            replay.tape.frameOf(1200)->values.push_back({second, read, c.second + read});
+        }
+        EXPECT_TRUE(failedWith(replay.checkReadable(&fault), fault, c.line, c.reason)) << c.reason;
+    }
 }
 
 TEST(ReplayFile, SavesItsTextWithoutLeavingATemporaryFile) {

@@ -242,9 +242,9 @@ TEST_F(Recording, PlaybackBeginsWhereTheGameBeganWhenNothingOfAnEarlierGameRemai
     // What the earlier game read last stands at the origin, besides the second the new game reads.
     const std::vector<zn::TapeValue>& values = replay.tape.frames().front().values;
     ASSERT_EQ(values.size(), 2u);
-    EXPECT_EQ(values[0].name, "give_up");
+    EXPECT_EQ(replay.tape.valueName(values[0]), "give_up");
     EXPECT_EQ(values[0].value, 0);
-    EXPECT_EQ(values[1].name, "second");
+    EXPECT_EQ(replay.tape.valueName(values[1]), "second");
     EXPECT_EQ(values[1].value, FIXED_SECOND + 1);
 }
 
@@ -439,7 +439,7 @@ TEST_F(Recording, AGameGivenUpKeepsItsGivingUpAndEndsAtTheSameStepWhenPlayedBack
     const zn::TapeFrame& last = replay.tape.frames().back();
     EXPECT_EQ(last.step, replay.lastStep());
     ASSERT_EQ(last.values.size(), 1u) << replay.tape.toText();
-    EXPECT_EQ(last.values[0].name, "give_up");
+    EXPECT_EQ(replay.tape.valueName(last.values[0]), "give_up");
     EXPECT_EQ(last.values[0].read, 0);
     EXPECT_EQ(last.values[0].value, 1);
 
