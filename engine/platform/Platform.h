@@ -13,6 +13,8 @@
 
 namespace zn {
 
+class DataFile;
+
 /// What a window is made with.
 struct WindowSettings {
     /// The picture's size in pixels: the window's own size, unless it is full screen.
@@ -59,9 +61,12 @@ public:
     /// key for that; elsewhere full screen lasts until the engine ends it.
     virtual bool keepsFullScreen() const { return true; }
 
-    /// Loads the TrueType font that glyphs are drawn with, at `characterSize` pixels; false when it cannot
-    /// be read.
-    virtual bool loadFont(const std::string& file, unsigned int characterSize) = 0;
+    /// The file that holds the font named `file` here: `file` itself, unless the platform draws glyphs baked
+    /// from it ahead of time (a browser's). The engine reads it, checked and bounded, for loadFont().
+    virtual std::string fontFileFor(const std::string& file) const { return file; }
+    /// Loads the font that glyphs are drawn with, at `characterSize` pixels, from the bytes of the file that
+    /// fontFileFor() named; false when they are not a font it can use.
+    virtual bool loadFont(const std::string& bytes, unsigned int characterSize) = 0;
     /// Adds an opaque black rectangle to the frame.
     virtual void addBackground(const PixelRect& rect) = 0;
     /// Adds the font's bold glyph of the character, in `color`, laid out as a one-character text whose
@@ -91,10 +96,15 @@ public:
 
     /// Whether a sound device can be opened; asked before any sound is loaded.
     virtual bool soundDeviceOpens() = 0;
-    /// A player of the sound file, decoded whole; null when the file cannot be read.
-    virtual std::unique_ptr<SoundPlayback> loadSound(const std::string& file) = 0;
-    /// A player of the music file, streamed from it; null when the file cannot be read.
-    virtual std::unique_ptr<MusicPlayback> openMusic(const std::string& file) = 0;
+    /// A player of the sound, decoded whole from the bytes of its file, whose header the engine has checked;
+    /// null when they cannot be decoded.
+    virtual std::unique_ptr<SoundPlayback> loadSound(const std::string& bytes) = 0;
+    /// The file that holds the music track named `file` here: `file` itself, unless the platform plays a
+    /// compressed copy of it (a browser's). The engine opens it, checked and bounded, for openMusic().
+    virtual std::string musicFileFor(const std::string& file) const { return file; }
+    /// A player of the music file, open and with its header checked, streamed from it and owning it; null
+    /// when it cannot be played.
+    virtual std::unique_ptr<MusicPlayback> openMusic(std::unique_ptr<DataFile> file) = 0;
     /// Silences every sound and track, or lets them be heard again.
     virtual void setMuted(bool muted) = 0;
 

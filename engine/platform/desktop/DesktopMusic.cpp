@@ -1,9 +1,12 @@
 #include "platform/desktop/DesktopMusic.h"
 
+#include "resources/DataFile.h"
+
 namespace zn {
 
-bool DesktopMusic::openFromFile(const std::string& file) {
-    return m_music.openFromFile(file);
+bool DesktopMusic::open(std::unique_ptr<DataFile> file) {
+    m_stream = std::make_unique<DataFileStream>(std::move(file));
+    return m_music.openFromStream(*m_stream);
 }
 
 void DesktopMusic::play(bool loop) {

@@ -6,8 +6,8 @@ DesktopSound::~DesktopSound() {
     m_sound.resetBuffer();
 }
 
-bool DesktopSound::loadFromFile(const std::string& file) {
-    if (!m_buffer.loadFromFile(file)) {
+bool DesktopSound::loadFromMemory(const std::string& bytes) {
+    if (!m_buffer.loadFromMemory(bytes.data(), bytes.size())) {
         return false;
     }
     m_sound.setBuffer(m_buffer);

@@ -18,8 +18,9 @@ public:
     /// Lets the player go of the buffer before either is destroyed.
     ~DesktopSound() override;
 
-    /// Decodes the file into the buffer and binds the player to it; false if the file cannot be read.
-    bool loadFromFile(const std::string& file);
+    /// Decodes a sound file's bytes into the buffer and binds the player to it; false if they cannot be
+    /// decoded.
+    bool loadFromMemory(const std::string& bytes);
     void play(bool loop) override;
     bool isPlaying() const override;
 
