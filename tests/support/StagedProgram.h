@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BadDataFile.h"
 #include "TempWorkDir.h"
 
 #include <chrono>
@@ -34,6 +35,8 @@ public:
     void removeFile(const std::string& name);
     // Puts these contents, byte for byte, in place of a data file.
     void replaceFile(const std::string& name, const std::string& contents);
+    // Puts a bad path in place of a data file (a FIFO, a folder, ...), with `limit` the bound of its kind.
+    bool replaceWithBadPath(const std::string& name, BadPath bad, long long limit);
 
     // Starts the program with this process's environment and the arguments; false if it could not be
     // started.
