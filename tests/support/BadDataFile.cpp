@@ -19,6 +19,10 @@ std::string nameOf(BadPath bad) {
     return names[static_cast<int>(bad)];
 }
 
+void PrintTo(BadPath bad, std::ostream* out) {
+    *out << nameOf(bad);
+}
+
 bool writeSizedFile(const std::string& path, const std::string& start, long long size) {
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ enum class BadPath { FIFO, FOLDER, LINK_TO_DEV_ZERO, OVER_THE_BOUND };
 const std::vector<BadPath>& everyBadPath();
 // The case's name in test listings: "Fifo", "Folder", "LinkToDevZero", "OverTheBound".
 std::string nameOf(BadPath bad);
+// Shows the case by its name in test listings.
+void PrintTo(BadPath bad, std::ostream* out);
 // Puts the bad path at `path`, whatever stood there; a file over the bound holds `limit` + 1 bytes, sparse.
 // False if it could not be made.
 bool putBadPath(const std::string& path, BadPath bad, long long limit);
