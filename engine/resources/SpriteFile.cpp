@@ -232,7 +232,7 @@ Sprite* readSpriteFile(const std::string& filename, const std::string& label) {
         writeDataFileFailure(filename, file.failure());
         return nullptr;
     }
-    std::istringstream text(std::move(contents));
+    std::istringstream text(contents);
     return readSprite(text, filename, label);
 }
 
