@@ -96,9 +96,9 @@ public:
 
     /// Whether a sound device can be opened; asked before any sound is loaded.
     virtual bool soundDeviceOpens() = 0;
-    /// A player of the sound, decoded whole from the bytes of its file, whose header the engine has checked;
-    /// null when they cannot be decoded.
-    virtual std::unique_ptr<SoundPlayback> loadSound(const std::string& bytes) = 0;
+    /// A player of the sound, decoded whole from its file, open and with its header checked by the engine;
+    /// null when it cannot be decoded.
+    virtual std::unique_ptr<SoundPlayback> loadSound(DataFile& file) = 0;
     /// The file that holds the music track named `file` here: `file` itself, unless the platform plays a
     /// compressed copy of it (a browser's). The engine opens it, checked and bounded, for openMusic().
     virtual std::string musicFileFor(const std::string& file) const { return file; }

@@ -13,7 +13,6 @@ Sound::~Sound() = default;
 
 bool Sound::loadFromFile(const std::string& filename, std::string& failure) {
     DataFile file;
-    std::string bytes;
     if (file.open(filename, SOUND_FILE_LIMIT, "sound file") != 0) {
         failure = file.failure();
         return false;
@@ -21,13 +20,9 @@ bool Sound::loadFromFile(const std::string& filename, std::string& failure) {
     if (checkAudioHeader(file, AudioUse::DECODED_WHOLE, failure) != 0) {
         return false;
     }
-    if (file.readAll(bytes) != 0) {
-        failure = file.failure();
-        return false;
-    }
-    std::unique_ptr<SoundPlayback> playback = platformInUse().loadSound(bytes);
+    std::unique_ptr<SoundPlayback> playback = platformInUse().loadSound(file);
     if (!playback) {
-        failure = "the audio library could not decode it";
+        failure = file.failure().empty() ? "the audio library could not decode it" : file.failure();
         return false;
     }
     m_playback = std::move(playback);

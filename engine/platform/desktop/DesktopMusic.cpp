@@ -4,8 +4,11 @@
 
 namespace zn {
 
+DesktopMusic::~DesktopMusic() = default;
+
 bool DesktopMusic::open(std::unique_ptr<DataFile> file) {
-    m_stream = std::make_unique<DataFileStream>(std::move(file));
+    m_file = std::move(file);
+    m_stream = std::make_unique<DataFileStream>(*m_file);
     return m_music.openFromStream(*m_stream);
 }
 

@@ -15,6 +15,7 @@ class DataFile;
 class DesktopMusic : public MusicPlayback {
 public:
     DesktopMusic() = default;
+    ~DesktopMusic() override;
 
     /// Reads the format of the open file and readies the track; false if SFML cannot play it.
     bool open(std::unique_ptr<DataFile> file);
@@ -26,7 +27,8 @@ public:
 
 private:
     /// SFML reads the stream on a thread of its own until the track stops, which its destructor does: so
-    /// the track is declared after the stream, and destroyed before it.
+    /// the track is declared after the file and the stream, and destroyed before them.
+    std::unique_ptr<DataFile> m_file;
     std::unique_ptr<DataFileStream> m_stream;
     sf::Music m_music;
 };

@@ -246,9 +246,9 @@ bool DesktopPlatform::soundDeviceOpens() {
     return opens;
 }
 
-std::unique_ptr<SoundPlayback> DesktopPlatform::loadSound(const std::string& bytes) {
+std::unique_ptr<SoundPlayback> DesktopPlatform::loadSound(DataFile& file) {
     auto sound = std::make_unique<DesktopSound>();
-    if (!sound->loadFromMemory(bytes)) {
+    if (!sound->load(file)) {
         return nullptr;
     }
     return sound;

@@ -1,13 +1,16 @@
 #include "platform/desktop/DesktopSound.h"
 
+#include "platform/desktop/DataFileStream.h"
+
 namespace zn {
 
 DesktopSound::~DesktopSound() {
     m_sound.resetBuffer();
 }
 
-bool DesktopSound::loadFromMemory(const std::string& bytes) {
-    if (!m_buffer.loadFromMemory(bytes.data(), bytes.size())) {
+bool DesktopSound::load(DataFile& file) {
+    DataFileStream stream(file);
+    if (!m_buffer.loadFromStream(stream)) {
         return false;
     }
     m_sound.setBuffer(m_buffer);

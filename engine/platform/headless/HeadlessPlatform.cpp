@@ -39,7 +39,7 @@ void HeadlessPlatform::pointerPosition(int& x, int& y) const {
     y = 0;
 }
 
-std::unique_ptr<SoundPlayback> HeadlessPlatform::loadSound(const std::string&) {
+std::unique_ptr<SoundPlayback> HeadlessPlatform::loadSound(DataFile&) {
     return std::make_unique<SilentSound>();
 }
 

@@ -34,7 +34,7 @@ public:
     void pointerPosition(int& x, int& y) const override;
 
     bool soundDeviceOpens() override { return true; }
-    std::unique_ptr<SoundPlayback> loadSound(const std::string& bytes) override;
+    std::unique_ptr<SoundPlayback> loadSound(DataFile& file) override;
     std::unique_ptr<MusicPlayback> openMusic(std::unique_ptr<DataFile> file) override;
     void setMuted(bool) override {}
 

@@ -402,8 +402,10 @@ bool WebPlatform::soundDeviceOpens() {
     return m_hasSound;
 }
 
-std::unique_ptr<SoundPlayback> WebPlatform::loadSound(const std::string& bytes) {
-    if (!m_hasSound) {
+// The browser decodes a sound or a track whole, from all its bytes at once.
+std::unique_ptr<SoundPlayback> WebPlatform::loadSound(DataFile& file) {
+    std::string bytes;
+    if (!m_hasSound || file.readAll(bytes) != 0) {
         return nullptr;
     }
     return std::make_unique<WebSound>(bytes);
@@ -417,7 +419,6 @@ std::string WebPlatform::musicFileFor(const std::string& file) const {
 }
 
 std::unique_ptr<MusicPlayback> WebPlatform::openMusic(std::unique_ptr<DataFile> file) {
-    // The browser decodes a track whole, from all its bytes at once.
     std::string bytes;
     if (!m_hasSound || file->readAll(bytes) != 0) {
         return nullptr;
