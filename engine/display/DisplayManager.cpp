@@ -1,6 +1,7 @@
 #include "zn/DisplayManager.h"
 
 #include "platform/Platform.h"
+#include "resources/DataFile.h"
 #include "zn/LogManager.h"
 #include "zn/WorldManager.h"
 
@@ -28,11 +29,29 @@ int DisplayManager::start() {
         LogManager::instance().write("Failed to create RenderWindow.\n");
         return -1;
     }
-    if (!platform.loadFont(m_fontFile, characterSize())) {
-        LogManager::instance().write("Failed to load font %s.\n", m_fontFile.c_str());
+    if (platform.showsPicture() && loadFont() != 0) {
         return -1;
     }
     return Manager::start();
+}
+
+int DisplayManager::loadFont() {
+    Platform& platform = platformInUse();
+    const std::string file = platform.fontFileFor(m_fontFile);
+    DataFile font;
+    std::string bytes;
+    std::string failure;
+    if (font.open(file, FONT_FILE_LIMIT, "font file") != 0 || font.readAll(bytes) != 0) {
+        failure = font.failure();
+    } else if (!platform.loadFont(bytes, characterSize())) {
+        failure = "it is not a font that can be drawn with";
+    }
+    if (failure.empty()) {
+        return 0;
+    }
+    LogManager::instance().write("Failed to load font %s.\n", m_fontFile.c_str());
+    writeDataFileFailure(file, failure);
+    return -1;
 }
 
 void DisplayManager::stop() {

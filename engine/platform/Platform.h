@@ -13,6 +13,8 @@
 
 namespace zn {
 
+class DataFile;
+
 /// What a window is made with.
 struct WindowSettings {
     /// The picture's size in pixels: the window's own size, unless it is full screen.
@@ -62,9 +64,12 @@ public:
     /// and its tab would only stand on the last picture.
     virtual bool canQuit() const { return true; }
 
-    /// Loads the TrueType font that glyphs are drawn with, at `characterSize` pixels; false when it cannot
-    /// be read.
-    virtual bool loadFont(const std::string& file, unsigned int characterSize) = 0;
+    /// The file that holds the font named `file` here: `file` itself, unless the platform draws glyphs baked
+    /// from it ahead of time (a browser's). The engine reads it, checked and bounded, for loadFont().
+    virtual std::string fontFileFor(const std::string& file) const { return file; }
+    /// Loads the font that glyphs are drawn with, at `characterSize` pixels, from the bytes of the file that
+    /// fontFileFor() named; false when they are not a font it can use.
+    virtual bool loadFont(const std::string& bytes, unsigned int characterSize) = 0;
     /// Adds an opaque black rectangle to the frame.
     virtual void addBackground(const PixelRect& rect) = 0;
     /// Adds the font's bold glyph of the character, in `color`, laid out as a one-character text whose
@@ -94,10 +99,15 @@ public:
 
     /// Whether a sound device can be opened; asked before any sound is loaded.
     virtual bool soundDeviceOpens() = 0;
-    /// A player of the sound file, decoded whole; null when the file cannot be read.
-    virtual std::unique_ptr<SoundPlayback> loadSound(const std::string& file) = 0;
-    /// A player of the music file, streamed from it; null when the file cannot be read.
-    virtual std::unique_ptr<MusicPlayback> openMusic(const std::string& file) = 0;
+    /// A player of the sound, decoded whole from its file, open and with its header checked by the engine;
+    /// null when it cannot be decoded.
+    virtual std::unique_ptr<SoundPlayback> loadSound(DataFile& file) = 0;
+    /// The file that holds the music track named `file` here: `file` itself, unless the platform plays a
+    /// compressed copy of it (a browser's). The engine opens it, checked and bounded, for openMusic().
+    virtual std::string musicFileFor(const std::string& file) const { return file; }
+    /// A player of the music file, open and with its header checked, streamed from it and owning it; null
+    /// when it cannot be played.
+    virtual std::unique_ptr<MusicPlayback> openMusic(std::unique_ptr<DataFile> file) = 0;
     /// Silences every sound and track, or lets them be heard again.
     virtual void setMuted(bool muted) = 0;
 

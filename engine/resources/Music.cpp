@@ -1,6 +1,9 @@
 #include "zn/Music.h"
 
 #include "platform/Platform.h"
+#include "resources/AudioHeader.h"
+#include "resources/DataFile.h"
+#include "zn/ResourceManager.h"
 
 namespace zn {
 
@@ -8,9 +11,23 @@ Music::Music() = default;
 
 Music::~Music() = default;
 
-bool Music::openFromFile(const std::string& filename) {
-    std::unique_ptr<MusicPlayback> playback = platformInUse().openMusic(filename);
+bool Music::openFromFile(const std::string& filename, std::string& failure) {
+    Platform& platform = platformInUse();
+    const std::string path = platform.musicFileFor(filename);
+    // Where the platform plays another file in this one's place, the reason names the file it read.
+    const std::string whose = path == filename ? std::string() : path + ": ";
+    auto file = std::make_unique<DataFile>();
+    if (file->open(path, MUSIC_FILE_LIMIT, "music file") != 0) {
+        failure = whose + file->failure();
+        return false;
+    }
+    if (checkAudioHeader(*file, AudioUse::STREAMED, failure) != 0) {
+        failure = whose + failure;
+        return false;
+    }
+    std::unique_ptr<MusicPlayback> playback = platform.openMusic(std::move(file));
     if (!playback) {
+        failure = whose + "the audio library could not open it";
         return false;
     }
     m_playback = std::move(playback);

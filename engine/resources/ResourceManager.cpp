@@ -1,6 +1,7 @@
 #include "zn/ResourceManager.h"
 
 #include "platform/Platform.h"
+#include "resources/DataFile.h"
 #include "zn/LogManager.h"
 #include "zn/SpriteFile.h"
 
@@ -39,11 +40,11 @@ bool soundDeviceOpens() {
 }
 
 // Fills the next free entry of a sound or music table with `open` and labels it; -1 with the table's own
-// message when it is full, or with "Unable to load file." when the file cannot be read. Without a sound
-// device nothing is loaded: -1, told once for the whole run.
+// message when it is full, or with "Unable to load file." and a line naming the file and the reason when
+// it cannot be read. Without a sound device nothing is loaded: -1, told once for the whole run.
 template <typename Entry, typename Open>
 int loadEntry(std::optional<Entry>* entries, int& count, int capacity, const char* fullMessage,
-              const std::string& label, Open open) {
+              const std::string& filename, const std::string& label, Open open) {
     if (!soundDeviceOpens()) {
         return -1;
     }
@@ -56,8 +57,10 @@ int loadEntry(std::optional<Entry>* entries, int& count, int capacity, const cha
     if (!entry) {
         entry.emplace();
     }
-    if (!open(*entry)) {
+    std::string failure;
+    if (!open(*entry, failure)) {
         log.write("Unable to load file.\n");
+        writeDataFileFailure(filename, failure);
         return -1;
     }
     entry->setLabel(label);
@@ -128,8 +131,9 @@ Sprite* ResourceManager::getSprite(const std::string& label) const {
 }
 
 int ResourceManager::loadSound(const std::string& filename, const std::string& label) {
-    return loadEntry(m_sounds, m_soundCount, SOUND_CAPACITY, "Sound array full.\n", label,
-                     [&](Sound& sound) { return sound.loadFromFile(filename); });
+    return loadEntry(
+        m_sounds, m_soundCount, SOUND_CAPACITY, "Sound array full.\n", filename, label,
+        [&](Sound& sound, std::string& failure) { return sound.loadFromFile(filename, failure); });
 }
 
 Sound* ResourceManager::getSound(const std::string& label) {
@@ -137,8 +141,9 @@ Sound* ResourceManager::getSound(const std::string& label) {
 }
 
 int ResourceManager::loadMusic(const std::string& filename, const std::string& label) {
-    return loadEntry(m_music, m_musicCount, MUSIC_CAPACITY, "Music array full.\n", label,
-                     [&](Music& music) { return music.openFromFile(filename); });
+    return loadEntry(
+        m_music, m_musicCount, MUSIC_CAPACITY, "Music array full.\n", filename, label,
+        [&](Music& music, std::string& failure) { return music.openFromFile(filename, failure); });
 }
 
 Music* ResourceManager::getMusic(const std::string& label) {

@@ -1,13 +1,16 @@
 #include "zn/SpriteFile.h"
 
+#include "resources/DataFile.h"
 #include "zn/Color.h"
 #include "zn/LogManager.h"
+#include "zn/ResourceManager.h"
 #include "zn/Sprite.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
-#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace zn {
 
@@ -97,10 +100,32 @@ bool readHeader(std::istream& file, const std::string& filename, int& lineNumber
     return true;
 }
 
-// Parses the header's number of frames from the body. The frames are gathered before the sprite is made,
-// so that a count the body cannot back never sizes an allocation.
+// The most frames the body's lines can hold: each takes its rows and its "end" line. The sprite is given
+// no more room than this, so that a count the body cannot back never sizes an allocation.
+int framesTheBodyHolds(const SectionLines& body, const Header& header) {
+    const std::size_t linesPerFrame = static_cast<std::size_t>(std::max(header.height, 1)) + 1;
+    const std::size_t held = body.size() / linesPerFrame;
+    return static_cast<int>(std::min<std::size_t>(held, static_cast<std::size_t>(header.frames)));
+}
+
+// A sprite with room for the header's number of frames, or for the frames the body holds when it holds
+// fewer. A negative count is refused by the sprite itself, with its allocation message, and named here.
+std::unique_ptr<Sprite> makeSprite(const SectionLines& body, const Header& header,
+                                   const std::string& filename) {
+    if (header.frames >= 0) {
+        return std::make_unique<Sprite>(framesTheBodyHolds(body, header));
+    }
+    auto sprite = std::make_unique<Sprite>(header.frames);
+    LogManager::instance().write(
+        "Sprite file %s gives a negative frame count, %d: the sprite holds no frames.\n", filename.c_str(),
+        header.frames);
+    return sprite;
+}
+
+// Parses the header's number of frames from the body into the sprite. Each frame parsed takes at least one
+// line of the body or fails, so the work is bounded by the body, whatever the count.
 bool readFrames(const SectionLines& body, const Header& header, const std::string& label, int lineNumber,
-                std::vector<Frame>* frames) {
+                Sprite& sprite) {
     std::size_t next = 0;
     for (int i = 0; i < header.frames; ++i) {
         Frame frame = parseFrame(body, next, header.width, header.height, lineNumber);
@@ -108,7 +133,7 @@ bool readFrames(const SectionLines& body, const Header& header, const std::strin
             LogManager::instance().write("Failed to parse frame data for sprite %s\n", label.c_str());
             return false;
         }
-        frames->push_back(std::move(frame));
+        sprite.pushFrame(frame);
     }
     return true;
 }
@@ -200,12 +225,15 @@ Frame parseFrame(const SectionLines& lines, std::size_t& next, int width, int he
 Sprite* readSpriteFile(const std::string& filename, const std::string& label) {
     LogManager& log = LogManager::instance();
     log.write("ResourceManager: loading sprite file: %s\n", filename.c_str());
-    std::ifstream file(filename);
-    if (!file.is_open()) {
+    DataFile file;
+    std::string contents;
+    if (file.open(filename, SPRITE_FILE_LIMIT, "sprite file") != 0 || file.readAll(contents) != 0) {
         log.write("ResourceManager: Failed to open file: %s\n", filename.c_str());
+        writeDataFileFailure(filename, file.failure());
         return nullptr;
     }
-    return readSprite(file, filename, label);
+    std::istringstream text(contents);
+    return readSprite(text, filename, label);
 }
 
 Sprite* readSprite(std::istream& file, const std::string& filename, const std::string& label) {
@@ -220,21 +248,16 @@ Sprite* readSprite(std::istream& file, const std::string& filename, const std::s
         failSection(BODY, filename);
         return nullptr;
     }
-    // A negative count is refused by the sprite itself, with its allocation message, before any frame.
-    std::unique_ptr<Sprite> refused;
-    if (header.frames < 0) {
-        refused.reset(new Sprite(header.frames));
-    }
-    std::vector<Frame> frames;
-    if (!readFrames(body, header, label, bodyStart, &frames)) {
+    std::unique_ptr<Sprite> sprite = makeSprite(body, header, filename);
+    if (!readFrames(body, header, label, bodyStart, *sprite)) {
         return nullptr;
     }
     if (!readFooter(file, filename, lineNumber)) {
         return nullptr;
     }
-    std::unique_ptr<Sprite> sprite = refused ? std::move(refused) : std::make_unique<Sprite>(header.frames);
-    for (const Frame& frame : frames) {
-        sprite->pushFrame(frame);
+    if (header.frames == 0) {
+        LogManager::instance().write("Sprite file %s gives a frame count of 0: the sprite draws nothing.\n",
+                                     filename.c_str());
     }
     sprite->setColor(colorFromName(header.color));
     sprite->setHeight(header.height);

@@ -11,6 +11,10 @@ namespace zn {
 
 /// The font of every character drawn, opened from the working directory unless setFontFile() says otherwise.
 const char* const FONT_FILE_NAME = "zn-font.ttf";
+/// The largest font file read, in bytes: 32 MiB, room for the largest families of CJK glyphs and a hundred
+/// times the game's own. The font must be a regular file, after following links, within this bound; a
+/// folder, a FIFO, a device or a larger file is refused unread.
+const long long FONT_FILE_LIMIT = 32LL << 20;
 /// The title of the window until setWindowTitle() gives another.
 const char* const WINDOW_TITLE = "Zentho";
 
@@ -25,8 +29,10 @@ public:
     /// The display manager, made on first use.
     static DisplayManager& instance();
 
-    /// Opens the window and loads the font; 0 at once if the window is open already, -1 on failure. After
-    /// stop() a new window is opened.
+    /// Opens the window and loads the font; 0 at once if the window is open already, -1 on failure, with
+    /// "Failed to load font FILE." and a line naming the file read and why when the font cannot be loaded.
+    /// After stop() a new window is opened. Where no picture is shown (the headless platform), no font is
+    /// read.
     int start() override;
     /// Closes the window, if there is one.
     void stop() override;
@@ -97,6 +103,8 @@ private:
     DisplayManager();
     /// Opens the window, in full screen or not; whether it opened.
     bool openWindow(bool fullScreen);
+    /// Reads the font file, checked and bounded, and gives it to the platform; 0, or -1 after writing why.
+    int loadFont();
     /// The window pixel of the top-left corner of the cell at a world position.
     Vector pixelOf(const Vector& position) const;
 

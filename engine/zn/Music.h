@@ -18,8 +18,10 @@ public:
     /// Stops the track and closes its file.
     ~Music();
 
-    /// Opens the file and reads its format; false if it cannot be read.
-    bool openFromFile(const std::string& filename);
+    /// Opens the file and reads its format; false, with `failure` saying why, if it cannot be read: it is not
+    /// a regular file of at most MUSIC_FILE_LIMIT bytes (ResourceManager.h), its header is refused, or the
+    /// platform cannot play it. The file stays open while the track lives, and is read as it plays.
+    bool openFromFile(const std::string& filename, std::string& failure);
     /// Starts the track, looping or not. Nothing before a file is opened, as for the three below.
     void play(bool loop);
     /// Stops the track and rewinds it to its start.

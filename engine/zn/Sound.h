@@ -18,8 +18,10 @@ public:
     /// Lets the player go of the sound before either is destroyed.
     ~Sound();
 
-    /// Decodes the file and readies a player for it; false if the file cannot be read.
-    bool loadFromFile(const std::string& filename);
+    /// Decodes the file and readies a player for it; false, with `failure` saying why, if the file cannot be
+    /// read: it is not a regular file of at most SOUND_FILE_LIMIT bytes (ResourceManager.h), its WAV header
+    /// is refused, or the platform cannot decode it.
+    bool loadFromFile(const std::string& filename, std::string& failure);
     /// Plays the effect from its beginning (restarting it if it is playing), looping or not. Nothing before
     /// a file is loaded.
     void play(bool loop);

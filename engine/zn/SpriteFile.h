@@ -15,7 +15,11 @@ using SectionLines = std::vector<std::string>;
 
 /// Reads a sprite file: a header of fields, a body of frames and a footer with a version, each between
 /// `<NAME>` and `</NAME>` lines. Every fault is written to the log with the number of the line where it was
-/// found, and the file is then loaded not at all. Returns the new sprite, labelled, or null on failure.
+/// found, and the file is then loaded not at all. Only a regular file (after following links) of at most
+/// SPRITE_FILE_LIMIT bytes (ResourceManager.h) is read; any other is "Failed to open file", followed by a
+/// line that says why. The sprite has room for no more frames than the body holds, whatever the header's
+/// count; a count of 0 or below loads a sprite of no frames, with a line naming the file. Returns the new
+/// sprite, labelled, or null on failure.
 Sprite* readSpriteFile(const std::string& filename, const std::string& label);
 
 /// Reads a sprite from `file`, already open, as readSpriteFile does once it has opened the file, with the

@@ -1,5 +1,6 @@
 // Every data file the program reads, taken away or damaged in turn, and the log made unwritable: the real
 // program either runs without what it lost or ends with -1 and its message, and never crashes or hangs.
+#include "BadDataFile.h"
 #include "Eventually.h"
 #include "LogFile.h"
 #include "PlayedProgram.h"
@@ -9,6 +10,9 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+
+#include <zn/DisplayManager.h>
+#include <zn/ResourceManager.h>
 
 namespace fs = std::filesystem;
 
@@ -187,6 +191,58 @@ INSTANTIATE_TEST_SUITE_P(TheFont, FontFault,
                          ::testing::Values(Fault{"zn-font.ttf", Damage::MISSING},
                                            Fault{"zn-font.ttf", Damage::RANDOM_BYTES}),
                          nameOf);
+
+struct BadDataPath {
+    std::string file;
+    BadPath bad;
+    long long limit;
+    const char* kind;
+};
+
+void PrintTo(const BadDataPath& c, std::ostream* out) {
+    *out << c.file << " " << nameOf(c.bad);
+}
+
+std::string nameOfCase(const ::testing::TestParamInfo<BadDataPath>& info) {
+    std::string name = info.param.file + "_" + nameOf(info.param.bad);
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+class BadPathAtADataFile : public PlayedProgram, public ::testing::WithParamInterface<BadDataPath> {};
+
+// A FIFO at the menu's music held the program before its window opened, and a folder there made the audio
+// library spin: the title page shows all the same, silent, and the log says which file was refused and why.
+TEST_P(BadPathAtADataFile, TheTitlePageShowsAndTheLogSaysWhy) {
+    const BadDataPath& c = GetParam();
+    ASSERT_TRUE(program.replaceWithBadPath(c.file, c.bad, c.limit));
+    startAtTheTitlePage();
+    closeTheWindow();
+    EXPECT_EQ(program.exitStatus(), 0) << program.errorOutput();
+    EXPECT_NE(readLogFile().find("Cannot read " + c.file + ": " + refusalOf(c.bad, c.limit, c.kind) + ".\n"),
+              std::string::npos)
+        << readLogFile();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadPathAtADataFile,
+    ::testing::Values(
+        BadDataPath{"sounds/menu.wav", BadPath::FIFO, zn::MUSIC_FILE_LIMIT, "music file"},
+        BadDataPath{"sounds/menu.wav", BadPath::FOLDER, zn::MUSIC_FILE_LIMIT, "music file"},
+        BadDataPath{"sounds/arcbolt.wav", BadPath::FIFO, zn::SOUND_FILE_LIMIT, "sound file"},
+        BadDataPath{"sprites/rock-spr.txt", BadPath::FIFO, zn::SPRITE_FILE_LIMIT, "sprite file"},
+        BadDataPath{"sprites/rock-spr.txt", BadPath::LINK_TO_DEV_ZERO, zn::SPRITE_FILE_LIMIT, "sprite file"}),
+    nameOfCase);
+
+// A FIFO at the font's path held the program for ever: now the engine's start fails at once, as for a font
+// that is missing.
+TEST_F(PlayedProgram, FifoInPlaceOfTheFontEndsWithMinusOne) {
+    ASSERT_TRUE(program.replaceWithBadPath(zn::FONT_FILE_NAME, BadPath::FIFO, zn::FONT_FILE_LIMIT));
+    ASSERT_TRUE(program.start());
+    EXPECT_EQ(program.exitStatus(), 255);
+    EXPECT_NE(readLogFile().find("Error loading Game Manager.\n"), std::string::npos) << readLogFile();
+}
 
 TEST_F(PlayedProgram, UnwritableLogEndsWithMinusOne) {
     // A folder where the log file should be: the log cannot be opened, not even for the failure message.

@@ -1,3 +1,4 @@
+#include "BadDataFile.h"
 #include "DesktopWindow.h"
 #include "DisplayFixture.h"
 #include "LogFile.h"
@@ -397,7 +398,8 @@ TEST(DisplayStart, MissingFontFailsButKeepsTheWindow) {
     startFreshLog();
     zn::DisplayManager& display = zn::DisplayManager::instance();
     EXPECT_EQ(display.start(), -1);
-    EXPECT_EQ(readLogFile(), "Failed to load font zn-font.ttf.\n");
+    EXPECT_EQ(readLogFile(),
+              "Failed to load font zn-font.ttf.\nCannot read zn-font.ttf: No such file or directory.\n");
     ASSERT_TRUE(display.hasWindow());
     ASSERT_NE(desktopWindow(), nullptr);
     EXPECT_TRUE(desktopWindow()->isOpen());
@@ -424,10 +426,41 @@ TEST(DisplayStart, MissingFontFileItIsGivenIsNamedInTheLog) {
     zn::DisplayManager& display = zn::DisplayManager::instance();
     display.setFontFile("fonts/zn-font.ttf");
     EXPECT_EQ(display.start(), -1);
-    EXPECT_EQ(readLogFile(), "Failed to load font fonts/zn-font.ttf.\n");
+    EXPECT_EQ(readLogFile(), "Failed to load font fonts/zn-font.ttf.\n"
+                             "Cannot read fonts/zn-font.ttf: No such file or directory.\n");
     EXPECT_FALSE(display.isRunning());
     display.stop();
     display.setFontFile(zn::FONT_FILE_NAME);
+}
+
+class FontAtABadPath : public ::testing::TestWithParam<BadPath> {};
+
+// A FIFO at the font's path held the start for ever, and a link to /dev/zero read without end: each is
+// refused unread, and the start fails with the design's line and the reason.
+TEST_P(FontAtABadPath, FailsTheStartWithItsReason) {
+    TempWorkDir dir;
+    startFreshLog();
+    ASSERT_TRUE(putBadPath(zn::FONT_FILE_NAME, GetParam(), zn::FONT_FILE_LIMIT));
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    EXPECT_EQ(display.start(), -1);
+    EXPECT_EQ(readLogFile(), "Failed to load font zn-font.ttf.\nCannot read zn-font.ttf: " +
+                                 refusalOf(GetParam(), zn::FONT_FILE_LIMIT, "font file") + ".\n");
+    EXPECT_FALSE(display.isRunning());
+    display.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FontAtABadPath, ::testing::ValuesIn(everyBadPath()),
+                         [](const ::testing::TestParamInfo<BadPath>& info) { return nameOf(info.param); });
+
+TEST(DisplayStart, FontThatIsNoFontFailsTheStartWithItsReason) {
+    TempWorkDir dir;
+    startFreshLog();
+    dir.writeFile(zn::FONT_FILE_NAME, "not a TrueType font");
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    EXPECT_EQ(display.start(), -1);
+    EXPECT_EQ(readLogFile(), "Failed to load font zn-font.ttf.\n"
+                             "Cannot read zn-font.ttf: it is not a font that can be drawn with.\n");
+    display.stop();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "LogFile.h"
 #include "ScopedEnvironment.h"
 #include "TempWorkDir.h"
+#include "WavWriter.h"
 
 #include <zn/DisplayManager.h>
 #include <zn/EventKeyboard.h>
@@ -73,8 +74,9 @@ TEST_F(Headless, NoInputArrivesFromOutside) {
     EXPECT_FALSE(zn::GameManager::instance().stopRequested());
 }
 
-TEST_F(Headless, SoundsLoadFromReadableFilesAndStaySilent) {
-    dir.writeFile("tone.wav", "any bytes: the headless platform never decodes them");
+TEST_F(Headless, SoundsLoadFromFilesThatPassTheEnginesChecksAndStaySilent) {
+    // A WAV header the engine accepts, over samples the headless platform never decodes.
+    dir.writeFile("tone.wav", wavBytes(WavHeader()));
     zn::ResourceManager& resources = zn::ResourceManager::instance();
     ASSERT_EQ(resources.loadSound("tone.wav", "tone"), 0);
     ASSERT_EQ(resources.loadMusic("tone.wav", "track"), 0);
@@ -87,7 +89,8 @@ TEST_F(Headless, SoundsLoadFromReadableFilesAndStaySilent) {
     EXPECT_EQ(resources.loadSound("missing.wav", "gone"), -1);
     EXPECT_EQ(resources.loadMusic("missing.wav", "gone"), -1);
     EXPECT_EQ(resources.getSound("gone"), nullptr);
-    EXPECT_EQ(readLogFile(), "Unable to load file.\nUnable to load file.\n");
+    EXPECT_EQ(readLogFile(), "Unable to load file.\nCannot read missing.wav: No such file or directory.\n"
+                             "Unable to load file.\nCannot read missing.wav: No such file or directory.\n");
 }
 
 } // namespace

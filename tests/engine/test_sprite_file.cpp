@@ -1,3 +1,4 @@
+#include "BadDataFile.h"
 #include "LogFile.h"
 #include "TempWorkDir.h"
 
@@ -10,6 +11,7 @@
 #include <ostream>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 #include <new>
 #include <sstream>
@@ -17,24 +19,35 @@
 #include <vector>
 
 // The largest single allocation the process made since it was last reset: the reader must never size an
-// allocation by what a header claims before the body backs it.
+// allocation by what a header claims before the body backs it. And the bytes allocated and not yet freed,
+// with the most there were at once since the peak was last reset: the reader's memory is bounded by the
+// file's size.
 static std::size_t largestAllocation = 0;
+static std::size_t liveBytes = 0;
+static std::size_t peakLiveBytes = 0;
 
 void* operator new(std::size_t size) {
     if (size > largestAllocation) {
         largestAllocation = size;
     }
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        liveBytes += malloc_usable_size(memory);
+        if (liveBytes > peakLiveBytes) {
+            peakLiveBytes = liveBytes;
+        }
         return memory;
     }
     throw std::bad_alloc();
 }
 
 void operator delete(void* memory) noexcept {
+    if (memory != nullptr) {
+        liveBytes -= malloc_usable_size(memory);
+    }
     std::free(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+    operator delete(memory);
 }
 
 namespace {
@@ -205,7 +218,69 @@ TEST_F(SpriteFileTest, StreamReadsAsTheFileDoesWithoutTheOpeningMessages) {
 TEST_F(SpriteFileTest, MissingFileIsReported) {
     EXPECT_EQ(zn::ResourceManager::instance().loadSprite("absent.txt", LABEL), -1);
     EXPECT_EQ(readLogFile(), "ResourceManager: loading sprite file: absent.txt\n"
-                             "ResourceManager: Failed to open file: absent.txt\n");
+                             "ResourceManager: Failed to open file: absent.txt\n"
+                             "Cannot read absent.txt: No such file or directory.\n");
+}
+
+class SpriteAtABadPath : public SpriteFileTest, public ::testing::WithParamInterface<BadPath> {};
+
+// A FIFO would block the load for ever, a link to /dev/zero would be read without end, and a file over the
+// bound would be held whole: each is refused unread, with the reason after the design's line.
+TEST_P(SpriteAtABadPath, IsRefusedUnreadWithItsReason) {
+    ASSERT_TRUE(putBadPath(dir.path() + "/" + FILE_NAME, GetParam(), zn::SPRITE_FILE_LIMIT));
+    EXPECT_EQ(zn::ResourceManager::instance().loadSprite(FILE_NAME, LABEL), -1);
+    EXPECT_EQ(loaded(), nullptr);
+    EXPECT_EQ(readLogFile(), LOADING + "ResourceManager: Failed to open file: f.txt\n" +
+                                 "Cannot read f.txt: " +
+                                 refusalOf(GetParam(), zn::SPRITE_FILE_LIMIT, "sprite file") + ".\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SpriteAtABadPath, ::testing::ValuesIn(everyBadPath()),
+                         [](const ::testing::TestParamInfo<BadPath>& info) { return nameOf(info.param); });
+
+// The example followed by lines that are never read, up to `size` bytes in all.
+std::string exampleOfSize(long long size) {
+    std::string text = join(EXAMPLE);
+    const std::string filler(63, '.');
+    while (static_cast<long long>(text.size()) + 64 <= size) {
+        text += filler + "\n";
+    }
+    return text + std::string(static_cast<std::size_t>(size - text.size() - 1), '.') + "\n";
+}
+
+TEST_F(SpriteFileTest, FileOfExactlyTheBoundLoads) {
+    ASSERT_EQ(load(exampleOfSize(zn::SPRITE_FILE_LIMIT)), 0);
+    EXPECT_EQ(readLogFile(), LOADING);
+    EXPECT_EQ(loaded()->getFrameCount(), 2);
+}
+
+// A body of one-character frames, as many as fit in a file of the bound: the most frames, for its size, any
+// accepted file holds. Reading it may take no more than a small multiple of the file's size.
+TEST_F(SpriteFileTest, LargestFileOfTheMostFramesLoadsInMemoryBoundedByItsSize) {
+    const std::string frame = "x\nend\n";
+    const std::string footer = "</BODY>\n<FOOTER>\nversion 1\n</FOOTER>\n";
+    const std::string start =
+        "<HEADER>\nframes 999999999\nheight 1\nwidth 1\ncolor red\nslowdown 1\n</HEADER>\n<BODY>\n";
+    const long long frames = (zn::SPRITE_FILE_LIMIT - static_cast<long long>(start.size() + footer.size())) /
+                             static_cast<long long>(frame.size());
+    std::string contents = start;
+    for (long long i = 0; i < frames; ++i) {
+        contents += frame;
+    }
+    contents += footer;
+    const std::string counted = "frames " + std::to_string(frames);
+    contents.replace(contents.find("frames 999999999"), 16, counted + std::string(16 - counted.size(), ' '));
+    ASSERT_LE(static_cast<long long>(contents.size()), zn::SPRITE_FILE_LIMIT);
+    dir.writeFile(FILE_NAME, contents);
+    contents.clear();
+    contents.shrink_to_fit();
+
+    const std::size_t before = liveBytes;
+    peakLiveBytes = liveBytes;
+    ASSERT_EQ(zn::ResourceManager::instance().loadSprite(FILE_NAME, LABEL), 0);
+    EXPECT_EQ(loaded()->getFrameCount(), frames);
+    EXPECT_EQ(loaded()->getCapacity(), frames);
+    EXPECT_LT(peakLiveBytes - before, 40u * static_cast<std::size_t>(zn::SPRITE_FILE_LIMIT));
 }
 
 struct LoadCase {
@@ -251,8 +326,6 @@ INSTANTIATE_TEST_SUITE_P(
             join(withHeader({"slowdown 4", "# a remark", "color cyan", "width 3", "height 2", "frames 2"})),
             2, zn::Color::CYAN},
         LoadCase{"SeparatorCanBeAnyCharacter", join(withLine(2, "frames=2")), 2, zn::Color::CYAN},
-        LoadCase{"ValueRightAfterNameIsTheSeparator", join(withLine(2, "frames2")), 0, zn::Color::CYAN},
-        LoadCase{"ZeroFrames", join(withLine(2, "frames 0")), 0, zn::Color::CYAN},
         LoadCase{"FirstOfTwoFieldLinesCounts", join(withLineInserted(3, "frames 1")), 2, zn::Color::CYAN},
         LoadCase{"MoreFramesThanCounted", join(withLine(2, "frames 1")), 1, zn::Color::CYAN},
         LoadCase{"ColorWithCapital", join(withLine(5, "color Cyan")), 2, zn::Color::NO_COLOR},
@@ -271,11 +344,32 @@ TEST_F(SpriteFileTest, FieldNameAloneReadsAsZero) {
     EXPECT_EQ(loaded()->getSlowdown(), 0);
 }
 
-TEST_F(SpriteFileTest, NegativeFrameCountLoadsAnEmptySpriteAfterTheAllocationMessage) {
+TEST_F(SpriteFileTest, NegativeFrameCountLoadsAnEmptySpriteAfterTheAllocationMessageAndOneNamingTheFile) {
     ASSERT_EQ(load(join(withLine(2, "frames -5"))), 0);
-    EXPECT_EQ(readLogFile(), LOADING + "Sprite frame allocation failed.\n");
+    EXPECT_EQ(readLogFile(), LOADING +
+                                 "Sprite frame allocation failed.\n"
+                                 "Sprite file f.txt gives a negative frame count, -5: the sprite holds no "
+                                 "frames.\n");
     EXPECT_EQ(loaded()->getFrameCount(), 0);
 }
+
+class SpriteFileOfNoFrames : public SpriteFileTest, public ::testing::WithParamInterface<LoadCase> {};
+
+// A count of 0 loads, as the format says, but a sprite that draws nothing is worth a line in the log.
+TEST_P(SpriteFileOfNoFrames, LoadsEmptyWithALineNamingTheFile) {
+    ASSERT_EQ(load(GetParam().contents), 0);
+    EXPECT_EQ(readLogFile(),
+              LOADING + "Sprite file f.txt gives a frame count of 0: the sprite draws nothing.\n");
+    EXPECT_EQ(loaded()->getFrameCount(), 0);
+    EXPECT_EQ(loaded()->getColor(), GetParam().color);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteFileOfNoFrames,
+    ::testing::Values(LoadCase{"ValueRightAfterNameIsTheSeparator", join(withLine(2, "frames2")), 0,
+                               zn::Color::CYAN},
+                      LoadCase{"ZeroFrames", join(withLine(2, "frames 0")), 0, zn::Color::CYAN}),
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 struct HugeCountCase {
     const char* name;

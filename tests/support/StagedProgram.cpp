@@ -66,6 +66,11 @@ void StagedProgram::replaceFile(const std::string& name, const std::string& cont
     m_dir.writeFile(name, contents);
 }
 
+bool StagedProgram::replaceWithBadPath(const std::string& name, BadPath bad, long long limit) {
+    removeFile(name);
+    return putBadPath((fs::path(m_dir.path()) / name).string(), bad, limit);
+}
+
 bool StagedProgram::start(const std::vector<std::string>& arguments) {
     m_ended = false;
     std::vector<char*> argv;

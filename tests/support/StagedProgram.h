@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BadDataFile.h"
 #include "TempWorkDir.h"
 
 #include <chrono>
@@ -34,6 +35,8 @@ public:
     void removeFile(const std::string& name);
     // Puts these contents, byte for byte, in place of a data file.
     void replaceFile(const std::string& name, const std::string& contents);
+    // Puts a bad path in place of a data file (a FIFO, a folder, ...), with `limit` the bound of its kind.
+    bool replaceWithBadPath(const std::string& name, BadPath bad, long long limit);
 
     // Sends the program's standard output to this file from its next start on ("/dev/full", say), instead
     // of to one that output() reads.

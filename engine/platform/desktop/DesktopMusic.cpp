@@ -1,9 +1,15 @@
 #include "platform/desktop/DesktopMusic.h"
 
+#include "resources/DataFile.h"
+
 namespace zn {
 
-bool DesktopMusic::openFromFile(const std::string& file) {
-    return m_music.openFromFile(file);
+DesktopMusic::~DesktopMusic() = default;
+
+bool DesktopMusic::open(std::unique_ptr<DataFile> file) {
+    m_file = std::move(file);
+    m_stream = std::make_unique<DataFileStream>(*m_file);
+    return m_music.openFromStream(*m_stream);
 }
 
 void DesktopMusic::play(bool loop) {

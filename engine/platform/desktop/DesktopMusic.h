@@ -1,20 +1,24 @@
 #pragma once
 
 #include "platform/MusicPlayback.h"
+#include "platform/desktop/DataFileStream.h"
 
 #include <SFML/Audio/Music.hpp>
 
-#include <string>
+#include <memory>
 
 namespace zn {
 
-/// A music track streamed from its file by SFML.
+class DataFile;
+
+/// A music track streamed by SFML from its open file, which it owns.
 class DesktopMusic : public MusicPlayback {
 public:
     DesktopMusic() = default;
+    ~DesktopMusic() override;
 
-    /// Opens the file and reads its format; false if it cannot be read.
-    bool openFromFile(const std::string& file);
+    /// Reads the format of the open file and readies the track; false if SFML cannot play it.
+    bool open(std::unique_ptr<DataFile> file);
     void play(bool loop) override;
     void stop() override;
     void pause() override;
@@ -22,6 +26,10 @@ public:
     bool isLooping() const override;
 
 private:
+    /// SFML reads the stream on a thread of its own until the track stops, which its destructor does: so
+    /// the track is declared after the file and the stream, and destroyed before them.
+    std::unique_ptr<DataFile> m_file;
+    std::unique_ptr<DataFileStream> m_stream;
     sf::Music m_music;
 };
 

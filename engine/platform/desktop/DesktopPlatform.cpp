@@ -5,6 +5,7 @@
 #include "platform/desktop/DisplayConnection.h"
 #include "platform/desktop/SfmlCells.h"
 #include "platform/desktop/SfmlKeys.h"
+#include "resources/DataFile.h"
 
 #include <AL/alc.h>
 #include <SFML/Audio/Listener.hpp>
@@ -147,9 +148,12 @@ void DesktopPlatform::setKeyRepeatEnabled(bool on) {
     }
 }
 
-bool DesktopPlatform::loadFont(const std::string& file, unsigned int characterSize) {
+bool DesktopPlatform::loadFont(const std::string& bytes, unsigned int characterSize) {
     m_characterSize = characterSize;
-    return m_font.loadFromFile(file);
+    // The font being replaced may still read the old bytes until the new ones are loaded.
+    const std::string previous = std::move(m_fontBytes);
+    m_fontBytes = bytes;
+    return m_font.loadFromMemory(m_fontBytes.data(), m_fontBytes.size());
 }
 
 void DesktopPlatform::addBackground(const PixelRect& rect) {
@@ -242,17 +246,17 @@ bool DesktopPlatform::soundDeviceOpens() {
     return opens;
 }
 
-std::unique_ptr<SoundPlayback> DesktopPlatform::loadSound(const std::string& file) {
+std::unique_ptr<SoundPlayback> DesktopPlatform::loadSound(DataFile& file) {
     auto sound = std::make_unique<DesktopSound>();
-    if (!sound->loadFromFile(file)) {
+    if (!sound->load(file)) {
         return nullptr;
     }
     return sound;
 }
 
-std::unique_ptr<MusicPlayback> DesktopPlatform::openMusic(const std::string& file) {
+std::unique_ptr<MusicPlayback> DesktopPlatform::openMusic(std::unique_ptr<DataFile> file) {
     auto music = std::make_unique<DesktopMusic>();
-    if (!music->openFromFile(file)) {
+    if (!music->open(std::move(file))) {
         return nullptr;
     }
     return music;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Platform.h"
 #include "platform/CellBatch.h"
+#include "platform/Platform.h"
 #include "platform/desktop/ExposureWatch.h"
 
 #include <SFML/Graphics/Font.hpp>
@@ -29,7 +29,7 @@ public:
     void setKeyRepeatEnabled(bool on) override;
     PixelArea pictureArea() const override { return m_pictureArea; }
 
-    bool loadFont(const std::string& file, unsigned int characterSize) override;
+    bool loadFont(const std::string& bytes, unsigned int characterSize) override;
     void addBackground(const PixelRect& rect) override;
     void addGlyph(float x, float y, char ch, DrawingColor color) override;
     void addOutline(const PixelRect& rect, DrawingColor color) override;
@@ -44,8 +44,8 @@ public:
     void pointerPosition(int& x, int& y) const override;
 
     bool soundDeviceOpens() override;
-    std::unique_ptr<SoundPlayback> loadSound(const std::string& file) override;
-    std::unique_ptr<MusicPlayback> openMusic(const std::string& file) override;
+    std::unique_ptr<SoundPlayback> loadSound(DataFile& file) override;
+    std::unique_ptr<MusicPlayback> openMusic(std::unique_ptr<DataFile> file) override;
     void setMuted(bool muted) override;
 
     void sleep(int milliseconds) override;
@@ -65,6 +65,8 @@ private:
     bool windowShowsGatheredFrame();
 
     std::unique_ptr<sf::RenderWindow> m_window;
+    /// The font file's bytes, which the font reads its glyphs from for as long as it is loaded.
+    std::string m_fontBytes;
     sf::Font m_font;
     unsigned int m_characterSize = 0;
     /// The frame being gathered; flush() may have drawn part of it already.

@@ -1,13 +1,16 @@
 #include "platform/desktop/DesktopSound.h"
 
+#include "platform/desktop/DataFileStream.h"
+
 namespace zn {
 
 DesktopSound::~DesktopSound() {
     m_sound.resetBuffer();
 }
 
-bool DesktopSound::loadFromFile(const std::string& file) {
-    if (!m_buffer.loadFromFile(file)) {
+bool DesktopSound::load(DataFile& file) {
+    DataFileStream stream(file);
+    if (!m_buffer.loadFromStream(stream)) {
         return false;
     }
     m_sound.setBuffer(m_buffer);

@@ -9,6 +9,8 @@
 
 namespace zn {
 
+class DataFile;
+
 /// A sound effect decoded whole into an SFML buffer, with the SFML sound that plays it.
 class DesktopSound : public SoundPlayback {
 public:
@@ -18,8 +20,9 @@ public:
     /// Lets the player go of the buffer before either is destroyed.
     ~DesktopSound() override;
 
-    /// Decodes the file into the buffer and binds the player to it; false if the file cannot be read.
-    bool loadFromFile(const std::string& file);
+    /// Decodes the open sound file into the buffer and binds the player to it; false if it cannot be
+    /// decoded.
+    bool load(DataFile& file);
     void play(bool loop) override;
     bool isPlaying() const override;
 

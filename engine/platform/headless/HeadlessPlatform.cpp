@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include <fstream>
+#include "resources/DataFile.h"
 
 namespace zn {
 
@@ -26,10 +26,6 @@ private:
     bool m_looping = false;
 };
 
-bool readable(const std::string& file) {
-    return std::ifstream(file, std::ios::binary).is_open();
-}
-
 } // namespace
 
 bool HeadlessPlatform::openWindow(const WindowSettings& settings) {
@@ -43,17 +39,11 @@ void HeadlessPlatform::pointerPosition(int& x, int& y) const {
     y = 0;
 }
 
-std::unique_ptr<SoundPlayback> HeadlessPlatform::loadSound(const std::string& file) {
-    if (!readable(file)) {
-        return nullptr;
-    }
+std::unique_ptr<SoundPlayback> HeadlessPlatform::loadSound(DataFile&) {
     return std::make_unique<SilentSound>();
 }
 
-std::unique_ptr<MusicPlayback> HeadlessPlatform::openMusic(const std::string& file) {
-    if (!readable(file)) {
-        return nullptr;
-    }
+std::unique_ptr<MusicPlayback> HeadlessPlatform::openMusic(std::unique_ptr<DataFile>) {
     return std::make_unique<SilentMusic>();
 }
 

@@ -7,8 +7,8 @@ namespace zn {
 /// The platform of a run with no one watching: checking a recorded game, or a test without a display
 /// server. Its window is a note that one is open, with the picture filling it; no picture is shown, and what
 /// is drawn goes nowhere;
-/// no event ever arrives and no key or button is ever down; sounds and music load from readable files and
-/// stay silent; and it never waits, so the loop runs as fast as it goes.
+/// no event ever arrives and no key or button is ever down; sounds and music load from files the engine
+/// found readable and stay silent; and it never waits, so the loop runs as fast as it goes.
 class HeadlessPlatform : public Platform {
 public:
     bool openWindow(const WindowSettings& settings) override;
@@ -34,8 +34,8 @@ public:
     void pointerPosition(int& x, int& y) const override;
 
     bool soundDeviceOpens() override { return true; }
-    std::unique_ptr<SoundPlayback> loadSound(const std::string& file) override;
-    std::unique_ptr<MusicPlayback> openMusic(const std::string& file) override;
+    std::unique_ptr<SoundPlayback> loadSound(DataFile& file) override;
+    std::unique_ptr<MusicPlayback> openMusic(std::unique_ptr<DataFile> file) override;
     void setMuted(bool) override {}
 
     void sleep(int) override {}

@@ -3,12 +3,12 @@
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebKeys.h"
 #include "platform/web/WebPage.h"
+#include "resources/DataFile.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 
 namespace zn {
 
@@ -16,24 +16,12 @@ namespace {
 
 const char* const CANVAS = "#canvas";
 
-std::string readWholeFile(const std::string& file, bool& readable) {
-    std::ifstream in(file, std::ios::binary);
-    readable = in.is_open();
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The file named as `file`, with its extension (if any) replaced by `extension`.
 std::string withExtension(const std::string& file, const std::string& extension) {
     const std::size_t slash = file.find_last_of('/');
     const std::size_t dot = file.find_last_of('.');
     const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
     return (hasExtension ? file.substr(0, dot) : file) + extension;
-}
-
-// Whether the bytes begin as a file the browser's decoder may take: WAV or Ogg (Opus, Vorbis).
-bool looksLikeAudio(const std::string& bytes) {
-    return (bytes.size() > 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0) ||
-           (bytes.size() > 4 && bytes.compare(0, 4, "OggS") == 0);
 }
 
 // A clip of the page's Web Audio, decoded from a file's bytes.
@@ -244,11 +232,12 @@ bool WebPlatform::makeContext() {
     return true;
 }
 
-bool WebPlatform::loadFont(const std::string& file, unsigned int characterSize) {
-    bool readable = false;
-    const std::string bytes = readWholeFile(withExtension(file, ".glyphs"), readable);
-    if (!readable || !decodeGlyphAtlas(bytes, m_glyphs) || m_glyphs.characterSize != characterSize ||
-        m_context <= 0) {
+std::string WebPlatform::fontFileFor(const std::string& file) const {
+    return withExtension(file, ".glyphs");
+}
+
+bool WebPlatform::loadFont(const std::string& bytes, unsigned int characterSize) {
+    if (!decodeGlyphAtlas(bytes, m_glyphs) || m_glyphs.characterSize != characterSize || m_context <= 0) {
         return false;
     }
     auto cells = std::make_unique<WebGlCells>();
@@ -412,22 +401,25 @@ bool WebPlatform::soundDeviceOpens() {
     return m_hasSound;
 }
 
-std::unique_ptr<SoundPlayback> WebPlatform::loadSound(const std::string& file) {
-    bool readable = false;
-    const std::string bytes = readWholeFile(file, readable);
-    if (!readable || !m_hasSound || !looksLikeAudio(bytes)) {
+// The browser decodes a sound or a track whole, from all its bytes at once.
+std::unique_ptr<SoundPlayback> WebPlatform::loadSound(DataFile& file) {
+    std::string bytes;
+    if (!m_hasSound || file.readAll(bytes) != 0) {
         return nullptr;
     }
     return std::make_unique<WebSound>(bytes);
 }
 
-std::unique_ptr<MusicPlayback> WebPlatform::openMusic(const std::string& file) {
-    bool readable = false;
-    std::string bytes = readWholeFile(withExtension(file, ".opus"), readable);
-    if (!readable) {
-        bytes = readWholeFile(file, readable);
-    }
-    if (!readable || !m_hasSound || !looksLikeAudio(bytes)) {
+std::string WebPlatform::musicFileFor(const std::string& file) const {
+    // A name that is there at all is taken, whatever it is: the engine's check then says what is wrong.
+    const std::string compressed = withExtension(file, ".opus");
+    struct stat status;
+    return ::lstat(compressed.c_str(), &status) == 0 ? compressed : file;
+}
+
+std::unique_ptr<MusicPlayback> WebPlatform::openMusic(std::unique_ptr<DataFile> file) {
+    std::string bytes;
+    if (!m_hasSound || file->readAll(bytes) != 0) {
         return nullptr;
     }
     return std::make_unique<WebMusic>(bytes);

@@ -33,7 +33,8 @@ public:
     void setKeyRepeatEnabled(bool on) override { m_keyRepeat = on; }
     PixelArea pictureArea() const override;
 
-    bool loadFont(const std::string& file, unsigned int characterSize) override;
+    std::string fontFileFor(const std::string& file) const override;
+    bool loadFont(const std::string& bytes, unsigned int characterSize) override;
     void addBackground(const PixelRect& rect) override;
     void addGlyph(float x, float y, char ch, DrawingColor color) override;
     void addOutline(const PixelRect& rect, DrawingColor color) override;
@@ -48,8 +49,9 @@ public:
     void pointerPosition(int& x, int& y) const override;
 
     bool soundDeviceOpens() override;
-    std::unique_ptr<SoundPlayback> loadSound(const std::string& file) override;
-    std::unique_ptr<MusicPlayback> openMusic(const std::string& file) override;
+    std::unique_ptr<SoundPlayback> loadSound(DataFile& file) override;
+    std::string musicFileFor(const std::string& file) const override;
+    std::unique_ptr<MusicPlayback> openMusic(std::unique_ptr<DataFile> file) override;
     void setMuted(bool muted) override;
 
     /// The browser calls each frame: there is never anything to wait for.
