@@ -184,7 +184,8 @@ std::vector<std::string> rowsOf(const zn::Frame& frame) {
 // While a replay plays back, the keys the page names are the watcher's; the rest of the page is as played.
 TEST_F(GameOverTest, AWatchedGamesPageNamesTheWatchersKeysInPlaceOfThePlayers) {
     startPlay();
-    zn::TapeDeck::instance().play(zn::InputTape(), 1000000);
+    const zn::InputTape blank;
+    zn::TapeDeck::instance().play(blank, 1000000);
     killCreature();
     frame();
     const zn::Sprite* watched = theOnly("GameOver")->getAnimation().getSprite();
