@@ -436,7 +436,7 @@ TEST(DisplayStart, MissingFontFileItIsGivenIsNamedInTheLog) {
 class FontAtABadPath : public ::testing::TestWithParam<BadPath> {};
 
 // A FIFO at the font's path held the start for ever, and a link to /dev/zero read without end: each is
-// refused unread, and the start fails with the design's line and the reason.
+// refused unread, and the start fails with its usual line and the reason.
 TEST_P(FontAtABadPath, FailsTheStartWithItsReason) {
     TempWorkDir dir;
     startFreshLog();

@@ -225,7 +225,7 @@ TEST_F(SpriteFileTest, MissingFileIsReported) {
 class SpriteAtABadPath : public SpriteFileTest, public ::testing::WithParamInterface<BadPath> {};
 
 // A FIFO would block the load for ever, a link to /dev/zero would be read without end, and a file over the
-// bound would be held whole: each is refused unread, with the reason after the design's line.
+// bound would be held whole: each is refused unread, with the reason after the usual line.
 TEST_P(SpriteAtABadPath, IsRefusedUnreadWithItsReason) {
     ASSERT_TRUE(putBadPath(dir.path() + "/" + FILE_NAME, GetParam(), zn::SPRITE_FILE_LIMIT));
     EXPECT_EQ(zn::ResourceManager::instance().loadSprite(FILE_NAME, LABEL), -1);
