@@ -35,7 +35,7 @@ void checkItReadsBack(const ReplayFile& replay) {
 
 // Plays the replay from its origin with the sprites of the working directory, as --verify would.
 void playTheStart(const ReplayFile& replay) {
-    zn::LogManager::instance().setFileName("/dev/null");
+    zn::LogManager::instance().setFileName("");
     if (startEngine(EngineStart::HEADLESS) != 0) {
         std::abort();
     }
