@@ -28,6 +28,14 @@ const char* const FILES =
     "  a replay of each game played (replays/, the newest 50); --replay and --verify write their\n"
     "  own log, replay.log, there.\n";
 
+const char* const EXIT_STATUS =
+    "Exit status:\n"
+    "  0 after a normal end (for --verify: the game came out as the file says), 1 when --verify finds\n"
+    "  another outcome, 2 after a mistake on the command line or when --replay or --verify cannot\n"
+    "  read the file or the game's data or cannot start the game, and 255 when the game cannot start\n"
+    "  for play: no window, no font, a log that cannot be opened or a state folder that cannot be\n"
+    "  written. Standard error then says why; so does the log, when it can be written.\n";
+
 } // namespace
 
 CommandLine::CommandLine(int argc, const char* const argv[], const std::vector<CommandOption>& options)
@@ -97,5 +105,5 @@ void CommandLine::writeUsage(std::ostream& out) const {
         out << "  " << synopsis << std::string(std::max<std::size_t>(2, 16 - synopsis.size()), ' ')
             << option.description << "\n";
     }
-    out << "\n" << FILES;
+    out << "\n" << FILES << "\n" << EXIT_STATUS;
 }

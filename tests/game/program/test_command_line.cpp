@@ -57,7 +57,7 @@ TEST(CommandLine, HelpTellsTheGameItsOptionsAndItsFoldersAndEndsWithZero) {
     for (const char* told :
          {"  --help          print this help and exit\n", "  --version       print the version and exit\n",
           "arcade game", "sprites/", "zentho.log", "<prefix>/share/zentho/", "$XDG_STATE_HOME/zentho/",
-          "~/.local/state/zentho/"}) {
+          "~/.local/state/zentho/", "Exit status:\n", "255 when the game cannot start"}) {
         EXPECT_NE(answer.out.find(told), std::string::npos) << told << " is not in\n" << answer.out;
     }
 }
