@@ -68,6 +68,7 @@ int play() {
     new ArcadeKeys;
     zn::GameManager& game = zn::GameManager::instance();
     game.run();
+    KeptState::instance().bestScores().saveUnsaved();
     game.stop();
     return 0;
 }
