@@ -1,6 +1,5 @@
 #include "zn/LogManager.h"
 
-#include <cerrno>
 #include <cstdarg>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,28 +29,23 @@ void sayNotARegularFile(const std::string& path, mode_t mode) {
     std::fprintf(stderr, "%s: %s is %s, not a regular file\n", OPENING_FAILED, path.c_str(), kindOf(mode));
 }
 
-// Says why `path` could not be opened, the open having failed with `error`: what stands there when that is
-// not a regular file (a link, which is never followed, or a FIFO without a reader), else the system's reason.
-void sayWhyNotOpened(const std::string& path, int error) {
+// Opens `path` for writing as a regular file, made if missing and emptied: never through a link, and
+// without waiting for a reader of a FIFO, which is refused like anything but a regular file. Null, with the
+// reason on standard error, when it cannot.
+std::FILE* openRegularFileAfresh(const std::string& path) {
+    // Looked at before the open, for the file systems whose open waits for a FIFO's reader whatever it is
+    // asked (Node.js's, under which the web build checks replays); the open and the fstat after it refuse
+    // what is put there in between.
     struct stat status;
     if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
         sayNotARegularFile(path, status.st_mode);
-        return;
-    }
-    errno = error;
-    std::perror(OPENING_FAILED);
-}
-
-// Opens `path` for writing as a regular file, made if missing and emptied: never through a link, and
-// without waiting for a reader of a FIFO, which is refused once open like anything but a regular file. Null,
-// with the reason on standard error, when it cannot.
-std::FILE* openRegularFileAfresh(const std::string& path) {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        sayWhyNotOpened(path, errno);
         return nullptr;
     }
-    struct stat status;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        std::perror(OPENING_FAILED);
+        return nullptr;
+    }
     if (fstat(descriptor, &status) != 0) {
         std::perror(OPENING_FAILED);
         close(descriptor);
