@@ -18,8 +18,8 @@ namespace {
 
 // The log of checking or watching a replay, in the state folder.
 const char* const REPLAY_LOG_FILE = "replay.log";
-// Where the log goes when there is none to keep.
-const char* const NO_LOG_FILE = "/dev/null";
+// The log's name when there is none to keep: the log manager then opens no file.
+const char* const NO_LOG_FILE = "";
 
 // Decides where the game reads its data and writes its files, and points the font at the data.
 void decideGameFolders(const char* argv0) {
@@ -68,6 +68,7 @@ int play() {
     new ArcadeKeys;
     zn::GameManager& game = zn::GameManager::instance();
     game.run();
+    KeptState::instance().bestScores().saveUnsaved();
     game.stop();
     return 0;
 }

@@ -12,6 +12,15 @@ namespace {
 const char* const FIRST_LINE = "zentho best scores 1";
 const char* const LAST_LINE = "end";
 
+// The days a date may name: those of four-digit years from the calendar time's beginning on.
+const int FIRST_YEAR = 1970;
+const int LAST_YEAR = 9999;
+const char* const FIRST_DATE = "1970-01-01";
+const char* const LAST_DATE = "9999-12-31";
+// The first and last seconds of those days in UTC.
+const std::time_t FIRST_SECOND = 0;
+const std::time_t LAST_SECOND = 253402300799;
+
 bool isCreature(const std::string& name) {
     return std::find(BestScores::CREATURES.begin(), BestScores::CREATURES.end(), name) !=
            BestScores::CREATURES.end();
@@ -154,9 +163,19 @@ bool BestScores::fromText(const std::string& text, std::string* problem) {
 }
 
 std::string dateOf(std::time_t second) {
+    // Clamped in UTC first, so that the local calendar never overflows, then in local time, which lies up
+    // to a day either side: every date written is one that the file's reader takes back.
+    const std::time_t clamped = std::min(std::max(second, FIRST_SECOND), LAST_SECOND);
     std::tm local{};
-    localtime_r(&second, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    if (localtime_r(&clamped, &local) == nullptr || local.tm_year < FIRST_YEAR - 1900) {
+        return FIRST_DATE;
+    }
+    if (local.tm_year > LAST_YEAR - 1900) {
+        return LAST_DATE;
+    }
+    char text[sizeof "YYYY-MM-DD"];
+    if (std::strftime(text, sizeof text, "%Y-%m-%d", &local) == 0) {
+        return FIRST_DATE;
+    }
     return text;
 }

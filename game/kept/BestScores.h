@@ -48,5 +48,6 @@ private:
     std::map<std::string, std::vector<BestScore>> m_tables;
 };
 
-// The calendar day of a calendar time, in local time, as "YYYY-MM-DD".
+// The calendar day of a calendar time, in local time, as "YYYY-MM-DD". Times before 1970 give "1970-01-01"
+// and times after 9999 give "9999-12-31", so that whatever second a replay recorded, the date reads back.
 std::string dateOf(std::time_t second);

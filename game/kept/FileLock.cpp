@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,29 +11,42 @@
 
 namespace {
 
-const int ATTEMPTS = 100;
-const std::chrono::milliseconds BETWEEN_ATTEMPTS(10);
+const int BETWEEN_ATTEMPTS_MS = 10;
+const int ATTEMPTS = FileLock::MAX_WAIT_MS / BETWEEN_ATTEMPTS_MS;
 
 } // namespace
 
 FileLock::FileLock(const std::string& path)
     : m_descriptor(open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644)) {
-    // A link or anything but a plain file at the lock's name is refused, and the caller carries on unlocked.
+    if (m_descriptor < 0) {
+        m_failure = errno == ELOOP ? path + " is a symbolic link" : path + ": " + std::strerror(errno);
+        return;
+    }
+    // A link is refused by the open itself; anything else that is not a plain file, here.
     struct stat status;
-    if (m_descriptor >= 0 && (fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+    if (fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        m_failure = path + " is not a regular file";
         close(m_descriptor);
         m_descriptor = -1;
+        return;
     }
-    for (int attempt = 0; m_descriptor >= 0 && attempt < ATTEMPTS; ++attempt) {
+    m_held = take(path);
+}
+
+bool FileLock::take(const std::string& path) {
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         if (flock(m_descriptor, LOCK_EX | LOCK_NB) == 0) {
-            m_held = true;
-            return;
+            return true;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            return;
+            m_failure = path + ": " + std::strerror(errno);
+            return false;
         }
-        std::this_thread::sleep_for(BETWEEN_ATTEMPTS);
+        std::this_thread::sleep_for(std::chrono::milliseconds(BETWEEN_ATTEMPTS_MS));
     }
+    m_failure = path + " has been held by another copy of the game for over " +
+                std::to_string(MAX_WAIT_MS / 1000) + " seconds";
+    return false;
 }
 
 FileLock::~FileLock() {

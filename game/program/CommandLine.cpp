@@ -29,12 +29,16 @@ const char* const FILES =
     "  own log, replay.log, there, and neither records a replay or a best score.\n";
 
 const char* const EXIT_STATUS =
-    "Exit status of the options:\n"
-    "  0  the help or the version printed, a replay watched, or a checked one that comes out\n"
-    "     as its file says\n"
-    "  1  a checked replay that comes out otherwise\n"
-    "  2  a mistake on the command line, a replay or a file of the game's data that cannot be\n"
-    "     read, or an answer that cannot be written\n";
+    "Exit status:\n"
+    "  0    a normal end: the game quit, the help or the version printed, a replay watched, or a\n"
+    "       checked one that comes out as its file says\n"
+    "  1    a checked replay that comes out otherwise\n"
+    "  2    a mistake on the command line; a replay or a file of the game's data that cannot be\n"
+    "       read, or a game that cannot start, for --replay or --verify; an answer that cannot be\n"
+    "       written\n"
+    "  255  the game cannot start for play: no window, no font, a log that cannot be opened or a\n"
+    "       state folder that cannot be written. Standard error then says what failed; so does the\n"
+    "       log, when it can be written.\n";
 
 } // namespace
 

@@ -6,6 +6,7 @@ enum class EngineStart { WINDOW, HEADLESS };
 
 // Starts the engine for the game: starts the game manager, writes "Game Manager Started." to the log, sets
 // the world's boundary to 240 x 72 cells, flushes the log after every write and loads the game's resources.
-// When the engine cannot start, writes "Error loading Game Manager." to a fresh log and returns -1; 0
+// When the engine cannot start, writes "Error loading Game Manager." to the log after what failed there, says
+// on standard error that the game cannot start, with that failure and the log's path, and returns -1; 0
 // otherwise.
 int startEngine(EngineStart how);

@@ -12,7 +12,6 @@
 
 #include <zn/DisplayManager.h>
 #include <zn/GameManager.h>
-#include <zn/LogManager.h>
 #include <zn/TapeDeck.h>
 
 #include <cerrno>
@@ -62,8 +61,6 @@ int ReplayPlayer::play(const std::string& path, EngineStart how, int stepsAfterO
         return missingData(font);
     }
     if (startEngine(how) != 0) {
-        std::fprintf(stderr, "zentho: the game cannot start; its log, %s, tells why\n",
-                     zn::LogManager::instance().getFileName().c_str());
         return UNREADABLE;
     }
     zn::GameManager& game = zn::GameManager::instance();

@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
+#include <sstream>
+#include <sys/stat.h>
 
 #include <zn/DisplayManager.h>
 #include <zn/ResourceManager.h>
@@ -180,11 +183,32 @@ INSTANTIATE_TEST_SUITE_P(EverySound, SoundFault,
 
 using FontFault = DataFileFault;
 
-TEST_P(FontFault, EndsWithMinusOneAndItsMessage) {
+// The first line of the text that begins with `beginning`; empty when there is none.
+std::string lineBeginningWith(const std::string& text, const std::string& beginning) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(beginning, 0) == 0) {
+            return line;
+        }
+    }
+    return "";
+}
+
+TEST_P(FontFault, EndsWithMinusOneSayingWhyInTheLogAndOnStandardError) {
     damage(GetParam());
     ASSERT_TRUE(program.start());
     EXPECT_EQ(program.exitStatus(), 255);
-    EXPECT_EQ(readLogFile(), "Error loading Game Manager.\n");
+    // The failure stays in the log, before the line that the game could not start.
+    const std::string log = readLogFile();
+    const std::string failed = "Failed to load font zn-font.ttf";
+    const std::string last = "Error loading Game Manager.\n";
+    ASSERT_GE(log.size(), last.size()) << log;
+    EXPECT_EQ(log.substr(log.size() - last.size()), last) << log;
+    EXPECT_FALSE(lineBeginningWith(log, failed).empty()) << log;
+    EXPECT_LT(log.find(failed), log.find(last)) << log;
+    const std::string said = lineBeginningWith(program.errorOutput(), "zentho: the game cannot start: ");
+    EXPECT_NE(said.find(failed), std::string::npos) << program.errorOutput();
+    EXPECT_NE(said.find("zentho.log"), std::string::npos) << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(TheFont, FontFault,
@@ -251,6 +275,73 @@ TEST_F(PlayedProgram, UnwritableLogEndsWithMinusOne) {
     EXPECT_EQ(program.exitStatus(), 255);
     EXPECT_TRUE(fs::is_directory("zentho.log"));
 }
+
+enum class Planted { FIFO, LINK_TO_A_FILE_OUTSIDE, LINK_TO_DEV_NULL };
+
+// Something planted at the name of one of the program's logs: the log of play, or that of checking a replay.
+struct PlantedLog {
+    const char* log;
+    Planted planted;
+};
+
+void PrintTo(const PlantedLog& planted, std::ostream* out) {
+    *out << planted.log << " " << static_cast<int>(planted.planted);
+}
+
+std::string plantedLogName(const ::testing::TestParamInfo<PlantedLog>& info) {
+    const char* planted[] = {"Fifo", "LinkToAFileOutside", "LinkToDevNull"};
+    std::string name = std::string(info.param.log) + "_" + planted[static_cast<int>(info.param.planted)];
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+}
+
+class PlantedLogFault : public PlayedProgram, public ::testing::WithParamInterface<PlantedLog> {};
+
+// Nothing planted at a log's name is written through or waited on: the program cannot open its log, says
+// so naming it, and ends as it does whenever its log cannot be opened.
+TEST_P(PlantedLogFault, IsRefusedNamingItAndTheProgramEndsAtOnce) {
+    const std::string log = GetParam().log;
+    const std::string outside = "outside.txt";
+    { std::ofstream(outside) << "someone else's\n"; }
+    const char* kind = "a symbolic link";
+    switch (GetParam().planted) {
+    case Planted::FIFO:
+        ASSERT_EQ(mkfifo(log.c_str(), 0644), 0);
+        kind = "a FIFO";
+        break;
+    case Planted::LINK_TO_A_FILE_OUTSIDE:
+        fs::create_symlink(fs::absolute(outside), log);
+        break;
+    case Planted::LINK_TO_DEV_NULL:
+        fs::create_symlink("/dev/null", log);
+        break;
+    }
+    const bool checking = log == "replay.log";
+    const std::string replay = std::string(ZENTHO_SOURCE_DIR) + "/tests/replays/molden-1.replay";
+    ASSERT_TRUE(
+        program.start(checking ? std::vector<std::string>{"--verify", replay} : std::vector<std::string>{}));
+    EXPECT_EQ(program.exitStatus(), checking ? 2 : 255);
+    const std::string said = program.errorOutput();
+    EXPECT_NE(said.find("Error opening file: " + log + " is " + kind + ", not a regular file\n"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("zentho: the game cannot start: its log, " + log + ", cannot be opened\n"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(program.output(), "");
+    EXPECT_EQ(readFile(outside), "someone else's\n");
+    EXPECT_EQ(fs::symlink_status(log).type(),
+              GetParam().planted == Planted::FIFO ? fs::file_type::fifo : fs::file_type::symlink);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLogs, PlantedLogFault,
+                         ::testing::Values(PlantedLog{"zentho.log", Planted::FIFO},
+                                           PlantedLog{"zentho.log", Planted::LINK_TO_A_FILE_OUTSIDE},
+                                           PlantedLog{"zentho.log", Planted::LINK_TO_DEV_NULL},
+                                           PlantedLog{"replay.log", Planted::FIFO},
+                                           PlantedLog{"replay.log", Planted::LINK_TO_A_FILE_OUTSIDE},
+                                           PlantedLog{"replay.log", Planted::LINK_TO_DEV_NULL}),
+                         plantedLogName);
 
 // How often the text stands in the whole.
 int occurrences(const std::string& whole, const std::string& text) {

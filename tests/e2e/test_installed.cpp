@@ -112,8 +112,12 @@ TEST_F(InstalledProgram, WithoutXdgStateHomeWritesUnderTheHomeFolder) {
     environment.set("DISPLAY", ":4242");
     ASSERT_TRUE(program.start());
     EXPECT_EQ(program.exitStatus(), 255);
-    EXPECT_EQ(readFile((stateFolder.path() / ".local/state/zentho/zentho.log").string()),
-              "Error loading Game Manager.\n");
+    const std::string log = (stateFolder.path() / ".local/state/zentho/zentho.log").string();
+    EXPECT_EQ(readFile(log), "Failed to create RenderWindow.\nError loading Game Manager.\n");
+    EXPECT_NE(program.errorOutput().find(
+                  "zentho: the game cannot start: Failed to create RenderWindow (its log is " + log + ")\n"),
+              std::string::npos)
+        << program.errorOutput();
 }
 
 TEST_F(InstalledProgram, StateFolderThatCannotBeMadeEndsWithMinusOneAndOneLine) {
@@ -169,7 +173,12 @@ TEST_F(InstalledCopy, MissingFontEndsWithMinusOneAndItsMessage) {
     removeInstalledFile("zn-font.ttf");
     ASSERT_TRUE(program.start());
     EXPECT_EQ(program.exitStatus(), 255);
-    EXPECT_EQ(readFile(logFile()), "Error loading Game Manager.\n");
+    const std::string font = (root() / DATA / "zn-font.ttf").string();
+    EXPECT_EQ(readFile(logFile()), "Failed to load font " + font + ".\nError loading Game Manager.\n");
+    EXPECT_NE(program.errorOutput().find("zentho: the game cannot start: Failed to load font " + font +
+                                         " (its log is " + logFile() + ")\n"),
+              std::string::npos)
+        << program.errorOutput();
 }
 
 TEST_F(InstalledCopy, MissingSpriteIsLoggedAndTheGamePlaysOn) {

@@ -44,19 +44,38 @@ TEST_F(ProgramTest, LoadsEverySpriteAndEndsWithQOnTheTitlePage) {
     EXPECT_TRUE(holdsNoFailure(log));
 }
 
-TEST_F(ProgramTest, MissingFontEndsWithMinusOneAndOneLogLine) {
-    program.removeFile("zn-font.ttf");
-    ASSERT_TRUE(program.start());
-    EXPECT_EQ(program.exitStatus(), 255);
-    EXPECT_EQ(readLogFile(), "Error loading Game Manager.\n");
+// A start that fails keeps its failure in the log, before the line that the game could not start, and says
+// both on standard error with the log's name.
+struct FailedStart {
+    const char* what;
+    void (*cause)(StagedProgram* program);
+    const char* failure;
+};
+
+void PrintTo(const FailedStart& start, std::ostream* out) {
+    *out << start.what;
 }
 
-TEST_F(ProgramTest, NoDisplayServerEndsWithMinusOne) {
-    setenv("DISPLAY", ":4242", 1);
+class FailingStart : public PlayedProgram, public ::testing::WithParamInterface<FailedStart> {};
+
+TEST_P(FailingStart, EndsWithMinusOneAndTheFailureInTheLogAndOnStandardError) {
+    GetParam().cause(&program);
     ASSERT_TRUE(program.start());
     EXPECT_EQ(program.exitStatus(), 255);
-    EXPECT_EQ(readLogFile(), "Error loading Game Manager.\n");
+    const std::string failure = GetParam().failure;
+    EXPECT_EQ(readLogFile(), failure + ".\nError loading Game Manager.\n");
+    const std::string line = "zentho: the game cannot start: " + failure + " (its log is zentho.log)\n";
+    EXPECT_NE(program.errorOutput().find(line), std::string::npos) << program.errorOutput();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Every, FailingStart,
+    ::testing::Values(FailedStart{"MissingFont",
+                                  [](StagedProgram* program) { program->removeFile("zn-font.ttf"); },
+                                  "Failed to load font zn-font.ttf"},
+                      FailedStart{"NoDisplayServer", [](StagedProgram*) { setenv("DISPLAY", ":4242", 1); },
+                                  "Failed to create RenderWindow"}),
+    [](const ::testing::TestParamInfo<FailedStart>& info) { return std::string(info.param.what); });
 
 // A data file taken away or damaged, and a short game that uses it.
 struct DamagedFile {

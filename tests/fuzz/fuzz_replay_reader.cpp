@@ -54,7 +54,7 @@ struct Outcome {
 // Plays the whole replay from its origin with the sprites of the working directory, as --verify would: to
 // its game-over page, or to the game's last step when the game does not end. The clock reads `second`.
 Outcome playItAll(const ReplayFile& replay, std::time_t second) {
-    zn::LogManager::instance().setFileName("/dev/null");
+    zn::LogManager::instance().setFileName("");
     if (startEngine(EngineStart::HEADLESS) != 0) {
         std::abort();
     }

@@ -1,13 +1,15 @@
 // Every recorded game of tests/replays/ comes out the same in the web build: the game's own program, built
 // with Emscripten, checks each one under Node.js with --verify, as the desktop program does. A replay whose
-// trailer was changed, and one that is cut short, are refused as the desktop refuses them.
+// trailer was changed, and one that is cut short, are refused as the desktop refuses them; so is a log that
+// is not a regular file.
 //
 //     ZENTHO_WEB_BUILD=build-web node --test tests/web/replay-corpus.test.mjs
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdtempSync, readFileSync, readdirSync, writeFileSync} from 'node:fs';
+import {execFileSync, spawnSync} from 'node:child_process';
+import {mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {join, resolve} from 'node:path';
 import {webBuild, verifyOnWeb} from './support.mjs';
 
 const CORPUS = new URL('../replays/', import.meta.url).pathname;
@@ -55,3 +57,35 @@ test('a replay cut short cannot be read, and the file is named', () => {
     assert.equal(result.status, 2, result.stderr + result.stdout);
     assert.match(result.stderr, /cut\.replay/);
 });
+
+// The check's log, replay.log in its working directory, is only ever a regular file: a FIFO there (which
+// Node.js's file system would wait on for a reader) and a link are refused at once, naming the path.
+for (const planted of ['a FIFO', 'a symbolic link']) {
+    test(`${planted} at replay.log is refused and the check ends at once`, (t) => {
+        const folder = mkdtempSync(join(tmpdir(), 'zentho-web-'));
+        t.after(() => rmSync(folder, {recursive: true, force: true}));
+        const run = resolve(webBuild(), 'run');
+        for (const name of ['zentho.js', 'zentho.wasm', 'sprites']) {
+            symlinkSync(join(run, name), join(folder, name));
+        }
+        const outside = join(folder, 'outside.txt');
+        writeFileSync(outside, "someone else's\n");
+        const log = join(folder, 'replay.log');
+        if (planted === 'a FIFO') {
+            execFileSync('mkfifo', [log]);
+        } else {
+            symlinkSync(outside, log);
+        }
+        const replay = join(CORPUS, replays[0]);
+        const result = spawnSync('node', ['--no-experimental-fetch', 'zentho.js', '--verify', replay], {
+            cwd: folder,
+            encoding: 'utf8',
+            timeout: 60000,
+        });
+        assert.equal(result.status, 2, result.stderr + result.stdout);
+        const refused = `Error opening file: replay\\.log is ${planted}, not a regular file\\n`;
+        assert.match(result.stderr, new RegExp(refused));
+        assert.match(result.stderr, /zentho: the game cannot start: its log, replay\.log, cannot be opened\n/);
+        assert.equal(readFileSync(outside, 'utf8'), "someone else's\n");
+    });
+}

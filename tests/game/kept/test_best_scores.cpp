@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,50 @@ TEST(BestScores, TheDateIsTheLocalCalendarDay) {
     setenv("TZ", "XST-14", 1);
     tzset();
     EXPECT_EQ(dateOf(1700000000), "2023-11-15") << "14 hours ahead of UTC";
+}
+
+struct DateCase {
+    std::int64_t second;
+    const char* date;
+};
+
+// A replay may have recorded any second at all; the date of each, in the zones furthest ahead of and behind
+// UTC, is one that the tables' text takes back.
+TEST(BestScores, EveryDateOfAnySecondReadsBack) {
+    const std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+    const char* const zones[] = {"UTC", "XST-14", "YST12"};
+    const DateCase cases[] = {
+        {lowest, "1970-01-01"},
+        {lowest + 1, "1970-01-01"},
+        {-67768040609740801, "1970-01-01"},
+        {-1, "1970-01-01"},
+        {0, "1970-01-01"},
+        {1700000000, nullptr},
+        {253402300799, "9999-12-31"},
+        {253402300800, "9999-12-31"},
+        {67768036191676800, "9999-12-31"},
+        {highest, "9999-12-31"},
+    };
+    for (const char* zone : zones) {
+        setenv("TZ", zone, 1);
+        tzset();
+        for (const DateCase& c : cases) {
+            SCOPED_TRACE(std::string(zone) + " " + std::to_string(c.second));
+            const std::string date = dateOf(static_cast<std::time_t>(c.second));
+            if (c.date != nullptr) {
+                EXPECT_EQ(date, c.date);
+            }
+            EXPECT_GE(date, "1970-01-01");
+            EXPECT_LE(date, "9999-12-31");
+            BestScores tables;
+            tables.enter("Sparkit", 10, date);
+            BestScores read;
+            std::string problem;
+            ASSERT_TRUE(read.fromText(tables.toText(), &problem)) << date << ": " << problem;
+            EXPECT_TRUE(read == tables);
+        }
+    }
 }
 
 } // namespace

@@ -238,6 +238,113 @@ TEST_F(KeptFiles, TwoGamesRecordingAtOnceKeepEachOthersScores) {
     EXPECT_EQ(readLogFile(), "");
 }
 
+// Another copy of the game that takes the lock and reads the tables, then holds the lock past the wait, as a
+// copy that is stuck or slow does, and enters its score and saves only when told to.
+class SlowCopy {
+public:
+    SlowCopy(const std::string& file, int score) {
+        int locked[2];
+        int go[2];
+        if (pipe(locked) != 0 || pipe(go) != 0) {
+            ADD_FAILURE() << "no pipes";
+            return;
+        }
+        m_pid = fork();
+        if (m_pid == 0) {
+            // Each end is held by one process only, so that either learns when the other is gone.
+            close(locked[0]);
+            close(go[1]);
+            saveWhenTold(file, score, locked[1], go[0]);
+        }
+        close(locked[1]);
+        close(go[0]);
+        m_locked = locked[0];
+        m_go = go[1];
+    }
+
+    // Ends the copy, if it still runs, without saving: it is told nothing more.
+    ~SlowCopy() {
+        close(m_locked);
+        if (m_go >= 0 && m_pid > 0) {
+            close(m_go);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    SlowCopy(const SlowCopy&) = delete;
+    SlowCopy& operator=(const SlowCopy&) = delete;
+
+    // Whether it holds the lock, once it has taken it or failed to.
+    bool holdsTheLock() const {
+        char said = 0;
+        return read(m_locked, &said, 1) == 1 && said == 'L';
+    }
+
+    // Has it save its score and end; whether it ended well.
+    bool saveAndEnd() {
+        const bool told = ::write(m_go, "g", 1) == 1;
+        close(m_go);
+        m_go = -1;
+        int status = 0;
+        return told && waitpid(m_pid, &status, 0) == m_pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    [[noreturn]] static void saveWhenTold(const std::string& file, int score, int locked, int go) {
+        const FileLock lock(file + ".lock");
+        BestScores tables;
+        std::string problem;
+        tables.fromText(readFile(file), &problem);
+        char byte = lock.isHeld() ? 'L' : 'x';
+        if (::write(locked, &byte, 1) != 1 || read(go, &byte, 1) != 1) {
+            _exit(1);
+        }
+        tables.enter("Sparkit", score, TODAY);
+        std::string failure;
+        _exit(StateFile::replaceWhole(file, tables.toText(), &failure) ? 0 : 1);
+    }
+
+    pid_t m_pid = -1;
+    int m_locked = -1;
+    int m_go = -1;
+};
+
+std::vector<int> scoresOf(const std::vector<BestScore>& table) {
+    std::vector<int> scores;
+    for (const BestScore& entry : table) {
+        scores.push_back(entry.score);
+    }
+    return scores;
+}
+
+// A writer that cannot take the lock leaves the file alone, which the holder may be changing, and saves its
+// score as soon as it can, at the program's end or with its next score: no copy's score is lost.
+TEST_F(KeptFiles, AScoreRecordedWhileAnotherCopyHoldsTheLockIsSavedWithTheNextOne) {
+    const std::string file = path("best-scores.txt");
+    BestScoresFile scores(folder);
+    ASSERT_EQ(scores.record("Sparkit", 50, TODAY), 1);
+    const std::string before = readFile(file);
+    SlowCopy other(file, 40);
+    ASSERT_TRUE(other.holdsTheLock());
+
+    EXPECT_EQ(scores.record("Sparkit", 30, TODAY), 2);
+    EXPECT_EQ(readFile(file), before) << "written without the lock";
+    EXPECT_EQ(scoresOf(scores.load().table("Sparkit")), (std::vector<int>{50, 30})) << "shown all the same";
+    const std::vector<std::string> log = logLines();
+    ASSERT_EQ(log.size(), 1u) << readLogFile();
+    EXPECT_EQ(log[0], file + " cannot be saved (" + file +
+                          ".lock has been held by another copy of the game for over " +
+                          std::to_string(FileLock::MAX_WAIT_MS / 1000) +
+                          " seconds); this run keeps its scores and saves them with its next one.");
+
+    ASSERT_TRUE(other.saveAndEnd());
+    EXPECT_EQ(scoresOf(BestScoresFile(folder).load().table("Sparkit")), (std::vector<int>{50, 40}));
+    scores.saveUnsaved();
+    EXPECT_EQ(scoresOf(BestScoresFile(folder).load().table("Sparkit")), (std::vector<int>{50, 40, 30}));
+    EXPECT_EQ(scores.record("Sparkit", 20, TODAY), 4);
+    EXPECT_EQ(scoresOf(BestScoresFile(folder).load().table("Sparkit")), (std::vector<int>{50, 40, 30, 20}));
+    EXPECT_EQ(logLines().size(), 1u);
+}
+
 TEST_F(KeptFiles, TheSoundSettingIsReadBackInTheNextRun) {
     EXPECT_FALSE(SoundSetting(folder).loadMuted()) << "heard without a file";
     SoundSetting(folder).saveMuted(true);
@@ -277,6 +384,7 @@ TEST_F(KeptFiles, ALinkAtATemporaryOrLockNameIsNeverWrittenThrough) {
     EXPECT_TRUE(replaced) << failure;
     EXPECT_EQ(readFile(target), "the new contents\n");
     EXPECT_FALSE(lock.isHeld());
+    EXPECT_EQ(lock.failure(), path("best-scores.lock") + " is a symbolic link");
     EXPECT_TRUE(fs::is_symlink(path("best-scores.lock")));
 }
 

@@ -57,7 +57,7 @@ TEST(CommandLine, HelpTellsTheGameItsOptionsAndItsFoldersAndEndsWithZero) {
     for (const char* told :
          {"  --help          print this help and exit\n", "  --version       print the version and exit\n",
           "arcade game", "sprites/", "zentho.log", "<prefix>/share/zentho/", "$XDG_STATE_HOME/zentho/",
-          "~/.local/state/zentho/"}) {
+          "~/.local/state/zentho/", "Exit status:\n", "\n  255  the game cannot start for play"}) {
         EXPECT_NE(answer.out.find(told), std::string::npos) << told << " is not in\n" << answer.out;
     }
 }
@@ -145,7 +145,7 @@ TEST(CommandLine, AnAnswerThatCannotBeWrittenIsToldOnTheErrorsAndEndsWithTwo) {
 
 TEST(CommandLine, HelpTellsTheExitStatuses) {
     const Answer answer = answerOf(commandLineOf({"--help"}));
-    for (const char* told : {"Exit status", "\n  0  ", "\n  1  a checked replay", "\n  2  a mistake",
+    for (const char* told : {"Exit status", "\n  0  ", "\n  1    a checked replay", "\n  2    a mistake",
                              "Only one of the options that take a value is given.\n"}) {
         EXPECT_NE(answer.out.find(told), std::string::npos) << told << " is not in\n" << answer.out;
     }
