@@ -12,6 +12,7 @@
 
 #include <zn/DisplayManager.h>
 #include <zn/GameManager.h>
+#include <zn/LogManager.h>
 #include <zn/TapeDeck.h>
 
 #include <cerrno>
