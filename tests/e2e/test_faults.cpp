@@ -206,8 +206,9 @@ TEST_P(FontFault, EndsWithMinusOneSayingWhyInTheLogAndOnStandardError) {
     EXPECT_EQ(log.substr(log.size() - last.size()), last) << log;
     EXPECT_FALSE(lineBeginningWith(log, failed).empty()) << log;
     EXPECT_LT(log.find(failed), log.find(last)) << log;
+    // Standard error tells the last of the failure's lines, which names the font and why it failed.
     const std::string said = lineBeginningWith(program.errorOutput(), "zentho: the game cannot start: ");
-    EXPECT_NE(said.find(failed), std::string::npos) << program.errorOutput();
+    EXPECT_NE(said.find("Cannot read zn-font.ttf: "), std::string::npos) << program.errorOutput();
     EXPECT_NE(said.find("zentho.log"), std::string::npos) << said;
 }
 

@@ -174,9 +174,11 @@ TEST_F(InstalledCopy, MissingFontEndsWithMinusOneAndItsMessage) {
     ASSERT_TRUE(program.start());
     EXPECT_EQ(program.exitStatus(), 255);
     const std::string font = (root() / DATA / "zn-font.ttf").string();
-    EXPECT_EQ(readFile(logFile()), "Failed to load font " + font + ".\nError loading Game Manager.\n");
-    EXPECT_NE(program.errorOutput().find("zentho: the game cannot start: Failed to load font " + font +
-                                         " (its log is " + logFile() + ")\n"),
+    const std::string why = "Cannot read " + font + ": No such file or directory";
+    EXPECT_EQ(readFile(logFile()),
+              "Failed to load font " + font + ".\n" + why + ".\nError loading Game Manager.\n");
+    EXPECT_NE(program.errorOutput().find("zentho: the game cannot start: " + why + " (its log is " +
+                                         logFile() + ")\n"),
               std::string::npos)
         << program.errorOutput();
 }

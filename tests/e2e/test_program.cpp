@@ -49,7 +49,9 @@ TEST_F(ProgramTest, LoadsEverySpriteAndEndsWithQOnTheTitlePage) {
 struct FailedStart {
     const char* what;
     void (*cause)(StagedProgram* program);
-    const char* failure;
+    // The lines the log holds before the game's own, each without its full stop and line feed; the last of
+    // them is the one standard error tells.
+    std::vector<const char*> failure;
 };
 
 void PrintTo(const FailedStart& start, std::ostream* out) {
@@ -62,9 +64,13 @@ TEST_P(FailingStart, EndsWithMinusOneAndTheFailureInTheLogAndOnStandardError) {
     GetParam().cause(&program);
     ASSERT_TRUE(program.start());
     EXPECT_EQ(program.exitStatus(), 255);
-    const std::string failure = GetParam().failure;
-    EXPECT_EQ(readLogFile(), failure + ".\nError loading Game Manager.\n");
-    const std::string line = "zentho: the game cannot start: " + failure + " (its log is zentho.log)\n";
+    std::string logged;
+    for (const char* line : GetParam().failure) {
+        logged += std::string(line) + ".\n";
+    }
+    EXPECT_EQ(readLogFile(), logged + "Error loading Game Manager.\n");
+    const std::string line = "zentho: the game cannot start: " + std::string(GetParam().failure.back()) +
+                             " (its log is zentho.log)\n";
     EXPECT_NE(program.errorOutput().find(line), std::string::npos) << program.errorOutput();
 }
 
@@ -72,9 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
     Every, FailingStart,
     ::testing::Values(FailedStart{"MissingFont",
                                   [](StagedProgram* program) { program->removeFile("zn-font.ttf"); },
-                                  "Failed to load font zn-font.ttf"},
-                      FailedStart{"NoDisplayServer", [](StagedProgram*) { setenv("DISPLAY", ":4242", 1); },
-                                  "Failed to create RenderWindow"}),
+                                  {"Failed to load font zn-font.ttf",
+                                   "Cannot read zn-font.ttf: No such file or directory"}},
+                      FailedStart{"NoDisplayServer",
+                                  [](StagedProgram*) { setenv("DISPLAY", ":4242", 1); },
+                                  {"Failed to create RenderWindow"}}),
     [](const ::testing::TestParamInfo<FailedStart>& info) { return std::string(info.param.what); });
 
 // A data file taken away or damaged, and a short game that uses it.
