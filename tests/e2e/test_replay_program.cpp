@@ -119,10 +119,17 @@ TEST_F(RecordingProgram, AGamePlayedIsWrittenAsAReplayThatComesOutTheSameWhenChe
     EXPECT_TRUE(eventually([&] {
         return showsNumber(picture(), "Points", zn::Color::YELLOW, place::TOP_RIGHT);
     })) << "no play shown";
-    EXPECT_TRUE(eventuallyShowsWith(page::GAME_OVER, watchersKeysLine(), showingTime(replay)))
-        << "the game-over page does not name the watcher's keys";
-    EXPECT_TRUE(
-        showsText(picture(), "Points", std::to_string(replay.score), zn::Color::YELLOW, place::TOP_CENTRE));
+    // The page stands for only a few seconds: the page and its score are read from one picture.
+    const std::vector<ExpectedCell> watchersKeys = watchersKeysLine();
+    const std::string score = std::to_string(replay.score);
+    EXPECT_TRUE(eventually(
+        [&] {
+            const sf::Image now = picture();
+            return showsPage(now, page::GAME_OVER, watchersKeys) &&
+                   showsText(now, "Points", score, zn::Color::YELLOW, place::TOP_CENTRE);
+        },
+        showingTime(replay)))
+        << "no game-over page that names the watcher's keys, with the replay's score";
     EXPECT_EQ(program.exitStatus(std::chrono::seconds(30)), 0) << "the program does not end after the replay";
     EXPECT_EQ(replaysWrittenIn(program.directory()).size(), 1u) << "watching a replay recorded it again";
 }

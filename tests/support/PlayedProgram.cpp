@@ -61,6 +61,11 @@ std::size_t fewestDifferingCells(const sf::Image& picture, const std::string& sp
 
 } // namespace
 
+bool showsPage(const sf::Image& picture, const std::string& spriteFile,
+               const std::vector<ExpectedCell>& over) {
+    return fewestDifferingCells(picture, spriteFile, over) == 0;
+}
+
 void PlayedProgram::startWithFocus(const std::vector<std::string>& arguments) {
     ASSERT_TRUE(program.start(arguments));
     ASSERT_TRUE(eventually([this] { return focusWindowTitled(m_windowTitle); })) << "no window";

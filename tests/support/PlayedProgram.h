@@ -93,6 +93,11 @@ private:
     PresentedFrames m_frames;
 };
 
+// Whether the picture shows the page drawn by the sprite file, in any of its frames, with the cells `over`
+// drawn over it.
+bool showsPage(const sf::Image& picture, const std::string& spriteFile,
+               const std::vector<ExpectedCell>& over);
+
 // Whether the picture shows the bordered text of a display, label and value, in the colour at the place.
 // A value of '#' characters stands for any number of that many digits.
 bool showsText(const sf::Image& picture, const std::string& label, const std::string& value, zn::Color color,
