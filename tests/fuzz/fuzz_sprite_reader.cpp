@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -23,25 +22,17 @@ void require(bool condition, const char* what) {
     }
 }
 
-// The log writes "zentho.log" in the working directory. It is started in a scratch directory where that
-// name leads to /dev/null, so that millions of runs format every message and leave nothing on disk; the
-// working directory is then restored, since libFuzzer reads and writes paths relative to it.
-void startLogOnNullDevice() {
-    namespace fs = std::filesystem;
-    const fs::path previous = fs::current_path();
-    char scratch[] = "/tmp/zentho-fuzz-XXXXXX";
-    require(mkdtemp(scratch) != nullptr, "mkdtemp");
-    fs::current_path(scratch);
-    fs::create_symlink("/dev/null", zn::LOG_FILE_NAME);
+// A log that keeps no file still formats every message, so that millions of runs exercise the reader's
+// messages and leave nothing on disk.
+void startLogWithoutAFile() {
+    zn::LogManager::instance().setFileName("");
     require(zn::LogManager::instance().start() == 0, "starting the log");
-    fs::current_path(previous);
-    fs::remove_all(scratch);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    startLogOnNullDevice();
+    startLogWithoutAFile();
     return 0;
 }
 
