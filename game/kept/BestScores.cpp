@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 const std::vector<std::string> BestScores::CREATURES = rosterNames();
 
@@ -17,9 +18,10 @@ const int FIRST_YEAR = 1970;
 const int LAST_YEAR = 9999;
 const char* const FIRST_DATE = "1970-01-01";
 const char* const LAST_DATE = "9999-12-31";
-// The first and last seconds of those days in UTC.
-const std::time_t FIRST_SECOND = 0;
-const std::time_t LAST_SECOND = 253402300799;
+// The first and last seconds of those days in UTC, as 64-bit numbers: the last lies beyond a 32-bit time_t,
+// as the web build's is.
+const std::int64_t FIRST_SECOND = 0;
+const std::int64_t LAST_SECOND = 253402300799;
 
 bool isCreature(const std::string& name) {
     return std::find(BestScores::CREATURES.begin(), BestScores::CREATURES.end(), name) !=
@@ -165,7 +167,8 @@ bool BestScores::fromText(const std::string& text, std::string* problem) {
 std::string dateOf(std::time_t second) {
     // Clamped in UTC first, so that the local calendar never overflows, then in local time, which lies up
     // to a day either side: every date written is one that the file's reader takes back.
-    const std::time_t clamped = std::min(std::max(second, FIRST_SECOND), LAST_SECOND);
+    const std::time_t clamped =
+        static_cast<std::time_t>(std::clamp<std::int64_t>(second, FIRST_SECOND, LAST_SECOND));
     std::tm local{};
     if (localtime_r(&clamped, &local) == nullptr || local.tm_year < FIRST_YEAR - 1900) {
         return FIRST_DATE;

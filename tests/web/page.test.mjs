@@ -418,7 +418,13 @@ test('a whole game is kept among the best scores and its replay verifies on the 
 
         await loadGame(page, true);
         const scores = await keptFile(page, 'best-scores.txt');
-        assert.match(scores, new RegExp(`^Sparkit ${score} `, 'm'), scores);
+        // Dated by the day the game began, in the browser's time zone: within a day of its date in UTC.
+        const entry = new RegExp(`^Sparkit ${score} (\\d{4}-\\d{2}-\\d{2})$`, 'm').exec(scores);
+        assert.ok(entry, scores);
+        const began = Date.parse(/^date (\S+)$/m.exec(replay)[1]);
+        const dated = Date.parse(`${entry[1]}T12:00:00Z`);
+        assert.ok(Math.abs(dated - began) <= 36 * 3600 * 1000,
+                  `dated ${entry[1]}, begun ${new Date(began).toISOString()}`);
         await page.evaluate((address) => zenthoProbe.keepImage('no scores', address),
                             `data:image/png;base64,${noScores.toString('base64')}`);
         await type(page, 'h');
