@@ -90,18 +90,28 @@ std::string ReplayFile::toText() const {
 int ReplayFile::parse(std::string_view text, ReplayFault* fault) {
     *this = ReplayFile();
     Reading reading;
+    if (readPiece(&reading, text, fault) != 0) {
+        return -1;
+    }
+    return endReading(&reading, fault);
+}
+
+int ReplayFile::readPiece(Reading* reading, std::string_view piece, ReplayFault* fault) {
     std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        if (readLine(&reading, text.substr(start, end - start), fault) != 0) {
+    for (std::size_t end = piece.find('\n'); end != std::string_view::npos; end = piece.find('\n', start)) {
+        reading->partLine.append(piece.substr(start, end - start));
+        if (readLine(reading, reading->partLine, fault) != 0) {
             return -1;
         }
+        reading->partLine.clear();
         start = end + 1;
     }
-    return endReading(reading, fault);
+    reading->partLine.append(piece.substr(start));
+    if (reading->partLine.size() > LONGEST_LINE + 1) {
+        // Refused as too long before the rest of it is read.
+        return readLine(reading, reading->partLine, fault);
+    }
+    return 0;
 }
 
 int ReplayFile::readLine(Reading* reading, std::string_view text, ReplayFault* fault) {
@@ -136,9 +146,13 @@ int ReplayFile::readLine(Reading* reading, std::string_view text, ReplayFault* f
     return 0;
 }
 
-int ReplayFile::endReading(const Reading& reading, ReplayFault* fault) {
-    if (reading.trailerLines < 2) {
-        return fail(fault, reading.line + 1,
+int ReplayFile::endReading(Reading* reading, ReplayFault* fault) {
+    // The text's last line, when no line feed ends it.
+    if (!reading->partLine.empty() && readLine(reading, reading->partLine, fault) != 0) {
+        return -1;
+    }
+    if (reading->trailerLines < 2) {
+        return fail(fault, reading->line + 1,
                     "the file ends before its trailer (score and steps) is complete");
     }
     return 0;
@@ -277,33 +291,17 @@ int ReplayFile::load(const std::string& path, ReplayFault* fault) {
     *this = ReplayFile();
     Reading reading;
     std::string piece(READ_PIECE, '\0');
-    std::string line;
     for (std::uintmax_t left = size; left > 0;) {
         const std::size_t wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(left, READ_PIECE));
         if (!file.read(&piece[0], static_cast<std::streamsize>(wanted))) {
             return fail(fault, 0, "cannot be read");
         }
         left -= wanted;
-        const std::string_view got(piece.data(), wanted);
-        std::size_t start = 0;
-        for (std::size_t end = got.find('\n'); end != std::string_view::npos; end = got.find('\n', start)) {
-            line.append(got.substr(start, end - start));
-            if (readLine(&reading, line, fault) != 0) {
-                return -1;
-            }
-            line.clear();
-            start = end + 1;
-        }
-        line.append(got.substr(start));
-        if (line.size() > LONGEST_LINE + 1) {
-            // Refused as too long before the rest of it is read.
-            return readLine(&reading, line, fault);
+        if (readPiece(&reading, std::string_view(piece.data(), wanted), fault) != 0) {
+            return -1;
         }
     }
-    if (!line.empty() && readLine(&reading, line, fault) != 0) {
-        return -1;
-    }
-    return endReading(reading, fault);
+    return endReading(&reading, fault);
 }
 
 int ReplayFile::checkReadable(ReplayFault* fault) const {

@@ -74,17 +74,22 @@ public:
     static bool isCreature(const std::string& name);
 
 private:
-    // How far a reading of a replay's lines has got: the number of the last line read, and how many lines of
-    // the trailer (the score, then the steps) were among them.
+    // How far a reading of a replay's lines has got: the number of the last line read, how many lines of
+    // the trailer (the score, then the steps) were among them, and the start of the next line, read so far.
     struct Reading {
         int line = 0;
         int trailerLines = 0;
+        std::string partLine;
     };
 
+    // Reads the lines that the next piece of the text completes into this replay, keeping the start of the
+    // line it ends in for the next piece.
+    int readPiece(Reading* reading, std::string_view piece, ReplayFault* fault);
     // Reads the next line of the text, without its line feed, into this replay.
     int readLine(Reading* reading, std::string_view text, ReplayFault* fault);
-    // -1 when the text ended before its trailer was complete.
-    static int endReading(const Reading& reading, ReplayFault* fault);
+    // Reads the text's last line when no line feed ends it; -1 when the text ended before its trailer was
+    // complete.
+    int endReading(Reading* reading, ReplayFault* fault);
     int parseHeaderLine(int number, const std::string& line, ReplayFault* fault);
     int parseScore(int number, const std::string& line, ReplayFault* fault);
     int parseSteps(int number, const std::string& line, ReplayFault* fault);
