@@ -46,6 +46,6 @@ cmake -S "$here/version" -B "$work/version" -DCMAKE_CXX_COMPILER="$compiler" -DC
 
 "$here/public-headers-alone.sh" "$root/usr/include" "$compiler"
 
-"$here/../support/build-example-against.sh" "$source_dir" "$root/usr" "$work/basket" "$compiler" "$flags"
+"$here/../support/build-example-against.sh" "$source_dir" basket "$root/usr" "$work/basket" "$compiler" "$flags"
 test -x "$work/basket/run/basket"
 echo "examples/basket built against libzentho-dev alone"

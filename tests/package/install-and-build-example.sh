@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs the engine as a user does and builds the example game against the installed package alone:
+# Installs the engine as a user does and builds the example games against the installed package alone:
 #     install-and-build-example.sh <Zentho source folder> <work folder> <C++ compiler>
 # The engine is configured here on its own (no game, no tests, no sanitizers), built in Release and
 # installed into <work>/prefix, which is made afresh; find_package(Zentho) must answer its own minor version
-# there and refuse the ones before and after it; the example is then configured with nothing but
-# CMAKE_PREFIX_PATH=<work>/prefix and built in <work>/basket (its run folder is <work>/basket/run).
+# there and refuse the ones before and after it; each example is then configured with nothing but
+# CMAKE_PREFIX_PATH=<work>/prefix and built in <work>/<example> (its run folder is <work>/<example>/run).
 set -euo pipefail
 
 source_dir=$1
@@ -12,7 +12,7 @@ work=$2
 compiler=$3
 prefix="$work/prefix"
 
-rm -rf "$prefix" "$work/basket"
+rm -rf "$prefix" "$work/basket" "$work/dungeon"
 cmake -S "$source_dir" -B "$work/engine" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$compiler" \
     -DZENTHO_BUILD_GAME=OFF -DZENTHO_BUILD_TESTS=OFF -DZENTHO_BUILD_BENCHMARKS=OFF -DZENTHO_SANITIZE=OFF
 cmake --build "$work/engine" -j 2
@@ -36,4 +36,6 @@ cmake -S "$(dirname "$0")/version" -B "$work/version" -DCMAKE_CXX_COMPILER="$com
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
     -DZENTHO_EXPECTED_VERSION="$(sed -n 's/^project(Zentho VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")"
 
-"$(dirname "$0")/../support/build-example-against.sh" "$source_dir" "$prefix" "$work/basket" "$compiler"
+for example in basket dungeon; do
+    "$(dirname "$0")/../support/build-example-against.sh" "$source_dir" "$example" "$prefix" "$work/$example" "$compiler"
+done

@@ -16,6 +16,14 @@ target_link_libraries(test_example_game PRIVATE zentho_program_support)
 target_compile_definitions(test_example_game PRIVATE
     BASKET_RUN_DIR="${ZENTHO_PACKAGE_WORK}/installed/basket/run")
 
+# The example game of cells so built, played.
+zentho_window_test(test_dungeon_game package/test_dungeon_game.cpp FIXTURE zentho_example)
+target_sources(test_dungeon_game PRIVATE "${PROJECT_SOURCE_DIR}/examples/dungeon/Level.cpp")
+target_include_directories(test_dungeon_game PRIVATE "${PROJECT_SOURCE_DIR}/examples/dungeon")
+target_link_libraries(test_dungeon_game PRIVATE zentho_program_support)
+target_compile_definitions(test_dungeon_game PRIVATE
+    DUNGEON_RUN_DIR="${ZENTHO_PACKAGE_WORK}/installed/dungeon/run")
+
 # add_subdirectory and FetchContent: the engine alone, no install rules, and the example builds unchanged.
 add_test(NAME package_as_subproject
     COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/build-as-subproject.sh"

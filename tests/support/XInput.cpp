@@ -94,6 +94,29 @@ bool focusWindowTitled(const std::string& title) {
     return window != 0;
 }
 
+bool movePointerOverWindowTitled(const std::string& title, int x, int y) {
+    const IgnoredXErrors ignored;
+    XWindowAttributes attributes;
+    const Window window = viewableWindowTitled(title, attributes);
+    if (window != 0) {
+        // Without a window manager a top-level window's place is its place on the screen.
+        movePointerOnScreen(attributes.x + x, attributes.y + y);
+    }
+    return window != 0;
+}
+
+bool resizeWindowTitled(const std::string& title, int width, int height) {
+    const IgnoredXErrors ignored;
+    XWindowAttributes attributes;
+    const Window window = viewableWindowTitled(title, attributes);
+    if (window != 0) {
+        Display* display = xConnection();
+        XResizeWindow(display, window, static_cast<unsigned int>(width), static_cast<unsigned int>(height));
+        XSync(display, False);
+    }
+    return window != 0;
+}
+
 void focusWindow(const sf::RenderWindow& window) {
     Display* display = xConnection();
     XSetInputFocus(display, static_cast<Window>(window.getSystemHandle()), RevertToParent, CurrentTime);

@@ -24,6 +24,11 @@ bool closeWindowTitled(const std::string& title);
 // Gives the keyboard focus to the top-level window with this title, as a window manager does when the
 // window is clicked; false while there is no such window on screen.
 bool focusWindowTitled(const std::string& title);
+// Moves the pointer over the pixel (x, y) of the top-level window with this title; false while there is none.
+bool movePointerOverWindowTitled(const std::string& title, int x, int y);
+// Resizes the top-level window with this title as a window manager does when its edge is dragged; false while
+// there is none.
+bool resizeWindowTitled(const std::string& title, int width, int height);
 // Takes the keyboard focus from every window, as switching to another program does.
 void takeFocusAway();
 // Gives the keyboard focus to the window, as a window manager does when the window is clicked.

@@ -54,6 +54,25 @@ window.zenthoProbe = (() => {
             }
             return found;
         },
+        // The box, {left, top, right, bottom}, of the pixels of the kept picture, in the rectangle of pixels
+        // (the whole picture when not given), that are within `tolerance` of the colour [red, green, blue] on
+        // every channel; null when there are none.
+        boundsNear(name, colour, tolerance, left = 0, top = 0, right = Infinity, bottom = Infinity) {
+            const picture = pictures.get(name);
+            let box = null;
+            for (let y = top; y < Math.min(bottom, picture.height); ++y) {
+                for (let x = left; x < Math.min(right, picture.width); ++x) {
+                    const at = (y * picture.width + x) * 4;
+                    if (colour.every((value, c) => Math.abs(picture.data[at + c] - value) <= tolerance)) {
+                        box = box || {left: x, top: y, right: x, bottom: y};
+                        box.left = Math.min(box.left, x);
+                        box.right = Math.max(box.right, x);
+                        box.bottom = y;
+                    }
+                }
+            }
+            return box;
+        },
         // The rows of cells (0 to 23) in which the colour covers at least `share` of the width.
         rowsAcross(name, colour, share) {
             const picture = pictures.get(name);

@@ -1,0 +1,37 @@
+// Dungeon: an explorer, drawn as @, walks a dungeon of rooms and corridors cell by cell with the arrow keys
+// (or W, A, S, D), by the light of a lamp that shows what is near and leaves the rest remembered in grey.
+// Rats and goblins that see the light come and bite; walking into one hits it. The mouse names the cell under
+// it. Escape leaves. A small game that shows the Zentho engine's cells: a grid of 100 x 40 cells of 10 x 20
+// pixels in a window that can be resized, walls in box-drawing characters, colours of any RGB on any
+// background, a status line and a message log printed with wrapping, and a banner from a sprite file in
+// UTF-8 with colours of its own.
+#include "Adventure.h"
+#include "Banner.h"
+
+#include <zn/DisplayManager.h>
+#include <zn/GameManager.h>
+#include <zn/ResourceManager.h>
+
+#include <cstdio>
+
+int main() {
+    // The grid and the window are chosen before the engine starts; the window can then be resized and
+    // maximised, and the picture keeps its shape between bars.
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    display.setWindowTitle("Dungeon");
+    display.setGrid(Adventure::COLUMNS, Adventure::ROWS);
+    display.setCellSize(10, 20);
+    display.setResizable(true);
+
+    zn::GameManager& game = zn::GameManager::instance();
+    if (game.start() != 0) {
+        std::fprintf(stderr, "dungeon: the engine could not start; zentho.log says why\n");
+        return 1;
+    }
+    zn::ResourceManager::instance().loadSprite("sprites/banner-spr.txt", "banner");
+    new Adventure;
+    new Banner;
+    game.run();
+    game.stop();
+    return 0;
+}

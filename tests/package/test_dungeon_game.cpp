@@ -1,0 +1,124 @@
+// Dungeon, the example game of cells in examples/dungeon/, built by package_example_build against the engine
+// as installed, and played as a player does: keys pressed and the pointer moved through XTest, the window
+// read from the screen. Its level is dug by the example's own Level, so the test knows where the explorer
+// starts and where it can walk.
+#include "Eventually.h"
+#include "LogFile.h"
+#include "PlayedProgram.h"
+#include "XInput.h"
+
+#include "Adventure.h"
+#include "Level.h"
+
+#include <array>
+
+namespace {
+
+const int CELL_WIDTH = 10;
+const int CELL_HEIGHT = 20;
+const int WINDOW_WIDTH = Adventure::COLUMNS * CELL_WIDTH;
+const int WINDOW_HEIGHT = Adventure::ROWS * CELL_HEIGHT;
+// The example's colours: the explorer's glyph, the lit floor right under it, the status line's band and the
+// text naming what the pointer is over.
+const sf::Color EXPLORER(255, 240, 160);
+const sf::Color FLOOR_UNDER_EXPLORER(60, 40, 20);
+const sf::Color STATUS_BAND(40, 40, 70);
+const sf::Color POINTER_TEXT(255, 220, 120);
+
+sf::IntRect cellOfMap(const Place& place) {
+    return sf::IntRect(place.x * CELL_WIDTH, (place.y + Adventure::MAP_TOP) * CELL_HEIGHT, CELL_WIDTH,
+                       CELL_HEIGHT);
+}
+
+int pixelsIn(const sf::Image& picture, const sf::IntRect& area, sf::Color color, int left = 0) {
+    int count = 0;
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        for (int x = area.left; x < area.left + area.width; ++x) {
+            const sf::Vector2u size = picture.getSize();
+            if (left + x < static_cast<int>(size.x) && y < static_cast<int>(size.y) &&
+                picture.getPixel(static_cast<unsigned int>(left + x), static_cast<unsigned int>(y)) ==
+                    color) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// The first way, of right, left, down and up, in which the explorer can walk from the place, and its key.
+struct Way {
+    Place to;
+    const char* key;
+};
+
+Way firstWayFrom(const Level& level, const Place& from) {
+    const std::array<Way, 4> ways = {
+        Way{Place{from.x + 1, from.y}, "Right"}, Way{Place{from.x - 1, from.y}, "Left"},
+        Way{Place{from.x, from.y + 1}, "Down"}, Way{Place{from.x, from.y - 1}, "Up"}};
+    for (const Way& way : ways) {
+        if (level.isFloor(way.to)) {
+            return way;
+        }
+    }
+    return Way{from, ""};
+}
+
+const sf::IntRect STATUS_RIGHT_HALF(WINDOW_WIDTH / 2, 0, WINDOW_WIDTH / 2, CELL_HEIGHT);
+
+} // namespace
+
+class DungeonGame : public PlayedProgram {
+protected:
+    DungeonGame() : PlayedProgram(DUNGEON_RUN_DIR, "dungeon", "Dungeon") {}
+};
+
+TEST_F(DungeonGame, WalksItsGridNamesTheCellUnderThePointerKeepsItsShapeWhenResizedAndEndsOnEscape) {
+    const Level level(Adventure::SEED);
+    const Place start = level.start();
+    const Way way = firstWayFrom(level, start);
+    ASSERT_NE(way.to, start) << "the explorer is walled in";
+
+    // The window is the grid of 100 x 40 cells of 10 x 20 pixels; the explorer stands in its start cell, on
+    // the lit floor's RGB background, under the status line's band.
+    startWithFocus();
+    sf::Image shown;
+    ASSERT_TRUE(eventually([&] { return pixelsIn(shown = picture(), cellOfMap(start), EXPLORER) > 0; }))
+        << "no explorer in its start cell";
+    EXPECT_EQ(sf::Vector2u(WINDOW_WIDTH, WINDOW_HEIGHT), shown.getSize());
+    const sf::IntRect startCell = cellOfMap(start);
+    EXPECT_EQ(FLOOR_UNDER_EXPLORER, shown.getPixel(static_cast<unsigned int>(startCell.left),
+                                                   static_cast<unsigned int>(startCell.top)));
+    EXPECT_EQ(STATUS_BAND, shown.getPixel(1, 1));
+
+    // One key press is one cell.
+    press(way.key);
+    EXPECT_TRUE(eventually([&] {
+        const sf::Image now = picture();
+        return pixelsIn(now, cellOfMap(way.to), EXPLORER) > 0 &&
+               pixelsIn(now, cellOfMap(start), EXPLORER) == 0;
+    })) << "the explorer did not walk "
+        << way.key;
+
+    // The pointer over the explorer names it at the right of the status line; over the log it names nothing.
+    const sf::IntRect explorerCell = cellOfMap(way.to);
+    ASSERT_TRUE(movePointerOverWindowTitled("Dungeon", explorerCell.left + CELL_WIDTH / 2,
+                                            explorerCell.top + CELL_HEIGHT / 2));
+    EXPECT_TRUE(eventually([&] { return pixelsIn(picture(), STATUS_RIGHT_HALF, POINTER_TEXT) > 0; }))
+        << "the cell under the pointer is not named";
+    ASSERT_TRUE(movePointerOverWindowTitled("Dungeon", WINDOW_WIDTH / 2, WINDOW_HEIGHT - CELL_HEIGHT / 2));
+    EXPECT_TRUE(eventually([&] { return pixelsIn(picture(), STATUS_RIGHT_HALF, POINTER_TEXT) == 0; }));
+
+    // Made wider, the window shows the picture at its height, centred between black bars.
+    const int wider = WINDOW_WIDTH + 400;
+    ASSERT_TRUE(resizeWindowTitled("Dungeon", wider, WINDOW_HEIGHT));
+    EXPECT_TRUE(eventually([&] {
+        const sf::Image now = picture();
+        return now.getSize().x == static_cast<unsigned int>(wider) &&
+               pixelsIn(now, cellOfMap(way.to), EXPLORER, 200) > 0 &&
+               now.getPixel(1, 1) == sf::Color::Black && now.getPixel(201, 1) == STATUS_BAND;
+    })) << "the resized window does not show the picture between bars";
+
+    press("Escape");
+    ASSERT_EQ(program.exitStatus(), 0);
+    EXPECT_NE(std::string::npos, readLogFile().find("You climb down into the dark."));
+}
