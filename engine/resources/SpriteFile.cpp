@@ -77,6 +77,10 @@ bool takeField(SectionLines& lines, const std::string& name, std::string* value)
     return true;
 }
 
+bool isAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The number of the first line that begins with `name`, in lines of which the first is line `firstLine`.
 int lineOfField(const SectionLines& lines, const std::string& name, int firstLine) {
     return firstLine + static_cast<int>(findField(lines, name) - lines.begin());
@@ -179,7 +183,7 @@ RowText rowTextOf(const SectionLines& body, const Header& header) {
         std::min(body.size(), static_cast<std::size_t>(std::max(header.frames, 0)) * linesPerFrame);
     std::u32string codePoints;
     for (std::size_t i = 0; i < framed; ++i) {
-        if (!decodeUtf8(body[i], codePoints)) {
+        if (!isAscii(body[i]) && !decodeUtf8(body[i], codePoints)) {
             return RowText::BYTES;
         }
     }
@@ -285,14 +289,12 @@ std::string takeStringField(SectionLines& lines, const std::string& name) {
 
 namespace {
 
-// The length of a frame's row in cells: its bytes, or its code points for a UTF-8 row, which are appended
-// to `codePoints`. -1, after writing where, for a UTF-8 row that is not valid UTF-8.
-int rowLength(const std::string& row, RowText rows, int lineNumber, std::u32string& codePoints) {
-    if (rows == RowText::BYTES) {
+// The length of a frame's row in cells: its bytes, or its code points for a UTF-8 row. -1, after writing
+// where, for a UTF-8 row that is not valid UTF-8. `decoded` is room for the row's code points.
+int rowLength(const std::string& row, RowText rows, int lineNumber, std::u32string& decoded) {
+    if (rows == RowText::BYTES || isAscii(row)) {
         return static_cast<int>(row.size());
     }
-    const std::size_t before = codePoints.size();
-    std::u32string decoded;
     std::size_t badByte = 0;
     if (!decodeUtf8(row, decoded, &badByte)) {
         LogManager::instance().write(
@@ -301,8 +303,7 @@ int rowLength(const std::string& row, RowText rows, int lineNumber, std::u32stri
             lineNumber, static_cast<int>(badByte) + 1);
         return -1;
     }
-    codePoints += decoded;
-    return static_cast<int>(codePoints.size() - before);
+    return static_cast<int>(decoded.size());
 }
 
 } // namespace
@@ -311,10 +312,10 @@ Frame parseFrame(const SectionLines& lines, std::size_t& next, int width, int he
                  RowText rows) {
     LogManager& log = LogManager::instance();
     std::string text;
-    std::u32string codePoints;
+    std::u32string decoded;
     for (int row = 0; row < height; ++row) {
         // A body that runs out of lines reads as a row of length 0.
-        const int length = next < lines.size() ? rowLength(lines[next], rows, lineNumber, codePoints) : 0;
+        const int length = next < lines.size() ? rowLength(lines[next], rows, lineNumber, decoded) : 0;
         if (length < 0) {
             return Frame();
         }
@@ -334,11 +335,13 @@ Frame parseFrame(const SectionLines& lines, std::size_t& next, int width, int he
     if (height <= 0) {
         return Frame();
     }
-    // Rows of ASCII alone are bytes, whichever way they were read.
-    if (rows == RowText::BYTES || codePoints.size() == text.size()) {
+    // Rows of ASCII alone are bytes, whichever way they were read. The rows of any other were each decoded
+    // whole, so their text is.
+    if (rows == RowText::BYTES || isAscii(text)) {
         return Frame(width, height, text);
     }
-    return Frame(width, height, codePoints);
+    decodeUtf8(text, decoded);
+    return Frame(width, height, decoded);
 }
 
 Sprite* readSpriteFile(const std::string& filename, const std::string& label) {
