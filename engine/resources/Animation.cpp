@@ -24,26 +24,52 @@ void Animation::drawFrame(const Vector& position) const {
         return;
     }
     const Frame& frame = m_sprite->getFrame(m_index);
+    const std::size_t cells =
+        static_cast<std::size_t>(frame.getWidth()) * static_cast<std::size_t>(frame.getHeight());
+    // A frame whose text does not fill its rows is drawn as an empty one, never read past its end.
+    if (frame.getText().empty() || frame.getLength() < cells) {
+        return;
+    }
+    // Without a picture (a recorded game checked as fast as it goes) there is nothing to draw into.
+    if (!DisplayManager::instance().showsPicture()) {
+        return;
+    }
+    if (m_sprite->drawsCodePoints()) {
+        drawCodePoints(frame, position);
+    } else {
+        drawCharacters(frame, position);
+    }
+}
+
+void Animation::drawCharacters(const Frame& frame, const Vector& position) const {
+    DisplayManager& display = DisplayManager::instance();
+    const Color color = m_colorOverride == Color::NO_COLOR ? m_sprite->getColor() : m_colorOverride;
     const std::string& text = frame.getText();
+    forEachCell(frame, position,
+                [&](const Vector& cell, std::size_t index) { display.drawCell(cell, text[index], color); });
+}
+
+void Animation::drawCodePoints(const Frame& frame, const Vector& position) const {
+    DisplayManager& display = DisplayManager::instance();
+    const DrawingColor foreground =
+        m_colorOverride == Color::NO_COLOR ? m_sprite->getForeground() : drawingColorOf(m_colorOverride);
+    const DrawingColor background = m_sprite->getBackground();
+    forEachCell(frame, position, [&](const Vector& cell, std::size_t index) {
+        display.drawCell(cell, frame.getCodePoint(index), foreground, background);
+    });
+}
+
+template <typename DrawOne>
+void Animation::forEachCell(const Frame& frame, const Vector& position, DrawOne drawOne) {
     const int width = frame.getWidth();
     const int height = frame.getHeight();
-    // A frame whose text does not fill its rows is drawn as an empty one, never read past its end.
-    if (text.empty() || text.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
-        return;
-    }
-    DisplayManager& display = DisplayManager::instance();
-    // Without a picture (a recorded game checked as fast as it goes) there is nothing to draw into.
-    if (!display.showsPicture()) {
-        return;
-    }
     const float halfWidth = width * 0.5f;
     const float halfHeight = height * 0.5f;
-    const Color color = m_colorOverride == Color::NO_COLOR ? m_sprite->getColor() : m_colorOverride;
     for (int y = 0; y < height; ++y) {
         const float cellY = (static_cast<float>(y) + position.getY()) - halfHeight;
         for (int x = 0; x < width; ++x) {
             const float cellX = (static_cast<float>(x) + position.getX()) - halfWidth;
-            display.drawCell(Vector(cellX, cellY), text[y * width + x], color);
+            drawOne(Vector(cellX, cellY), static_cast<std::size_t>(y) * width + x);
         }
     }
 }

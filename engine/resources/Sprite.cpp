@@ -23,7 +23,21 @@ Sprite::~Sprite() {
 void Sprite::pushFrame(const Frame& frame) {
     if (m_frameCount < m_capacity) {
         m_frames[m_frameCount++] = frame;
+        m_holdsCodePoints = m_holdsCodePoints || frame.hasCodePointsBeyondAscii();
     }
+}
+
+void Sprite::setForeground(DrawingColor color) {
+    m_foreground = color;
+    m_hasForeground = true;
+}
+
+DrawingColor Sprite::getForeground() const {
+    return m_hasForeground ? m_foreground : drawingColorOf(m_color);
+}
+
+bool Sprite::drawsCodePoints() const {
+    return m_hasForeground || m_background.alpha != 0 || m_holdsCodePoints;
 }
 
 } // namespace zn

@@ -6,6 +6,7 @@
 
 namespace zn {
 
+class Frame;
 class Sprite;
 
 /// One object's playback of a sprite: which frame is drawn next and how many draws the current frame has
@@ -27,19 +28,30 @@ public:
     int getSlowdownCount() const { return m_slowdownCount; }
     /// Sets the draws counted for the current frame; -1 freezes the animation, 0 lets it run again.
     void setSlowdownCount(int count) { m_slowdownCount = count; }
-    /// The colour the frames are drawn in instead of the sprite's own, to make them stand out for a while;
-    /// NO_COLOR (the default) draws them in the sprite's colour.
+    /// The colour the frames are drawn in instead of the sprite's own, to make them stand out for a while
+    /// (in its drawing colour for a sprite drawn in RGB); NO_COLOR (the default) draws them in the sprite's
+    /// colour.
     Color getColorOverride() const { return m_colorOverride; }
     /// Sets the colour the frames are drawn in; NO_COLOR goes back to the sprite's own.
     void setColorOverride(Color color) { m_colorOverride = color; }
 
-    /// Draws the current frame centred on `position` and advances the animation; -1 without a sprite.
+    /// Draws the current frame centred on `position` and advances the animation; -1 without a sprite. A
+    /// sprite in a named colour with frames of bytes or ASCII is drawn with the character drawCell, the
+    /// others with the code-point drawCell (Sprite::drawsCodePoints()).
     int draw(const Vector& position);
     /// The sprite's rectangle centred on the drawing position; a 0.99-cell square without a sprite.
     Box getBox() const;
 
 private:
     void drawFrame(const Vector& position) const;
+    /// Draws each cell as a character in the named colour.
+    void drawCharacters(const Frame& frame, const Vector& position) const;
+    /// Draws each cell as a code point in RGB, on the sprite's background.
+    void drawCodePoints(const Frame& frame, const Vector& position) const;
+    /// Calls `drawOne(cell, index)` with the world position and the text's index of each cell, in row order,
+    /// for the frame centred on `position`.
+    template <typename DrawOne>
+    static void forEachCell(const Frame& frame, const Vector& position, DrawOne drawOne);
     void advance();
 
     Sprite* m_sprite = nullptr;

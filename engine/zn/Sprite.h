@@ -8,7 +8,10 @@
 namespace zn {
 
 /// A labelled series of frames of one size and one colour, shown for `slowdown` draws each.
-/// Sprites are made by the sprite file reader and owned by the resource manager.
+/// Sprites are made by the sprite file reader and owned by the resource manager. A sprite of a named colour
+/// and frames of bytes or ASCII is drawn a character a cell, as always; one given an RGB colour, a
+/// background, or a frame with code points beyond ASCII is drawn a code point a cell, in RGB (see
+/// drawsCodePoints()).
 class Sprite {
 public:
     /// Room for `capacity` frames. If that room cannot be had (a negative capacity never can), writes
@@ -40,6 +43,22 @@ public:
     Color getColor() const { return m_color; }
     /// Sets the colour every frame is drawn in.
     void setColor(Color color) { m_color = color; }
+    /// Gives every frame the RGB colour `color`, drawn instead of the named colour, a code point a cell.
+    void setForeground(DrawingColor color);
+    /// Whether setForeground() gave the sprite an RGB colour of its own.
+    bool hasForeground() const { return m_hasForeground; }
+    /// The RGB colour setForeground() gave; without one, the drawing colour of the named colour
+    /// (drawingColorOf(), which gives STANDARD_COLOR's for NO_COLOR).
+    DrawingColor getForeground() const;
+    /// The colour drawn under each cell of every frame; TRANSPARENT, no background, for a new sprite.
+    DrawingColor getBackground() const { return m_background; }
+    /// Sets the colour drawn under each cell; one that is not transparent makes the sprite drawn a code point
+    /// a cell.
+    void setBackground(DrawingColor color) { m_background = color; }
+    /// Whether the frames are drawn a code point a cell, in RGB, with the background under each cell: true
+    /// once the sprite has an RGB colour, a background that is not transparent, or a frame with a code point
+    /// beyond ASCII. Otherwise each cell is drawn as a character in the named colour.
+    bool drawsCodePoints() const;
     /// How many draws each frame stays on screen; 1 (a new frame at every draw) for a new sprite.
     int getSlowdown() const { return m_slowdown; }
     /// Sets how many draws each frame stays on screen.
@@ -55,6 +74,11 @@ private:
     int m_capacity;
     int m_frameCount = 0;
     Color m_color = STANDARD_COLOR;
+    bool m_hasForeground = false;
+    DrawingColor m_foreground;
+    DrawingColor m_background = TRANSPARENT;
+    /// Whether a frame pushed holds a code point beyond ASCII.
+    bool m_holdsCodePoints = false;
     int m_slowdown = 1;
     Frame* m_frames;
     std::string m_label;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 using zn::Animation;
@@ -141,5 +143,100 @@ TEST(Sprite, FailedFrameAllocationIsLoggedAndLeavesNoRoom) {
     EXPECT_EQ(sprite.getFrameCount(), 0);
     zn::LogManager::instance().stop();
 }
+
+TEST(Frame, OfCodePointsHoldsOneACellAndTheirUtf8) {
+    const Frame frame(2, 1, U"\u250C\u00E9");
+    EXPECT_EQ(frame.getText(), "\u250C\u00E9");
+    EXPECT_EQ(frame.getLength(), 2u);
+    EXPECT_EQ(frame.getCodePoint(0), U'\u250C');
+    EXPECT_EQ(frame.getCodePoint(1), U'\u00E9');
+    EXPECT_TRUE(frame.hasCodePointsBeyondAscii());
+}
+
+TEST(Frame, OfAsciiCodePointsIsAFrameOfBytes) {
+    const Frame frame(2, 1, U"ab");
+    EXPECT_EQ(frame.getText(), "ab");
+    EXPECT_EQ(frame.getLength(), 2u);
+    EXPECT_EQ(frame.getCodePoint(1), U'b');
+    EXPECT_FALSE(frame.hasCodePointsBeyondAscii());
+}
+
+TEST(Frame, ByteReadsAsItsValueAndNeedsNoCodePoints) {
+    const Frame frame(1, 1, std::string("\xE9"));
+    EXPECT_EQ(frame.getCodePoint(0), U'\u00E9');
+    EXPECT_FALSE(frame.hasCodePointsBeyondAscii());
+}
+
+// A value that is no character is kept for the display to replace (and log), and its text is the
+// replacement character's.
+TEST(Frame, CodePointThatIsNoScalarValueIsKeptAndWrittenAsTheReplacement) {
+    const Frame frame(2, 1, std::u32string{0xD800, 0x110000});
+    EXPECT_EQ(frame.getText(), "\uFFFD\uFFFD");
+    EXPECT_EQ(frame.getCodePoint(0), char32_t{0xD800});
+    EXPECT_EQ(frame.getCodePoint(1), char32_t{0x110000});
+}
+
+TEST(Sprite, ForegroundIsTheNamedColoursDrawingColourUntilOneIsGiven) {
+    Sprite sprite(1);
+    sprite.setColor(zn::Color::RED);
+    EXPECT_FALSE(sprite.hasForeground());
+    EXPECT_EQ(sprite.getForeground(), (zn::DrawingColor{255, 0, 0, 255}));
+    sprite.setForeground(zn::DrawingColor{1, 2, 3, 255});
+    EXPECT_TRUE(sprite.hasForeground());
+    EXPECT_EQ(sprite.getForeground(), (zn::DrawingColor{1, 2, 3, 255}));
+    EXPECT_EQ(sprite.getColor(), zn::Color::RED);
+}
+
+struct CodePointDrawingCase {
+    const char* name;
+    void (*change)(Sprite&);
+    bool drawsCodePoints;
+};
+
+// Shows the case by its name in test listings.
+void PrintTo(const CodePointDrawingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SpriteDrawing : public ::testing::TestWithParam<CodePointDrawingCase> {};
+
+TEST_P(SpriteDrawing, IsByCodePointOnlyWithRgbABackgroundOrCodePointsBeyondAscii) {
+    Sprite sprite(1);
+    GetParam().change(sprite);
+    EXPECT_EQ(sprite.drawsCodePoints(), GetParam().drawsCodePoints);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteDrawing,
+    ::testing::Values(CodePointDrawingCase{"New", [](Sprite&) {}, false},
+                      CodePointDrawingCase{"NamedColorAndBytes",
+                                           [](Sprite& s) {
+                                               s.setColor(zn::Color::CYAN);
+                                               s.pushFrame(Frame(2, 1, std::string("a\xB0")));
+                                           },
+                                           false},
+                      CodePointDrawingCase{"AsciiCodePoints",
+                                           [](Sprite& s) { s.pushFrame(Frame(1, 1, U"a")); }, false},
+                      CodePointDrawingCase{"TransparentBackground",
+                                           [](Sprite& s) { s.setBackground(zn::TRANSPARENT); }, false},
+                      CodePointDrawingCase{"FrameBeyondItsRoom",
+                                           [](Sprite& s) {
+                                               s.pushFrame(Frame(1, 1, "a"));
+                                               s.pushFrame(Frame(1, 1, U"\u2500"));
+                                           },
+                                           false},
+                      CodePointDrawingCase{"RgbColor",
+                                           [](Sprite& s) {
+                                               s.setForeground(zn::DrawingColor{9, 9, 9, 255});
+                                           },
+                                           true},
+                      CodePointDrawingCase{"Background",
+                                           [](Sprite& s) {
+                                               s.setBackground(zn::DrawingColor{0, 0, 0, 255});
+                                           },
+                                           true},
+                      CodePointDrawingCase{"CodePointBeyondAscii",
+                                           [](Sprite& s) { s.pushFrame(Frame(1, 1, U"\u2500")); }, true}),
+    [](const ::testing::TestParamInfo<CodePointDrawingCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -405,4 +405,189 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Incorrect frame width at line 12: 0 should be 3\n"}),
     [](const ::testing::TestParamInfo<HugeCountCase>& info) { return std::string(info.param.name); });
 
+// A file of one frame of `rows`, `width` cells wide, in the colour given, with `extraHeader` after the five
+// fields: the header's lines are 2 to 6 and then the extra ones, and the first row follows "<BODY>".
+std::string oneFrameFile(const Lines& rows, int width, const std::string& color,
+                         const Lines& extraHeader = {}, const Lines& afterFrame = {}) {
+    Lines lines = {"<HEADER>",
+                   "frames 1",
+                   "height " + std::to_string(rows.size()),
+                   "width " + std::to_string(width),
+                   "color " + color,
+                   "slowdown 1"};
+    lines.insert(lines.end(), extraHeader.begin(), extraHeader.end());
+    lines.insert(lines.end(), {"</HEADER>", "<BODY>"});
+    lines.insert(lines.end(), rows.begin(), rows.end());
+    lines.push_back("end");
+    lines.insert(lines.end(), afterFrame.begin(), afterFrame.end());
+    lines.insert(lines.end(), {"</BODY>", "<FOOTER>", "version 1", "</FOOTER>"});
+    return join(lines);
+}
+
+const std::string BAD_HEX_COLOR = "Invalid color at line 5 in file: f.txt: give # and six hex digits\n";
+const std::string BAD_BACKGROUND = "Invalid background at line 7 in file: f.txt: give # and six hex digits\n";
+
+std::string invalidUtf8(int line, int byte) {
+    return "Invalid UTF-8 at line " + std::to_string(line) + ", byte " + std::to_string(byte) +
+           ": the rows of a sprite with a #RRGGBB color or a background must be UTF-8\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RgbAndUtf8, SpriteFileFailure,
+    ::testing::Values(
+        FailureCase{"HexColorWithALetterBeyondF", oneFrameFile({"ab"}, 2, "#12345G"), BAD_HEX_COLOR},
+        FailureCase{"HexColorOfFiveDigits", oneFrameFile({"ab"}, 2, "#12345"), BAD_HEX_COLOR},
+        FailureCase{"HexColorOfSevenDigits", oneFrameFile({"ab"}, 2, "#1234567"), BAD_HEX_COLOR},
+        FailureCase{"HashAlone", oneFrameFile({"ab"}, 2, "#"), BAD_HEX_COLOR},
+        FailureCase{"BlankAfterHash", oneFrameFile({"ab"}, 2, "# 12345"), BAD_HEX_COLOR},
+        FailureCase{"MissingFieldIsReportedBeforeABadColor",
+                    join(withHeader({"frames 2", "height 2", "width 3", "color #xyz"})),
+                    "Could not find slowdown field in file: f.txt\n"},
+        FailureCase{"BackgroundThatDoesNotParse", oneFrameFile({"ab"}, 2, "red", {"background #00zz00"}),
+                    BAD_BACKGROUND},
+        FailureCase{"BackgroundByName", oneFrameFile({"ab"}, 2, "red", {"background blue"}), BAD_BACKGROUND},
+        FailureCase{"BackgroundNameAlone", oneFrameFile({"ab"}, 2, "red", {"background"}), BAD_BACKGROUND},
+        FailureCase{"RowCutShortInsideACharacter", oneFrameFile({"\u250C\u2500\xE2\x94"}, 3, "#FFFFFF"),
+                    invalidUtf8(9, 7) + FRAME_FAILED},
+        FailureCase{"StrayContinuationByteInSecondRow",
+                    oneFrameFile({"ab", "a\x80"}, 2, "white", {"background #000000"}),
+                    invalidUtf8(11, 2) + FRAME_FAILED},
+        FailureCase{"EncodedSurrogate", oneFrameFile({"\xED\xA0\x80"}, 1, "#808080"),
+                    invalidUtf8(9, 1) + FRAME_FAILED},
+        FailureCase{"OverlongSlash", oneFrameFile({"\xC0\xAF"}, 1, "#808080"),
+                    invalidUtf8(9, 1) + FRAME_FAILED},
+        FailureCase{"BeyondUnicode", oneFrameFile({"\xF4\x90\x80\x80"}, 1, "#808080"),
+                    invalidUtf8(9, 1) + FRAME_FAILED},
+        FailureCase{"WidthCountsCodePoints", oneFrameFile({"\u250C\u2500\u2500\u2500\u2510"}, 4, "white"),
+                    "Incorrect frame width at line 9: 5 should be 4\n" + FRAME_FAILED},
+        FailureCase{"ShortRowCountsCodePoints",
+                    oneFrameFile({"\u250C\u2500\u2500\u2510", "\u2514\u2500\u2518"}, 4, "#00FF00"),
+                    "Incorrect frame width at line 10: 3 should be 4\n" + FRAME_FAILED},
+        // A file in a named colour with a row that is not UTF-8 is single-byte text throughout, as it always
+        // was: its UTF-8 row is then twelve bytes.
+        FailureCase{"ByteThatIsNotUtf8MakesANamedColorFileCountBytes",
+                    oneFrameFile({"\u250C\u2500\u2500\u2510", "\xB0\xB1\xB2\xDB"}, 4, "white"),
+                    "Incorrect frame width at line 9: 12 should be 4\n" + FRAME_FAILED}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+struct RgbLoadCase {
+    const char* name;
+    std::string contents;
+    Lines rows; // the frame's rows as the file holds them
+    std::u32string codePoints;
+    zn::Color color;
+    bool hasForeground;
+    zn::DrawingColor foreground;
+    zn::DrawingColor background;
+    bool holdsCodePoints; // beyond ASCII, so drawn a code point a cell
+};
+
+// Shows the case by its name in test listings.
+void PrintTo(const RgbLoadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SpriteFileRgbLoad : public SpriteFileTest, public ::testing::WithParamInterface<RgbLoadCase> {};
+
+TEST_P(SpriteFileRgbLoad, LoadsItsCodePointsAndColours) {
+    const RgbLoadCase& c = GetParam();
+    ASSERT_EQ(load(c.contents), 0);
+    EXPECT_EQ(readLogFile(), LOADING);
+    const zn::Sprite* sprite = loaded();
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_EQ(sprite->getFrameCount(), 1);
+    const zn::Frame& frame = sprite->getFrame(0);
+    EXPECT_EQ(frame.getText(), join(c.rows, ""));
+    ASSERT_EQ(frame.getLength(), c.codePoints.size());
+    EXPECT_EQ(static_cast<std::size_t>(frame.getWidth() * frame.getHeight()), c.codePoints.size());
+    for (std::size_t i = 0; i < c.codePoints.size(); ++i) {
+        EXPECT_EQ(frame.getCodePoint(i), c.codePoints[i]) << "cell " << i;
+    }
+    EXPECT_EQ(frame.hasCodePointsBeyondAscii(), c.holdsCodePoints);
+    EXPECT_EQ(sprite->getColor(), c.color);
+    EXPECT_EQ(sprite->hasForeground(), c.hasForeground);
+    EXPECT_EQ(sprite->getForeground(), c.foreground);
+    EXPECT_EQ(sprite->getBackground(), c.background);
+    EXPECT_EQ(sprite->drawsCodePoints(),
+              c.holdsCodePoints || c.hasForeground || c.background != zn::TRANSPARENT);
+}
+
+const zn::DrawingColor WHITE{255, 255, 255, 255};
+const Lines BOX = {"\u250C\u2500\u2500\u2510", "\u2514\u2500\u2500\u2518"};
+const std::u32string BOX_CODE_POINTS = U"\u250C\u2500\u2500\u2510\u2514\u2500\u2500\u2518";
+const Lines SHADES_IN_SINGLE_BYTES = {"\xB0\xB1\xB2\xDB"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteFileRgbLoad,
+    ::testing::Values(
+        RgbLoadCase{"BoxDrawingRowsOfWidthFour", oneFrameFile(BOX, 4, "white"), BOX, BOX_CODE_POINTS,
+                    zn::Color::WHITE, false, WHITE, zn::TRANSPARENT, true},
+        RgbLoadCase{
+            "BoxDrawingWithCrLfLineEnds",
+            join({"<HEADER>", "frames 1", "height 2", "width 4", "color cyan", "slowdown 1", "</HEADER>",
+                  "<BODY>", BOX[0], BOX[1], "end", "</BODY>", "<FOOTER>", "version 1", "</FOOTER>"},
+                 "\r\n"),
+            BOX,
+            BOX_CODE_POINTS,
+            zn::Color::CYAN,
+            false,
+            {0, 255, 255, 255},
+            zn::TRANSPARENT,
+            true},
+        RgbLoadCase{"Latin1LettersInUtf8",
+                    oneFrameFile({"caf\u00E9"}, 4, "green"),
+                    {"caf\u00E9"},
+                    U"caf\u00E9",
+                    zn::Color::GREEN,
+                    false,
+                    {0, 255, 0, 255},
+                    zn::TRANSPARENT,
+                    true},
+        RgbLoadCase{"HexColorInLowerCase",
+                    oneFrameFile({"@#"}, 2, "#ff8000"),
+                    {"@#"},
+                    U"@#",
+                    zn::Color::NO_COLOR,
+                    true,
+                    {255, 128, 0, 255},
+                    zn::TRANSPARENT,
+                    false},
+        RgbLoadCase{"HexColorInMixedCase",
+                    oneFrameFile({"@#"}, 2, "#0aBc9F"),
+                    {"@#"},
+                    U"@#",
+                    zn::Color::NO_COLOR,
+                    true,
+                    {0x0A, 0xBC, 0x9F, 255},
+                    zn::TRANSPARENT,
+                    false},
+        RgbLoadCase{"BackgroundUnderANamedColor",
+                    oneFrameFile({"@#"}, 2, "red", {"background #000080"}),
+                    {"@#"},
+                    U"@#",
+                    zn::Color::RED,
+                    false,
+                    {255, 0, 0, 255},
+                    {0, 0, 128, 255},
+                    false},
+        RgbLoadCase{"BackgroundLineFirstAndShadesInUtf8",
+                    join({"<HEADER>", "background #102030", "frames 1", "height 1", "width 4",
+                          "color #C0C0C0", "slowdown 1", "</HEADER>", "<BODY>", "\u2591\u2592\u2593\u2588",
+                          "end", "</BODY>", "<FOOTER>", "version 1", "</FOOTER>"}),
+                    {"\u2591\u2592\u2593\u2588"},
+                    U"\u2591\u2592\u2593\u2588",
+                    zn::Color::NO_COLOR,
+                    true,
+                    {192, 192, 192, 255},
+                    {16, 32, 48, 255},
+                    true},
+        RgbLoadCase{"BodyLineAfterTheFramesIsNotRead", oneFrameFile(BOX, 4, "white", {}, {"\xFF ignored"}),
+                    BOX, BOX_CODE_POINTS, zn::Color::WHITE, false, WHITE, zn::TRANSPARENT, true},
+        // Single-byte text (here code page 437's shades), which is not UTF-8, reads a byte a cell as it
+        // always has, and is drawn a character a cell.
+        RgbLoadCase{"SingleByteTextInANamedColor", oneFrameFile(SHADES_IN_SINGLE_BYTES, 4, "white"),
+                    SHADES_IN_SINGLE_BYTES, U"\u00B0\u00B1\u00B2\u00DB", zn::Color::WHITE, false, WHITE,
+                    zn::TRANSPARENT, false}),
+    [](const ::testing::TestParamInfo<RgbLoadCase>& info) { return std::string(info.param.name); });
+
 } // namespace
