@@ -14,10 +14,10 @@
 
 namespace {
 
-const int CELL_WIDTH = 10;
-const int CELL_HEIGHT = 20;
-const int WINDOW_WIDTH = Adventure::COLUMNS * CELL_WIDTH;
-const int WINDOW_HEIGHT = Adventure::ROWS * CELL_HEIGHT;
+const int DUNGEON_CELL_WIDTH = 10;
+const int DUNGEON_CELL_HEIGHT = 20;
+const int WINDOW_WIDTH = Adventure::COLUMNS * DUNGEON_CELL_WIDTH;
+const int WINDOW_HEIGHT = Adventure::ROWS * DUNGEON_CELL_HEIGHT;
 // The example's colours: the explorer's glyph, the lit floor right under it, the status line's band and the
 // text naming what the pointer is over.
 const sf::Color EXPLORER(255, 240, 160);
@@ -26,8 +26,8 @@ const sf::Color STATUS_BAND(40, 40, 70);
 const sf::Color POINTER_TEXT(255, 220, 120);
 
 sf::IntRect cellOfMap(const Place& place) {
-    return sf::IntRect(place.x * CELL_WIDTH, (place.y + Adventure::MAP_TOP) * CELL_HEIGHT, CELL_WIDTH,
-                       CELL_HEIGHT);
+    return sf::IntRect(place.x * DUNGEON_CELL_WIDTH, (place.y + Adventure::MAP_TOP) * DUNGEON_CELL_HEIGHT,
+                       DUNGEON_CELL_WIDTH, DUNGEON_CELL_HEIGHT);
 }
 
 int pixelsIn(const sf::Image& picture, const sf::IntRect& area, sf::Color color, int left = 0) {
@@ -63,7 +63,7 @@ Way firstWayFrom(const Level& level, const Place& from) {
     return Way{from, ""};
 }
 
-const sf::IntRect STATUS_RIGHT_HALF(WINDOW_WIDTH / 2, 0, WINDOW_WIDTH / 2, CELL_HEIGHT);
+const sf::IntRect STATUS_RIGHT_HALF(WINDOW_WIDTH / 2, 0, WINDOW_WIDTH / 2, DUNGEON_CELL_HEIGHT);
 
 } // namespace
 
@@ -101,11 +101,12 @@ TEST_F(DungeonGame, WalksItsGridNamesTheCellUnderThePointerKeepsItsShapeWhenResi
 
     // The pointer over the explorer names it at the right of the status line; over the log it names nothing.
     const sf::IntRect explorerCell = cellOfMap(way.to);
-    ASSERT_TRUE(movePointerOverWindowTitled("Dungeon", explorerCell.left + CELL_WIDTH / 2,
-                                            explorerCell.top + CELL_HEIGHT / 2));
+    ASSERT_TRUE(movePointerOverWindowTitled("Dungeon", explorerCell.left + DUNGEON_CELL_WIDTH / 2,
+                                            explorerCell.top + DUNGEON_CELL_HEIGHT / 2));
     EXPECT_TRUE(eventually([&] { return pixelsIn(picture(), STATUS_RIGHT_HALF, POINTER_TEXT) > 0; }))
         << "the cell under the pointer is not named";
-    ASSERT_TRUE(movePointerOverWindowTitled("Dungeon", WINDOW_WIDTH / 2, WINDOW_HEIGHT - CELL_HEIGHT / 2));
+    ASSERT_TRUE(
+        movePointerOverWindowTitled("Dungeon", WINDOW_WIDTH / 2, WINDOW_HEIGHT - DUNGEON_CELL_HEIGHT / 2));
     EXPECT_TRUE(eventually([&] { return pixelsIn(picture(), STATUS_RIGHT_HALF, POINTER_TEXT) == 0; }));
 
     // Made wider, the window shows the picture at its height, centred between black bars.
