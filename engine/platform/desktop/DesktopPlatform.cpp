@@ -22,6 +22,7 @@ namespace zn {
 namespace {
 
 const sf::Uint32 WINDOWED_STYLE = sf::Style::Titlebar | sf::Style::Close;
+const sf::Uint32 RESIZABLE_STYLE = WINDOWED_STYLE | sf::Style::Resize;
 
 // SFML takes a title as its own string; read as UTF-8 so that any language's title shows as written.
 sf::String fromUtf8(const std::string& text) {
@@ -87,41 +88,82 @@ bool DesktopPlatform::openWindow(const WindowSettings& settings) {
             return false;
         }
     }
-    if (settings.fullScreen) {
-        m_window->create(sf::VideoMode::getDesktopMode(), fromUtf8(settings.title), sf::Style::Fullscreen);
+    m_settings = settings;
+    return makeWindow();
+}
+
+bool DesktopPlatform::makeWindow() {
+    if (m_settings.fullScreen) {
+        m_window->create(sf::VideoMode::getDesktopMode(), fromUtf8(m_settings.title), sf::Style::Fullscreen);
     } else {
-        const sf::VideoMode mode(static_cast<unsigned int>(settings.width),
-                                 static_cast<unsigned int>(settings.height), 32);
-        m_window->create(mode, fromUtf8(settings.title), WINDOWED_STYLE);
+        const sf::VideoMode mode(static_cast<unsigned int>(m_settings.width),
+                                 static_cast<unsigned int>(m_settings.height), 32);
+        const sf::Uint32 style = m_settings.resizable ? RESIZABLE_STYLE : WINDOWED_STYLE;
+        m_window->create(mode, fromUtf8(m_settings.title), style);
     }
     if (!m_window->isOpen()) {
         return false;
     }
-    prepareWindow(settings);
+    prepareWindow();
     return true;
 }
 
-void DesktopPlatform::prepareWindow(const WindowSettings& settings) {
+void DesktopPlatform::prepareWindow() {
     // A new window's buffer holds whatever the driver left there; the first frame starts black like the rest.
     m_window->clear(sf::Color(0, 0, 0, 255));
     m_window->setMouseCursorVisible(false);
     m_window->setVerticalSyncEnabled(true);
-    m_window->setKeyRepeatEnabled(settings.keyRepeat);
+    m_window->setKeyRepeatEnabled(m_settings.keyRepeat);
+    placePictureInWindow();
+    m_frame.setVisibleArea(
+        PixelRect{0.0f, 0.0f, static_cast<float>(m_settings.width), static_cast<float>(m_settings.height)});
+    m_exposures = std::make_unique<ExposureWatch>(m_window->getSystemHandle());
+    m_showingShown = false;
+}
+
+void DesktopPlatform::placePictureInWindow() {
     const sf::Vector2u window = m_window->getSize();
-    m_pictureArea =
-        letterbox(static_cast<int>(window.x), static_cast<int>(window.y), settings.width, settings.height);
+    m_pictureArea = placePicture(static_cast<int>(window.x), static_cast<int>(window.y), m_settings.width,
+                                 m_settings.height, m_settings.wholeNumberScaling);
     // The cells are drawn in the picture's own pixels; the view scales them into their place in the window.
-    const float width = static_cast<float>(settings.width);
-    const float height = static_cast<float>(settings.height);
-    sf::View view(sf::FloatRect(0.0f, 0.0f, width, height));
+    sf::View view(sf::FloatRect(0.0f, 0.0f, static_cast<float>(m_settings.width),
+                                static_cast<float>(m_settings.height)));
     view.setViewport(sf::FloatRect(static_cast<float>(m_pictureArea.left) / static_cast<float>(window.x),
                                    static_cast<float>(m_pictureArea.top) / static_cast<float>(window.y),
                                    static_cast<float>(m_pictureArea.width) / static_cast<float>(window.x),
                                    static_cast<float>(m_pictureArea.height) / static_cast<float>(window.y)));
     m_window->setView(view);
-    m_frame.setVisibleArea(PixelRect{0.0f, 0.0f, width, height});
-    m_exposures = std::make_unique<ExposureWatch>(m_window->getSystemHandle());
+}
+
+void DesktopPlatform::redrawInNewPlace() {
+    placePictureInWindow();
+    // The window's buffer may have been made anew at its new size, and what the frame drew into it so far
+    // stands where the picture was: the frame starts again over black, and what was drawn of it is drawn
+    // again, so that the window is never left with a stretched or stale picture.
+    m_window->clear(sf::Color(0, 0, 0, 255));
+    if (m_frame.hasDrawnAny()) {
+        drawCellBatch(*m_window, m_font.getTexture(m_characterSize), m_frame, 0);
+        m_frame.markDrawn();
+    }
     m_showingShown = false;
+}
+
+bool DesktopPlatform::setResizable(bool on) {
+    const bool changes = on != m_settings.resizable;
+    m_settings.resizable = on;
+    // SFML gives a window its handle only as it makes it.
+    if (changes && isWindowOpen() && !m_settings.fullScreen) {
+        return makeWindow();
+    }
+    return true;
+}
+
+void DesktopPlatform::setWholeNumberScaling(bool on) {
+    const bool changes = on != m_settings.wholeNumberScaling;
+    m_settings.wholeNumberScaling = on;
+    if (changes && isWindowOpen()) {
+        redrawInNewPlace();
+    }
 }
 
 void DesktopPlatform::closeWindow() {
@@ -137,12 +179,14 @@ bool DesktopPlatform::isWindowOpen() const {
 }
 
 void DesktopPlatform::setWindowTitle(const std::string& title) {
+    m_settings.title = title;
     if (isWindowOpen()) {
         m_window->setTitle(fromUtf8(title));
     }
 }
 
 void DesktopPlatform::setKeyRepeatEnabled(bool on) {
+    m_settings.keyRepeat = on;
     if (m_window) {
         m_window->setKeyRepeatEnabled(on);
     }
@@ -206,6 +250,11 @@ void DesktopPlatform::present() {
 bool DesktopPlatform::pollEvent(WindowEvent& event) {
     sf::Event polled;
     while (m_window && m_window->pollEvent(polled)) {
+        // Whoever changed the size, the player or a window manager, the picture takes its new place before
+        // any pointer position is read against it.
+        if (polled.type == sf::Event::Resized) {
+            redrawInNewPlace();
+        }
         if (translate(polled, event)) {
             return true;
         }

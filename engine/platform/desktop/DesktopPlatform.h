@@ -16,7 +16,9 @@ namespace zn {
 /// mouse and window events, and SFML's audio on OpenAL.
 /// A frame identical to the one the window shows is not drawn again, unless the window has since lost part
 /// of its picture (the ExposureWatch tells); the window is the platform's alone, so nothing else changes
-/// what it shows. In full screen the picture is scaled up and centred between black bars.
+/// what it shows. In full screen, and in a window resized by the player or by force, the picture is scaled
+/// to fit (by whole numbers only, when asked) and centred between black bars; the first frame after a
+/// resize is drawn whole. A window with a resize handle is made anew to give or take away the handle.
 class DesktopPlatform : public Platform {
 public:
     DesktopPlatform();
@@ -28,6 +30,8 @@ public:
     void setWindowTitle(const std::string& title) override;
     void setKeyRepeatEnabled(bool on) override;
     PixelArea pictureArea() const override { return m_pictureArea; }
+    bool setResizable(bool on) override;
+    void setWholeNumberScaling(bool on) override;
 
     bool loadFont(const std::string& bytes, unsigned int characterSize) override;
     void addBackground(const PixelRect& rect) override;
@@ -58,13 +62,22 @@ public:
     unsigned int characterSize() const { return m_characterSize; }
 
 private:
+    /// Makes the window as the settings say, anew; whether it opened.
+    bool makeWindow();
     /// Readies a newly made window: black, no cursor, vertical sync, key repeat as set, and the picture
     /// placed in it.
-    void prepareWindow(const WindowSettings& settings);
+    void prepareWindow();
+    /// Places the picture in the window at its present size, and points the drawing there.
+    void placePictureInWindow();
+    /// Places the picture anew after the window's size or the scaling changed, and starts the frame again
+    /// there with what was drawn of it so far; the next present draws the frame whatever the window showed.
+    void redrawInNewPlace();
     /// Whether the window still shows exactly the frame gathered now, so that presenting it can be skipped.
     bool windowShowsGatheredFrame();
 
     std::unique_ptr<sf::RenderWindow> m_window;
+    /// What the window was made with, kept up to date with the changes made to it since.
+    WindowSettings m_settings;
     /// The font file's bytes, which the font reads its glyphs from for as long as it is loaded.
     std::string m_fontBytes;
     sf::Font m_font;
