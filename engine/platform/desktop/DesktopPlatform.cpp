@@ -139,9 +139,11 @@ void DesktopPlatform::placePictureInWindow() {
 
 void DesktopPlatform::redrawInNewPlace() {
     placePictureInWindow();
-    // The window's buffer may have been made anew at its new size, and what the frame drew into it so far
-    // stands where the picture was: the frame starts again over black, and what was drawn of it is drawn
-    // again, so that the window is never left with a stretched or stale picture.
+    // The graphics driver learns of the window's new size only as it shows a frame (Mesa's does), and until
+    // then draws into a buffer of the old size that no longer fits the window: one black frame is shown, and
+    // the frame is started again over black, with what was drawn of it so far drawn again in its new place.
+    m_window->clear(sf::Color(0, 0, 0, 255));
+    m_window->display();
     m_window->clear(sf::Color(0, 0, 0, 255));
     if (m_frame.hasDrawnAny()) {
         drawCellBatch(*m_window, m_font, m_characterSize, m_frame, 0);
