@@ -208,7 +208,7 @@ TEST_P(ResizedWindow, ByWholeNumbersShowsThePictureAtItsOwnSizeUntilTwiceItFits)
 }
 
 // A 480 x 384 picture, 40 x 12 cells of 12 x 32 pixels, in a window resized to 1100 x 800: as large as fits
-// it is 1000 x 800 (a scale of 2.083...), by whole numbers 960 x 768.
+// it is 1000 x 800 (a scale of 2.083...), by whole numbers 960 x 768, its pixels doubled and not smoothed.
 struct ScaleCase {
     const char* name;
     bool wholeNumbers;
@@ -224,7 +224,8 @@ TEST_P(ResizedWindow, ScalesThePictureByTheLargestWholeNumberThatFitsOrAsLargeAs
         SCOPED_TRACE(c.name);
         display.setWholeNumberScaling(c.wholeNumbers);
         startResizable(40, 12, 12, 32);
-        const sf::IntRect windowed = litBounds(drawCorners());
+        const sf::Image windowedPicture = drawCorners();
+        const sf::IntRect windowed = litBounds(windowedPicture);
         display.present();
         resizeTo(1100, 800);
         const sf::Image resized = drawCorners();
@@ -234,6 +235,10 @@ TEST_P(ResizedWindow, ScalesThePictureByTheLargestWholeNumberThatFitsOrAsLargeAs
         EXPECT_NEAR(scaled.top, c.picture.top + windowed.top * scale, 2);
         EXPECT_NEAR(scaled.width, windowed.width * scale, 3);
         EXPECT_NEAR(scaled.height, windowed.height * scale, 3);
+        if (c.wholeNumbers) {
+            EXPECT_TRUE(showsPictureScaled(resized, windowedPicture, sf::Vector2i(70, 16), 2))
+                << "every pixel of the picture a 2 x 2 square of the window's";
+        }
         EXPECT_EQ(litPixels(resized, sf::IntRect(0, 0, c.picture.left, 800)), 0) << "the left bar";
         EXPECT_EQ(display.cellsAtWindowPixel(c.picture.left + c.picture.width - 1, c.picture.top),
                   Vector(40.0f - 40.0f / static_cast<float>(c.picture.width), 0.0f));

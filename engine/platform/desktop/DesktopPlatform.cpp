@@ -11,6 +11,7 @@
 
 #include <AL/alc.h>
 #include <SFML/Audio/Listener.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <SFML/System/String.hpp>
 #include <SFML/Window/Event.hpp>
@@ -125,16 +126,65 @@ void DesktopPlatform::prepareWindow() {
 
 void DesktopPlatform::placePictureInWindow() {
     const sf::Vector2u window = m_window->getSize();
+    const float windowWidth = static_cast<float>(window.x);
+    const float windowHeight = static_cast<float>(window.y);
     m_pictureArea = placePicture(static_cast<int>(window.x), static_cast<int>(window.y), m_settings.width,
                                  m_settings.height, m_settings.wholeNumberScaling);
+    m_throughPicture =
+        m_settings.wholeNumberScaling && m_pictureArea.width >= 2 * m_settings.width && readyPictureTexture();
+    if (m_throughPicture) {
+        m_window->setView(sf::View(sf::FloatRect(0.0f, 0.0f, windowWidth, windowHeight)));
+        return;
+    }
     // The cells are drawn in the picture's own pixels; the view scales them into their place in the window.
     sf::View view(sf::FloatRect(0.0f, 0.0f, static_cast<float>(m_settings.width),
                                 static_cast<float>(m_settings.height)));
-    view.setViewport(sf::FloatRect(static_cast<float>(m_pictureArea.left) / static_cast<float>(window.x),
-                                   static_cast<float>(m_pictureArea.top) / static_cast<float>(window.y),
-                                   static_cast<float>(m_pictureArea.width) / static_cast<float>(window.x),
-                                   static_cast<float>(m_pictureArea.height) / static_cast<float>(window.y)));
+    view.setViewport(sf::FloatRect(static_cast<float>(m_pictureArea.left) / windowWidth,
+                                   static_cast<float>(m_pictureArea.top) / windowHeight,
+                                   static_cast<float>(m_pictureArea.width) / windowWidth,
+                                   static_cast<float>(m_pictureArea.height) / windowHeight));
     m_window->setView(view);
+}
+
+bool DesktopPlatform::readyPictureTexture() {
+    const sf::Vector2u size(static_cast<unsigned int>(m_settings.width),
+                            static_cast<unsigned int>(m_settings.height));
+    if (m_picture && m_picture->getSize() == size) {
+        return true;
+    }
+    m_picture.reset(new (std::nothrow) sf::RenderTexture);
+    if (!m_picture || !m_picture->create(size.x, size.y)) {
+        // The view then scales the cells by the same whole number, only not as crisply.
+        m_picture.reset();
+        return false;
+    }
+    m_picture->clear(sf::Color(0, 0, 0, 255));
+    return true;
+}
+
+sf::RenderTarget& DesktopPlatform::drawingTarget() {
+    if (m_throughPicture) {
+        return *m_picture;
+    }
+    return *m_window;
+}
+
+void DesktopPlatform::showPictureScaled() {
+    m_picture->display();
+    // The texture is not smoothed: each of its pixels becomes a square of the window's pixels.
+    sf::Sprite scaled(m_picture->getTexture());
+    const float scale = static_cast<float>(m_pictureArea.width / m_settings.width);
+    scaled.setPosition(static_cast<float>(m_pictureArea.left), static_cast<float>(m_pictureArea.top));
+    scaled.setScale(scale, scale);
+    m_window->clear(sf::Color(0, 0, 0, 255));
+    m_window->draw(scaled);
+}
+
+void DesktopPlatform::startFrameOverBlack() {
+    m_window->clear(sf::Color(0, 0, 0, 255));
+    if (m_throughPicture) {
+        m_picture->clear(sf::Color(0, 0, 0, 255));
+    }
 }
 
 void DesktopPlatform::redrawInNewPlace() {
@@ -144,10 +194,9 @@ void DesktopPlatform::redrawInNewPlace() {
     // the frame is started again over black, with what was drawn of it so far drawn again in its new place.
     m_window->clear(sf::Color(0, 0, 0, 255));
     m_window->display();
-    m_window->clear(sf::Color(0, 0, 0, 255));
+    startFrameOverBlack();
     if (m_frame.hasDrawnAny()) {
-        drawCellBatch(*m_window, m_font, m_characterSize, m_frame, 0);
-        m_frame.markDrawn();
+        drawFrom(0);
     }
     m_showingShown = false;
 }
@@ -266,11 +315,17 @@ void DesktopPlatform::addOutline(const PixelRect& rect, DrawingColor color) {
 }
 
 void DesktopPlatform::flush() {
-    if (!m_window) {
-        return;
+    if (m_window) {
+        drawFrom(m_frame.drawnVertexCount());
     }
-    drawCellBatch(*m_window, m_font, m_characterSize, m_frame, m_frame.drawnVertexCount());
+}
+
+void DesktopPlatform::drawFrom(std::size_t firstVertex) {
+    drawCellBatch(drawingTarget(), m_font, m_characterSize, m_frame, firstVertex);
     m_frame.markDrawn();
+    if (m_throughPicture) {
+        showPictureScaled();
+    }
 }
 
 bool DesktopPlatform::windowShowsGatheredFrame() {
@@ -287,7 +342,7 @@ void DesktopPlatform::present() {
     if (!windowShowsGatheredFrame()) {
         flush();
         m_window->display();
-        m_window->clear(sf::Color(0, 0, 0, 255));
+        startFrameOverBlack();
         m_shown.swap(m_frame);
         m_showingShown = true;
     }

@@ -6,6 +6,7 @@
 #include "platform/desktop/FontFace.h"
 
 #include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include <memory>
@@ -73,6 +74,16 @@ private:
     void prepareWindow();
     /// Places the picture in the window at its present size, and points the drawing there.
     void placePictureInWindow();
+    /// Makes the texture that the picture is drawn into at its own size, unless it is there; whether it is.
+    bool readyPictureTexture();
+    /// The window, or the picture's texture while the window shows it scaled by a whole number above 1.
+    sf::RenderTarget& drawingTarget();
+    /// Draws the picture's texture into the window, each of its pixels a square of the window's, over black.
+    void showPictureScaled();
+    /// Clears the window, and the picture's texture when it is drawn through one, to black.
+    void startFrameOverBlack();
+    /// Draws the frame's vertices from `firstVertex` on, and shows them in the window.
+    void drawFrom(std::size_t firstVertex);
     /// Places the picture anew after the window's size or the scaling changed, and starts the frame again
     /// there with what was drawn of it so far; the next present draws the frame whatever the window showed.
     void redrawInNewPlace();
@@ -99,6 +110,11 @@ private:
     std::unique_ptr<ExposureWatch> m_exposures;
     /// Where the picture stands in the window, in window pixels.
     PixelArea m_pictureArea;
+    /// The picture at its own size, drawn into while m_throughPicture says so: a window that shows it
+    /// scaled by a whole number above 1 shows its pixels as squares, as crisp as they are, rather than
+    /// the glyphs' texture stretched and smoothed.
+    std::unique_ptr<sf::RenderTexture> m_picture;
+    bool m_throughPicture = false;
 };
 
 } // namespace zn
