@@ -1,6 +1,7 @@
 #include "DesktopWindow.h"
 #include "DisplayFixture.h"
 #include "Eventually.h"
+#include "LitPixels.h"
 #include "LogFile.h"
 #include "WindowCapture.h"
 #include "XScreen.h"
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -19,44 +19,6 @@ namespace {
 using zn::Color;
 using zn::DrawingColor;
 using zn::Vector;
-
-bool isBlack(sf::Color c) {
-    return c.r == 0 && c.g == 0 && c.b == 0;
-}
-
-// The pixels of a rectangle of the image that are not black.
-int litPixels(const sf::Image& image, const sf::IntRect& area) {
-    int lit = 0;
-    for (int y = area.top; y < area.top + area.height; ++y) {
-        for (int x = area.left; x < area.left + area.width; ++x) {
-            lit += isBlack(image.getPixel(x, y)) ? 0 : 1;
-        }
-    }
-    return lit;
-}
-
-int litPixels(const sf::Image& image) {
-    return litPixels(
-        image, sf::IntRect(0, 0, static_cast<int>(image.getSize().x), static_cast<int>(image.getSize().y)));
-}
-
-// The smallest rectangle holding every lit pixel of the image.
-sf::IntRect litBounds(const sf::Image& image) {
-    const int width = static_cast<int>(image.getSize().x);
-    const int height = static_cast<int>(image.getSize().y);
-    int left = width, top = height, right = -1, bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (!isBlack(image.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)))) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    return sf::IntRect(left, top, right - left + 1, bottom - top + 1);
-}
 
 // Whether the window's pixels at `origin` on are the picture's, each one repeated as a `scale` x `scale`
 // square.
