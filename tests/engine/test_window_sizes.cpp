@@ -227,6 +227,20 @@ INSTANTIATE_TEST_SUITE_P(ByForceOrByHand, ResizedWindow, ::testing::Bool(),
                              return info.param ? std::string("Resizable") : std::string("NotResizable");
                          });
 
+TEST_F(ChosenWindow, InFullScreenByWholeNumbersThePictureKeepsItsOwnSizeCentred) {
+    display.setWholeNumberScaling(true);
+    start(80, 24);
+    const sf::Image windowed = drawCorners();
+    display.present();
+    // 1280 x 1024 holds the 1024 x 768 picture once only.
+    ASSERT_EQ(display.setFullScreen(true), 0);
+    const sf::Image full = drawCorners();
+    ASSERT_EQ(full.getSize(), sf::Vector2u(1280, 1024));
+    EXPECT_TRUE(showsPictureScaled(full, windowed, sf::Vector2i(128, 128), 1));
+    EXPECT_EQ(litPixels(full), litPixels(windowed));
+    EXPECT_EQ(display.cellsAtWindowPixel(192, 224), Vector(5, 3));
+}
+
 TEST_F(ChosenWindow, OnlyAResizableWindowLetsAWindowManagerChangeItsSize) {
     start(80, 24);
     EXPECT_TRUE(asksForAFixedSize(window())) << "the design's window";
