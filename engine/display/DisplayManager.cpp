@@ -130,10 +130,10 @@ bool DisplayManager::isWindowOpen() const {
     return m_hasWindow && platformInUse().isWindowOpen();
 }
 
-int DisplayManager::refuseSizes(const std::string& asked, const char* why) const {
+int DisplayManager::refuseSizes(const std::string& asked, const std::string& why) const {
     LogManager::instance().write(
-        "Cannot set %s: %s (the grid stays %d x %d cells, the window %d x %d pixels).\n", asked.c_str(), why,
-        m_widthInCells, m_heightInCells, m_widthInPixels, m_heightInPixels);
+        "Cannot set %s: %s (the grid stays %d x %d cells, the window %d x %d pixels).\n", asked.c_str(),
+        why.c_str(), m_widthInCells, m_heightInCells, m_widthInPixels, m_heightInPixels);
     return -1;
 }
 
@@ -142,10 +142,11 @@ int DisplayManager::takeSizes(int columns, int rows, int width, int height, cons
         return refuseSizes(asked, WINDOW_OPEN_ALREADY);
     }
     if (!isWithin(columns, MOST_CELLS_A_SIDE) || !isWithin(rows, MOST_CELLS_A_SIDE)) {
-        return refuseSizes(asked, "a grid has 1 to 1000 cells a side");
+        return refuseSizes(asked, "a grid has 1 to " + std::to_string(MOST_CELLS_A_SIDE) + " cells a side");
     }
     if (!isWithin(width, MOST_PIXELS_A_SIDE) || !isWithin(height, MOST_PIXELS_A_SIDE)) {
-        return refuseSizes(asked, "a window has 1 to 16384 pixels a side");
+        return refuseSizes(asked,
+                           "a window has 1 to " + std::to_string(MOST_PIXELS_A_SIDE) + " pixels a side");
     }
     if (width < columns || height < rows) {
         return refuseSizes(asked, "a cell has at least a pixel a side");
@@ -179,10 +180,12 @@ int DisplayManager::setWindowSize(int width, int height) {
 
 int DisplayManager::setCellSize(int width, int height) {
     const std::string asked = "the cells to " + sizeText(width, height, "pixels");
+    if (isWindowOpen()) {
+        return refuseSizes(asked, WINDOW_OPEN_ALREADY);
+    }
     // A cell out of bounds is refused before its window is computed, which could overflow.
     if (!isWithin(width, MOST_PIXELS_A_SIDE) || !isWithin(height, MOST_PIXELS_A_SIDE)) {
-        return refuseSizes(asked,
-                           isWindowOpen() ? WINDOW_OPEN_ALREADY : "a cell has 1 to 16384 pixels a side");
+        return refuseSizes(asked, "a cell has 1 to " + std::to_string(MOST_PIXELS_A_SIDE) + " pixels a side");
     }
     if (takeSizes(m_widthInCells, m_heightInCells, width * m_widthInCells, height * m_heightInCells, asked) !=
         0) {

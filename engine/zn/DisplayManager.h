@@ -156,7 +156,7 @@ private:
     /// -1 after refuseSizes(), `asked` naming what was asked for.
     int takeSizes(int columns, int rows, int width, int height, const std::string& asked);
     /// Writes to the log that what was asked for is refused, and why, with the sizes that stay; -1.
-    int refuseSizes(const std::string& asked, const char* why) const;
+    int refuseSizes(const std::string& asked, const std::string& why) const;
     /// The code point that stands for `codePoint` in a cell: itself, or the replacement character when it is
     /// not a Unicode scalar value or the font has no glyph for it, which is logged the first time.
     char32_t drawableCodePoint(char32_t codePoint);
