@@ -47,6 +47,36 @@ void coverAndUncover(const sf::RenderWindow& window) {
     XSync(display, False);
 }
 
+void resizeFromOutside(const sf::RenderWindow& window, int width, int height) {
+    Display* display = xConnection();
+    XResizeWindow(display, window.getSystemHandle(), static_cast<unsigned int>(width),
+                  static_cast<unsigned int>(height));
+    XSync(display, False);
+}
+
+bool placeWindowTitled(const std::string& title, int x, int y, int width, int height) {
+    const IgnoredXErrors ignored;
+    XWindowAttributes attributes;
+    const Window window = viewableWindowTitled(title, attributes);
+    if (window == 0) {
+        return false;
+    }
+    XMoveResizeWindow(xConnection(), window, x, y, static_cast<unsigned int>(width),
+                      static_cast<unsigned int>(height));
+    return true;
+}
+
+bool asksForAFixedSize(const sf::RenderWindow& window) {
+    XSizeHints hints{};
+    long supplied = 0;
+    if (XGetWMNormalHints(xConnection(), window.getSystemHandle(), &hints, &supplied) == 0) {
+        return false;
+    }
+    const long bothBounds = PMinSize | PMaxSize;
+    return (hints.flags & bothBounds) == bothBounds && hints.min_width == hints.max_width &&
+           hints.min_height == hints.max_height;
+}
+
 std::string titleOnScreen(const sf::RenderWindow& window) {
     char* name = nullptr;
     std::string title;
