@@ -35,6 +35,8 @@ public:
     // PlaybackCourse): its game-over page, or the step where it left its file's course; Replays tells how it
     // went.
     static void beginPlayback(const ReplayFile& replay, int stepsAfterOutcome);
+    // Reads the replay, or writes the fault on standard error as verify() does; whether it was read.
+    static bool read(const std::string& path, ReplayFile* replay);
 
 private:
     // Reads the replay, starts the engine and plays the replay back up to `stepsAfterOutcome` steps after its
@@ -45,8 +47,6 @@ private:
     // Says on standard error that the file of the game's data cannot be read, naming it with its folder;
     // UNREADABLE.
     static int missingData(const std::string& file);
-    // Reads the replay, or writes the fault on standard error; whether it was read.
-    static bool read(const std::string& path, ReplayFile* replay);
     // The line verify() prints.
     static std::string outcome(const ReplayFile& replay);
     // The line for a game over of the file's game.
