@@ -3,6 +3,7 @@
 #include "ScoreServer.h"
 #include "ScoreService.h"
 #include "ScoreTables.h"
+#include "PostgresDatabase.h"
 #include "ServerSettings.h"
 #include "SqliteDatabase.h"
 
@@ -18,6 +19,9 @@ namespace {
 const int CANNOT_SERVE = 1;
 
 std::unique_ptr<ScoreDatabase> openDatabase(const ServerSettings& settings) {
+    if (!settings.postgres.empty()) {
+        return PostgresDatabase::open(settings.postgres);
+    }
     return SqliteDatabase::open(settings.database);
 }
 
