@@ -12,9 +12,10 @@ if [ "${1:-}" = "--web" ]; then
     exec node web/serve.mjs build-web/site "${ZENTHO_WEB_PORT:-8000}"
 fi
 
-# dpkg-dev lets the same build make the game's Debian package (see the README).
+# dpkg-dev lets the same build make the game's Debian package (see the README); cpp-httplib and
+# nlohmann-json are what zentho --submit sends a game to a score server with.
 scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libopenal-dev libx11-dev libfreetype-dev \
-    fonts-dejavu-core dpkg-dev
+    fonts-dejavu-core dpkg-dev libcpp-httplib-dev nlohmann-json3-dev
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZENTHO_BUILD_TESTS=OFF -DZENTHO_BUILD_BENCHMARKS=OFF
 cmake --build build -j "$(nproc)"
