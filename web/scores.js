@@ -76,13 +76,13 @@ const ZenthoScores = (() => {
             Number.isInteger(entry.score) && typeof entry.date === 'string';
     }
 
-    function row(entry) {
+    function row(label, entry) {
         const line = element('tr');
         const link = element('td');
         if (typeof entry.replay === 'string' && REPLAY_LINK.test(entry.replay)) {
             const download = element('a', 'replay', 'world-replay');
             download.href = server + entry.replay;
-            download.download = `${entry.creature}-${entry.score}.replay`;
+            download.download = `${label}-${entry.score}.replay`;
             link.append(download);
         }
         line.append(element('td', entry.place), element('td', entry.name, 'world-name'),
@@ -109,7 +109,7 @@ const ZenthoScores = (() => {
             return box;
         }
         const rows = element('table');
-        rows.append(...entries.map(row));
+        rows.append(...entries.map((entry) => row(label, entry)));
         box.append(rows);
         return box;
     }
@@ -149,10 +149,11 @@ const ZenthoScores = (() => {
         const reason = body && typeof body.reason === 'string' ? body.reason : '';
         const place = body && Number.isInteger(body.place) ? body.place : null;
         const entry = body && body.entry && typeof body.entry.name === 'string' ? body.entry : null;
-        if ((response.status === 201 && result === 'entered') || (response.status === 200 && result === 'duplicate')) {
+        const enteredNow = response.status === 201 && result === 'entered';
+        if (enteredNow || (response.status === 200 && result === 'duplicate')) {
             if (place !== null && entry) {
                 const where = `place ${place} in ${creatureName(entry.creature)}'s table of all time`;
-                return response.status === 201 ? {text: `Entered: ${where}.`, entered: true}
+                return enteredNow ? {text: `Entered: ${where}.`, entered: true}
                     : {text: `Entered before: ${where}, as ${entry.name}.`, entered: true};
             }
         } else if (response.status === 422 && result === 'refused' && reason) {
