@@ -7,7 +7,7 @@
 // without a character that means something there; the page escapes it all the same.
 class PlayerName {
 public:
-    static const int MOST_CHARACTERS = 16;
+    static constexpr int MOST_CHARACTERS = 16;
 
     // Why the name is refused, in a few words; "" when it is taken.
     static std::string fault(const std::string& name);

@@ -39,3 +39,8 @@ void RateLimiter::forgetFullBuckets(double now) {
         m_buckets.clear();
     }
 }
+
+std::size_t RateLimiter::addressesKept() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_buckets.size();
+}

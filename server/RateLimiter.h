@@ -13,7 +13,7 @@ class RateLimiter {
 public:
     // Addresses remembered at most; beyond that the full buckets, which an address would get anew anyway,
     // are forgotten, and when none is full, all of them.
-    static const std::size_t MOST_ADDRESSES = 100000;
+    static constexpr std::size_t MOST_ADDRESSES = 100000;
 
     // No limit when `perMinute` is 0.
     explicit RateLimiter(int perMinute) : m_perMinute(perMinute) {}
@@ -21,6 +21,9 @@ public:
     // Takes a token from the address's bucket at the time `now`, in seconds on a steady clock. 0 when it had
     // one; otherwise the whole number of seconds, from 1, until it has one again.
     int take(const std::string& address, double now);
+
+    // How many addresses have a bucket now.
+    std::size_t addressesKept();
 
 private:
     struct Bucket {

@@ -28,7 +28,7 @@ struct ServerSettings {
     std::string checker;
 
     // The exit status of a command line that starts no server: --help, or a mistake.
-    static const int MISTAKE = 2;
+    static constexpr int MISTAKE = 2;
 
     // Reads the arguments after the program's name. 0 when they start the server; 1 after writing the usage
     // to `out` for --help; MISTAKE after one line on `errors` naming the argument that is wrong.

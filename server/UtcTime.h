@@ -7,7 +7,7 @@
 class UtcTime {
 public:
     // The number of seconds in a day.
-    static const std::int64_t DAY_SECONDS = 24 * 60 * 60;
+    static constexpr std::int64_t DAY_SECONDS = 24 * 60 * 60;
 
     // The second since 1970 as "2027-01-02T05:06:07Z".
     static std::string dateTime(std::int64_t second);

@@ -1,9 +1,9 @@
 // zentho-scores: the score server. See server/README.md, and ServerSettings.h for its command line.
+#include "PostgresDatabase.h"
 #include "ReplayChecker.h"
 #include "ScoreServer.h"
 #include "ScoreService.h"
 #include "ScoreTables.h"
-#include "PostgresDatabase.h"
 #include "ServerSettings.h"
 #include "SqliteDatabase.h"
 
