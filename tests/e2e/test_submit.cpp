@@ -1,7 +1,7 @@
 // zentho --submit against a real score server, started by the test on a database of its own: a kept game
 // enters, the same one sent again counts as entered before, a forgery and a bad name are refused with the
 // server's reason, and a file that is no replay, a missing file or a server that is not there end with 2.
-#include "Eventually.h"
+#include "ServerUnderTest.h"
 #include "StagedProgram.h"
 #include "TempWorkDir.h"
 
@@ -57,20 +57,15 @@ struct Sent {
 class Submit : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_server.start({"--port", "0", "--database", m_data.path() + "/scores.sqlite"}));
-        // The server tells its address, with the port it was given, once it listens.
-        const std::regex listening("Listening on (http://127\\.0\\.0\\.1:\\d+)/\n");
-        std::string output;
-        std::smatch found;
-        ASSERT_TRUE(eventually([&] {
-            output = m_server.output();
-            return std::regex_search(output, found, listening);
-        })) << output
-            << m_server.errorOutput();
-        m_address = found[1];
+        ASSERT_TRUE(m_server.start({"--database", m_data.path() + "/scores.sqlite"})) << m_server.errors();
+        m_address = "http://127.0.0.1:" + std::to_string(m_server.port());
     }
 
-    void TearDown() override { m_server.kill(); }
+    // The entries of the server's all-time table of the creature, as its JSON text.
+    std::string allTimeTable(const std::string& creature) {
+        const httplib::Result table = m_server.get("/api/tables?creature=" + creature + "&period=all");
+        return table ? table->body : "";
+    }
 
     Sent send(const std::string& file, const std::string& name, const std::string& server) {
         StagedProgram zentho;
@@ -93,7 +88,7 @@ protected:
     }
 
     TempWorkDir m_data;
-    StagedProgram m_server{ZENTHO_RUN_DIR, ZENTHO_SCORES_PROGRAM};
+    ServerUnderTest m_server;
     std::string m_address;
 };
 
@@ -130,6 +125,7 @@ TEST_F(Submit, ANameWithMarkupIsRefusedWithTheServersReason) {
     EXPECT_TRUE(std::regex_match(sent.output, std::regex("refused: .+\n"))) << sent.output;
 }
 
+// A replay cut before its trailer is refused by the game's own reader, here, and never reaches the server.
 TEST_F(Submit, AFileTheReaderRefusesIsNotSent) {
     const std::string path = m_data.path() + "/notes.replay";
     std::ofstream(path) << "my best game\n";
@@ -137,6 +133,15 @@ TEST_F(Submit, AFileTheReaderRefusesIsNotSent) {
     EXPECT_EQ(sent.status, 2);
     EXPECT_EQ(sent.output, "");
     EXPECT_EQ(sent.errors, path + ":1: not a replay: the first line is not \"zentho-replay VERSION\"\n");
+    const std::string replay = readFile(CORPUS + "molden-2.replay");
+    const std::string cut = m_data.path() + "/cut.replay";
+    std::ofstream(cut, std::ios::binary) << replay.substr(0, replay.rfind("\nscore ") + 1);
+    const Sent cutSent = send(cut, "Ada", m_address);
+    EXPECT_EQ(cutSent.status, 2);
+    EXPECT_NE(cutSent.errors.find(cut + ":"), std::string::npos) << cutSent.errors;
+    const std::string table = allTimeTable("molden");
+    EXPECT_NE(table.find("\"entries\""), std::string::npos) << table;
+    EXPECT_EQ(table.find("\"name\""), std::string::npos) << table;
 }
 
 TEST_F(Submit, AMissingFileIsNotSent) {
