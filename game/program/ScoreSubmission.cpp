@@ -42,6 +42,28 @@ std::string failureText(httplib::Error error) {
     }
 }
 
+// The POST of the replay's bytes under the name, whose answer goes to `answer`, up to ANSWER_MOST_BYTES.
+httplib::Request submissionOf(const ScoreServerAddress& address, const std::string& name,
+                              const std::string& bytes, std::string* answer) {
+    // The reader takes only ASCII text, so the replacement of bad UTF-8 never comes into play; it keeps the
+    // dump from throwing all the same. The name is the player's, and the server judges it.
+    const nlohmann::json body = {{"name", name}, {"replay", bytes}};
+    httplib::Request request;
+    request.method = "POST";
+    request.path = address.pathOf(SUBMISSIONS);
+    request.body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    request.set_header("Content-Type", "application/json");
+    request.set_header("Accept", "application/json");
+    request.content_receiver = [answer](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
+        if (answer->size() + length > ANSWER_MOST_BYTES) {
+            return false;
+        }
+        answer->append(data, length);
+        return true;
+    };
+    return request;
+}
+
 } // namespace
 
 int ScoreSubmission::submit(const std::string& path, const std::string& name, const std::string& url) {
@@ -55,41 +77,27 @@ int ScoreSubmission::submit(const std::string& path, const std::string& name, co
     if (!ReplayPlayer::read(path, &replay) || !readBytes(path, &bytes)) {
         return ScoreServerAnswer::NOT_SENT;
     }
-    // The reader takes only ASCII text, so the replacement of bad UTF-8 never comes into play; it keeps the
-    // dump from throwing all the same. The name is the player's, and the server judges it.
-    const nlohmann::json body = {{"name", name}, {"replay", bytes}};
-    httplib::Request request;
-    request.method = "POST";
-    request.path = address.pathOf(SUBMISSIONS);
-    request.body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    request.set_header("Content-Type", "application/json");
-    request.set_header("Accept", "application/json");
     std::string answer;
-    request.content_receiver = [&answer](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
-        if (answer.size() + length > ANSWER_MOST_BYTES) {
-            return false;
-        }
-        answer.append(data, length);
-        return true;
-    };
     httplib::Client client(address.host, address.port);
     client.set_connection_timeout(CONNECT_SECONDS);
     client.set_write_timeout(SEND_SECONDS);
     client.set_read_timeout(ANSWER_SECONDS);
-    const httplib::Result result = client.send(request);
+    const httplib::Result result = client.send(submissionOf(address, name, bytes, &answer));
     if (!result) {
         return notSent("the score server at " + url + " cannot be reached: " + failureText(result.error()));
     }
-    const ScoreServerAnswer told =
-        ScoreServerAnswer::of(result->status, answer, result->get_header_value("Retry-After"));
-    if (told.status == ScoreServerAnswer::NOT_SENT) {
-        return notSent(url + ": " + told.line.substr(0, told.line.size() - 1));
+    return tell(ScoreServerAnswer::of(result->status, answer, result->get_header_value("Retry-After")), url);
+}
+
+int ScoreSubmission::tell(const ScoreServerAnswer& answer, const std::string& url) {
+    if (answer.status == ScoreServerAnswer::NOT_SENT) {
+        return notSent(url + ": " + answer.line.substr(0, answer.line.size() - 1));
     }
-    if (std::fputs(told.line.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+    if (std::fputs(answer.line.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "zentho: the server's answer cannot be written to standard output\n");
         return ScoreServerAnswer::NOT_SENT;
     }
-    return told.status;
+    return answer.status;
 }
 
 bool ScoreSubmission::readBytes(const std::string& path, std::string* bytes) {

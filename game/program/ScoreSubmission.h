@@ -2,6 +2,8 @@
 
 #include <string>
 
+class ScoreServerAnswer;
+
 // Sends a kept replay to a score server (zentho --submit FILE --name NAME --server URL) and tells the
 // server's answer (see ScoreServerAnswer). The replay is read with the game's own reader first: a file that
 // it refuses is not sent. The server is spoken to in plain HTTP (ScoreServerAddress says why), and every
@@ -18,6 +20,8 @@ public:
 private:
     // The file's bytes, as the game wrote them; false, after saying so, when they cannot be read.
     static bool readBytes(const std::string& path, std::string* bytes);
+    // Prints the server's answer to the replay sent to the URL; the program's exit status for it.
+    static int tell(const ScoreServerAnswer& answer, const std::string& url);
     // Writes a line for NOT_SENT on standard error, after the program's name; NOT_SENT.
     static int notSent(const std::string& line);
 };
