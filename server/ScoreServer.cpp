@@ -1,6 +1,7 @@
 #include "ScoreServer.h"
 
 #include "ApiJson.h"
+#include "ClientAddress.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -48,7 +49,9 @@ void ScoreServer::send(const HttpAnswer& answer, httplib::Response& response) {
 
 void ScoreServer::route() {
     m_server.Post("/api/submissions", [this](const httplib::Request& request, httplib::Response& response) {
-        send(m_service.submit(request.remote_addr, request.body), response);
+        const std::string client = clientAddressOf(
+            request.remote_addr, request.get_header_value("X-Forwarded-For"), m_settings.trustedProxy);
+        send(m_service.submit(client, request.body), response);
     });
     m_server.Get("/api/tables", [this](const httplib::Request& request, httplib::Response& response) {
         send(m_service.table(request.params), response);

@@ -11,16 +11,18 @@ const char* const USAGE =
     "played back here, comes out as it says.\n"
     "\n"
     "Options:\n"
-    "  --address ADDRESS      the address to listen on (127.0.0.1)\n"
-    "  --port PORT            the port to listen on, 0 for any free one (8080)\n"
-    "  --database FILE        the SQLite file of the tables (zentho-scores.sqlite)\n"
-    "  --postgres CONNINFO    keep the tables in PostgreSQL instead, as the connection string says\n"
-    "  --body-limit BYTES     the largest request body taken (2097152)\n"
-    "  --rate PER_MINUTE      submissions an address may make a minute, 0 for any number (30)\n"
-    "  --checks AT_ONCE       replays checked at once; more submissions are told to come back (4)\n"
-    "  --read-timeout SECONDS how long a slow client may take over each part of a request (10)\n"
-    "  --checker PROGRAM      the program that checks a replay (zentho-scores-check beside this one)\n"
-    "  --help                 this text\n"
+    "  --address ADDRESS        the address to listen on (127.0.0.1)\n"
+    "  --port PORT              the port to listen on, 0 for any free one (8080)\n"
+    "  --database FILE          the SQLite file of the tables (zentho-scores.sqlite)\n"
+    "  --postgres CONNINFO      keep the tables in PostgreSQL instead, as the connection string says\n"
+    "  --body-limit BYTES       the largest request body taken (2097152)\n"
+    "  --rate PER_MINUTE        submissions an address may make a minute, 0 for any number (30)\n"
+    "  --checks AT_ONCE         replays checked at once; more submissions are told to come back (4)\n"
+    "  --read-timeout SECONDS   how long a slow client may take over each part of a request (10)\n"
+    "  --trusted-proxy ADDRESS  the reverse proxy in front: the rate counts the client that the last\n"
+    "                           address of its X-Forwarded-For names, not the proxy (none)\n"
+    "  --checker PROGRAM        the program that checks a replay (zentho-scores-check beside this one)\n"
+    "  --help                   this text\n"
     "\n"
     "It prints \"Listening on http://ADDRESS:PORT/\" once it listens, and ends on SIGTERM or SIGINT.\n"
     "Exit status: 0 after SIGTERM or SIGINT, 1 when it cannot listen or open its tables, 2 for a mistake\n"
@@ -74,6 +76,10 @@ bool ServerSettings::readValue(const std::string& option, const std::string& val
     }
     if (option == "--read-timeout") {
         return readInt(value, 1, 3600, &readTimeoutSeconds);
+    }
+    if (option == "--trusted-proxy") {
+        trustedProxy = value;
+        return !value.empty();
     }
     if (option == "--checker") {
         checker = value;

@@ -8,7 +8,7 @@
 //     zentho-scores [--address 127.0.0.1] [--port 8080] [--database zentho-scores.sqlite | --postgres
 //     CONNINFO]
 //                   [--body-limit BYTES] [--rate PER_MINUTE] [--checks AT_ONCE] [--read-timeout SECONDS]
-//                   [--checker PROGRAM]
+//                   [--trusted-proxy ADDRESS] [--checker PROGRAM]
 struct ServerSettings {
     std::string address = "127.0.0.1";
     // 0 for any free port.
@@ -24,6 +24,9 @@ struct ServerSettings {
     int checksAtOnce = 4;
     // How long a client may take to send each part of a request, and to take each part of the answer.
     int readTimeoutSeconds = 10;
+    // The reverse proxy whose X-Forwarded-For header names the client that the rate limit counts; "" for
+    // none.
+    std::string trustedProxy;
     // The checker program; "" for zentho-scores-check beside the server.
     std::string checker;
 

@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,8 +30,9 @@ public:
         return cluster;
     }
     ~TestCluster() {
-        if (!m_ownRecord.empty()) {
-            std::system(("'" + CLUSTER_SCRIPT + "' stop '" + m_ownRecord + "'").c_str());
+        if (!m_ownRecord.empty() &&
+            std::system(("'" + CLUSTER_SCRIPT + "' stop '" + m_ownRecord + "'").c_str()) != 0) {
+            std::fprintf(stderr, "the tests' PostgreSQL recorded in %s did not stop\n", m_ownRecord.c_str());
         }
     }
     // The connection string of its database "postgres"; "" when there is no cluster.

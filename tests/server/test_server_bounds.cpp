@@ -121,6 +121,25 @@ TEST_F(ServerBounds, AFloodFromOneAddressIsLimitedToItsRate) {
     EXPECT_EQ(table->status, 200);
 }
 
+// Behind a reverse proxy every request comes from the proxy: the rate counts the client it names instead, and
+// only for the proxy it was told to trust.
+TEST_F(ServerBounds, TheRateCountsTheClientThatTheTrustedProxyNames) {
+    const auto flood = [this](const char* client) {
+        const httplib::Headers forwarded = {{"X-Forwarded-For", client}};
+        const httplib::Result answer =
+            m_server.client()->Post("/api/submissions", forwarded, "{}", "application/json");
+        return answer ? answer->status : -1;
+    };
+    start({"--rate", "1", "--trusted-proxy", "127.0.0.1"});
+    EXPECT_EQ(flood("198.51.100.1"), 400);
+    EXPECT_EQ(flood("198.51.100.2"), 400);
+    EXPECT_EQ(flood("10.0.0.1, 198.51.100.1"), 429);
+    m_server.stop();
+    start({"--rate", "1"});
+    EXPECT_EQ(flood("198.51.100.1"), 400);
+    EXPECT_EQ(flood("198.51.100.2"), 429);
+}
+
 TEST_F(ServerBounds, ASubmissionFindingEveryCheckRunningIsTurnedAwayBusy) {
     char made[] = "/tmp/zentho-held-checks.XXXXXX";
     ASSERT_NE(mkdtemp(made), nullptr);

@@ -2,6 +2,7 @@
 // command line and the checker's verdict.
 #include "CheckSlots.h"
 #include "CheckVerdict.h"
+#include "ClientAddress.h"
 #include "PlayerName.h"
 #include "RateLimiter.h"
 #include "ServerSettings.h"
@@ -125,6 +126,28 @@ TEST(RateLimiter, KeepsABoundedNumberOfAddresses) {
     EXPECT_EQ(later.take("drained", 101.0), 59);
 }
 
+TEST(ClientAddress, IsTheTrustedProxysLastForwardedAddressOrElseThePeer) {
+    const struct {
+        const char* peer;
+        const char* forwardedFor;
+        const char* trustedProxy;
+        const char* client;
+    } requests[] = {
+        {"203.0.113.7", "", "", "203.0.113.7"},
+        {"203.0.113.7", "198.51.100.1", "", "203.0.113.7"},
+        {"203.0.113.7", "198.51.100.1", "127.0.0.1", "203.0.113.7"},
+        {"127.0.0.1", "198.51.100.1", "127.0.0.1", "198.51.100.1"},
+        {"127.0.0.1", "10.9.9.9, 198.51.100.1", "127.0.0.1", "198.51.100.1"},
+        {"127.0.0.1", "10.9.9.9,198.51.100.1 ", "127.0.0.1", "198.51.100.1"},
+        {"127.0.0.1", "", "127.0.0.1", "127.0.0.1"},
+        {"127.0.0.1", "10.9.9.9, ", "127.0.0.1", "127.0.0.1"},
+    };
+    for (const auto& request : requests) {
+        EXPECT_EQ(clientAddressOf(request.peer, request.forwardedFor, request.trustedProxy), request.client)
+            << request.peer << " " << request.forwardedFor;
+    }
+}
+
 TEST(CheckSlots, GivesNoMoreSlotsThanItHasUntilOneIsGivenBack) {
     CheckSlots slots(3);
     EXPECT_TRUE(slots.take());
@@ -145,7 +168,7 @@ TEST(ServerSettings, ReadsEachOptionAndRefusesWhatIsNone) {
         {{}, 0},
         {{"--address", "0.0.0.0", "--port", "0", "--database", "x.sqlite"}, 0},
         {{"--postgres", "host=db", "--body-limit", "1000", "--rate", "0", "--checks", "2"}, 0},
-        {{"--read-timeout", "3", "--checker", "/bin/true"}, 0},
+        {{"--read-timeout", "3", "--checker", "/bin/true", "--trusted-proxy", "127.0.0.1"}, 0},
         {{"--help"}, 1},
         {{"--port"}, ServerSettings::MISTAKE},
         {{"--port", "65536"}, ServerSettings::MISTAKE},
