@@ -40,13 +40,15 @@ fi
 
 if [ "${1:-}" = "--web" ]; then
     scripts/build-web.sh
+    # The page alone: no score server, whatever an earlier --scores pointed the site at.
+    : >build-web/site/scores-server.txt
     exec node web/serve.mjs build-web/site "${ZENTHO_WEB_PORT:-8000}"
 fi
 
-# dpkg-dev lets the same build make the game's Debian package (see the README); cpp-httplib and
-# nlohmann-json are what zentho --submit sends a game to a score server with.
+# dpkg-dev lets the same build make the game's Debian package (see the README). The build makes the score
+# server too, and zentho --submit sends games with the server's own cpp-httplib and nlohmann-json.
 scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libopenal-dev libx11-dev libfreetype-dev \
-    fonts-dejavu-core dpkg-dev libcpp-httplib-dev nlohmann-json3-dev
+    fonts-dejavu-core dpkg-dev "${SERVER_PACKAGES[@]}"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZENTHO_BUILD_TESTS=OFF -DZENTHO_BUILD_BENCHMARKS=OFF
 cmake --build build -j "$(nproc)"
