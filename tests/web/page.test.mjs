@@ -6,6 +6,7 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdtempSync, readFileSync} from 'node:fs';
+import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import {launchChromium, serve, startScoreServer, verifyOnDesktop, webBuild} from './support.mjs';
@@ -624,6 +625,47 @@ test('names with markup are shown as text, and only replay links of the server a
     } finally {
         await scores.stop();
     }
+});
+
+// A port of 127.0.0.1 that nothing listens on: taken from the system, then let go.
+function freePort() {
+    return new Promise((resolved) => {
+        const probe = createServer().listen(0, '127.0.0.1', () => {
+            const {port} = probe.address();
+            probe.close(() => resolved(port));
+        });
+    });
+}
+
+// A site whose score server is not there: the page says that the tables cannot be had, and a game sent says
+// that the server cannot be reached; play goes on as ever.
+test('a score server that cannot be reached is said so, and the game goes on', async () => {
+    const address = `http://127.0.0.1:${await freePort()}`;
+    await withGame(async (page) => {
+        await page.waitForFunction(() => document.getElementById('world-note').textContent !== '', null,
+                                   {timeout: 10000});
+        assert.match(await page.locator('#world-note').textContent(),
+                     new RegExp(`^The tables cannot be had from the score server at ${address} \\(.+\\)\\.$`));
+        await playShortGame(page);
+        await page.locator('#send').waitFor({timeout: 30000});
+        await page.locator('#send-name').fill('Ada');
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => /reached/.test(document.getElementById('send-answer').textContent),
+                                   null, {timeout: 30000});
+        assert.match(await page.locator('#send-answer').textContent(),
+                     new RegExp(`^The score server at ${address} cannot be reached \\(.+\\)\\.$`));
+        assert.ok(await page.locator('#send-button').isEnabled(), 'the game cannot be sent again later');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas');
+        await keep(page, 'over');
+        await type(page, 'r');
+        await page.waitForTimeout(500);
+        await keep(page, 'again');
+        const health = [cellLeft(8), rowTop(1), cellLeft(20), rowTop(2)];
+        assert.ok((await count(page, 'again', 'red', health)) > 100, 'R did not play again');
+        // The browser reports each refused connection as an error of the page: the only errors here.
+        assert.deepEqual(page.errors.filter((error) => !/ERR_CONNECTION_REFUSED/.test(error)), []);
+        page.errors = [];
+    }, setScoresSetting(address));
 });
 
 // A site that names no score server, with no setting at all, an empty one as the build stages it, or one of
