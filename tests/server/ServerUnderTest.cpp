@@ -11,6 +11,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,8 +64,14 @@ bool ServerUnderTest::start(const std::vector<std::string>& arguments) {
     // Truncated here, before the start, so that nothing an earlier start said is read as this one's.
     std::ofstream(m_folder + "/" + OUTPUT, std::ios::trunc).close();
     std::ofstream(m_folder + "/" + ERRORS, std::ios::trunc).close();
+    const pid_t test = getpid();
     m_pid = fork();
     if (m_pid == 0) {
+        // A test that ends without its destructors, aborted or killed, leaves no server running.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != test) {
+            _exit(127);
+        }
         redirect(STDOUT_FILENO, m_folder + "/" + OUTPUT);
         redirect(STDERR_FILENO, m_folder + "/" + ERRORS);
         if (chdir(ZENTHO_RUN_DIR) == 0) {

@@ -153,13 +153,18 @@ TEST_F(ServerBounds, ASubmissionFindingEveryCheckRunningIsTurnedAwayBusy) {
             statuses[i] = answer ? answer->status : -1;
         });
     }
-    ASSERT_TRUE(eventually([&] { return checkersStarted(folder) == 2; }, std::chrono::minutes(1)));
-    for (int i = 0; i < 3; ++i) {
+    // Every assertion up to the release lets the held checks go on, so that they end and their threads join.
+    const bool bothStarted =
+        eventually([&] { return checkersStarted(folder) == 2; }, std::chrono::minutes(1));
+    EXPECT_TRUE(bothStarted);
+    for (int i = 0; bothStarted && i < 3; ++i) {
         const httplib::Result busy = m_server.submit("Grace", anotherCopy(sparkitGame(), 10 + i));
-        ASSERT_TRUE(busy);
-        EXPECT_EQ(busy->status, 503);
-        EXPECT_EQ(json::parse(busy->body)["result"], "busy");
-        EXPECT_GE(std::stoi(busy->get_header_value("Retry-After")), 1);
+        EXPECT_TRUE(busy);
+        if (busy) {
+            EXPECT_EQ(busy->status, 503);
+            EXPECT_EQ(json::parse(busy->body)["result"], "busy");
+            EXPECT_EQ(busy->get_header_value("Retry-After"), "2");
+        }
     }
     EXPECT_EQ(checkersStarted(folder), 2);
     std::ofstream(folder + "/go").close();
