@@ -9,10 +9,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # dpkg-dev, lintian and desktop-file-utils make and check the game's Debian package; doxygen builds the
-# engine's API reference.
+# engine's API reference. zentho --submit and the score server are built from cpp-httplib and
+# nlohmann-json, the server also from SQLite, libpq and OpenSSL's libcrypto, and its tests start a
+# PostgreSQL of their own.
 scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libopenal-dev libx11-dev libfreetype-dev \
     fonts-dejavu-core libgtest-dev libbenchmark-dev xvfb libxtst-dev libxdamage-dev libgl1-mesa-dri \
-    dpkg-dev lintian desktop-file-utils doxygen
+    dpkg-dev lintian desktop-file-utils doxygen \
+    libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libssl-dev postgresql
 
 export ALSOFT_DRIVERS=null
 export LIBGL_ALWAYS_SOFTWARE=1

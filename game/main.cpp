@@ -4,6 +4,7 @@
 #include "program/CommandLine.h"
 #include "program/EngineStart.h"
 #include "program/ReplayPlayer.h"
+#include "program/ScoreSubmission.h"
 #include "replays/Replays.h"
 #include "resources/GameFolders.h"
 
@@ -80,6 +81,12 @@ int main(int argc, char* argv[]) {
     if (!commandLine.startsGame()) {
         return commandLine.answer(std::cout, std::cerr);
     }
+#ifndef __EMSCRIPTEN__
+    if (commandLine.has("--submit")) {
+        return ScoreSubmission::submit(commandLine.valueOf("--submit"), commandLine.valueOf("--name"),
+                                       commandLine.valueOf("--server"));
+    }
+#endif
     decideGameFolders(argv[0]);
     if (commandLine.has("--verify") || commandLine.has("--replay")) {
         return playBack(commandLine);

@@ -8,11 +8,13 @@
 #include "pages/GameStart.h"
 #include "program/EngineStart.h"
 #include "replays/Replays.h"
+#include "resources/Roster.h"
 
 #include <zn/GameManager.h>
 
 #include <emscripten/emscripten.h>
 
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +25,17 @@ const char* const STATE_FOLDER = "/zentho-state";
 // Copies the kept files into the browser's storage (the page's script, web/state.js, does it).
 void saveKeptFiles() {
     emscripten_run_script("Module.zenthoSaveState();");
+}
+
+// Tells the page that the game runs, with the creatures of the roster, whose tables the page shows:
+// Module.zenthoStarted([["sparkit", "Sparkit"], ...]). The labels and names are the game's own, plain words.
+void tellPageStarted() {
+    std::string roster;
+    for (const RosterEntry& entry : ROSTER) {
+        roster +=
+            std::string(roster.empty() ? "" : ", ") + "[\"" + entry.label + "\", \"" + entry.name + "\"]";
+    }
+    emscripten_run_script(("Module.zenthoStarted([" + roster + "]);").c_str());
 }
 
 } // namespace
@@ -39,7 +52,7 @@ int main() {
     new ArcadeKeys;
     // The browser runs the frames from here on. Q on the title page does not quit in a page; should the loop
     // end all the same, the game manager stops itself and the page says so.
-    emscripten_run_script("Module.zenthoStarted();");
+    tellPageStarted();
     zn::GameManager::instance().run();
     return 0;
 }

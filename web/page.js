@@ -1,6 +1,8 @@
 // Starts the game's module on the page: fetches its data file and checks it whole before the module may read
 // it, says clearly on the page when something cannot be loaded, and lists the replays kept in the browser for
-// download. The build writes the data file's size and digest into this script (web/StagePage.cmake).
+// download. With a score server set for the site (scores-server.txt, see scores.js), it offers to send each
+// game that ends to it, and shows its tables. The build writes the data file's size and digest into this
+// script (web/StagePage.cmake).
 'use strict';
 
 const DATA_FILE = 'zentho.data';
@@ -65,6 +67,14 @@ function readLog() {
     }
 }
 
+// The replays listed so far, by name: those kept before this visit and those of its games.
+const listedReplays = new Set();
+let replaysListed = false;
+
+function readReplay(name) {
+    return Module.FS.readFile(`${REPLAY_FOLDER}/${name}`, {encoding: 'utf8'});
+}
+
 function listReplays() {
     const list = document.getElementById('replays');
     let names = [];
@@ -74,6 +84,13 @@ function listReplays() {
         names = [];
     }
     names.sort().reverse();
+    // A replay that was not there at the last listing is the game that has just ended: the newest name.
+    const fresh = names.filter((name) => !listedReplays.has(name));
+    names.forEach((name) => listedReplays.add(name));
+    if (replaysListed && fresh.length > 0) {
+        ZenthoScores.offer(fresh[0], readReplay(fresh[0]));
+    }
+    replaysListed = true;
     list.replaceChildren(...names.map((name) => {
         const item = document.createElement('li');
         const link = document.createElement('a');
@@ -82,7 +99,7 @@ function listReplays() {
         link.className = 'replay';
         link.addEventListener('click', (event) => {
             event.preventDefault();
-            const text = Module.FS.readFile(`${REPLAY_FOLDER}/${name}`, {encoding: 'utf8'});
+            const text = readReplay(name);
             const url = URL.createObjectURL(new Blob([text], {type: 'text/plain'}));
             const save = document.createElement('a');
             save.href = url;
@@ -100,10 +117,11 @@ var Module = {
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => fail(`The game stopped with an error: ${what}.`),
-    zenthoStarted: () => {
+    zenthoStarted: (roster) => {
         message.hidden = true;
         canvas.focus();
         listReplays();
+        ZenthoScores.start(roster, canvas);
     },
     zenthoFailed: (text) => {
         const log = readLog().trim();
@@ -125,15 +143,19 @@ async function start() {
     document.body.append(script);
 }
 
-// The game uses no Tab, so the page keeps it: the keyboard then reaches the replay links. While one of the
-// page's own elements (a replay link) has the focus, the keys that go down are its own too, so that Enter
-// downloads the replay; the game has them again once its canvas has the focus. Keys going up, Tab aside,
-// always reach the game, which would otherwise think them still held.
+// The game uses no Tab, so the page keeps it: the keyboard then reaches the replay links and the name field
+// of a game to send. While one of the page's own elements has the focus, the keys that go down are its own
+// too, so that Enter downloads the replay or sends the game and a name typed does not steer the game; Esc
+// there gives the keyboard back to the game, as sending a game does. Keys going up, Tab aside, always reach
+// the game, which would otherwise think them still held.
 function keepKeyFromGame(event) {
     const focused = document.activeElement;
     const pageHasFocus = focused && focused !== canvas && focused !== document.body;
     if (event.key === 'Tab' || (event.type === 'keydown' && pageHasFocus)) {
         event.stopImmediatePropagation();
+    }
+    if (event.key === 'Escape' && event.type === 'keydown' && pageHasFocus) {
+        canvas.focus();
     }
 }
 

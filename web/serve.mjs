@@ -24,6 +24,7 @@ const TYPES = {
     '.data': 'application/octet-stream',
     '.png': 'image/png',
     '.zip': 'application/zip',
+    '.txt': 'text/plain; charset=utf-8',
 };
 // Files up to this size are compressed once for each time they change and kept compressed; larger ones are
 // compressed as they stream, so that the server's memory does not grow with the site's files.

@@ -7,6 +7,12 @@ const std::vector<CommandOption> GAME_OPTIONS = {
     {"--version", nullptr, "print the version and exit"},
     {"--replay", "FILE", "watch the recorded game in FILE, then exit"},
     {"--verify", "FILE", "check the recorded game in FILE: its score and steps, played without a window"},
+// The web build's program only checks replays under Node.js: it has no network client to send them with.
+#ifndef __EMSCRIPTEN__
+    {"--submit", "FILE", "send the recorded game in FILE to a score server (with --name and --server)"},
+    {"--name", "NAME", "the name to enter the game under: up to 16 letters, digits, spaces, -_.", "--submit"},
+    {"--server", "URL", "the score server, as http://HOST[:PORT][/PATH] (plain http only)", "--submit"},
+#endif
 };
 
 namespace {
@@ -30,12 +36,15 @@ const char* const FILES =
 
 const char* const EXIT_STATUS =
     "Exit status:\n"
-    "  0    a normal end: the game quit, the help or the version printed, a replay watched, or a\n"
-    "       checked one that comes out as its file says\n"
-    "  1    a checked replay that comes out otherwise\n"
+    "  0    a normal end: the game quit, the help or the version printed, a replay watched, a\n"
+    "       checked one that comes out as its file says, or a sent one that the server entered in\n"
+    "       its tables (or had entered before)\n"
+    "  1    a checked replay that comes out otherwise, or a sent one that the server refuses: the\n"
+    "       server's reason is printed\n"
     "  2    a mistake on the command line; a replay or a file of the game's data that cannot be\n"
-    "       read, or a game that cannot start, for --replay or --verify; an answer that cannot be\n"
-    "       written\n"
+    "       read, or a game that cannot start, for --replay or --verify; a replay that cannot be\n"
+    "       read, or a server that cannot be reached, is busy or answers as no score server does,\n"
+    "       for --submit; an answer that cannot be written\n"
     "  255  the game cannot start for play: no window, no font, a log that cannot be opened or a\n"
     "       state folder that cannot be written. Standard error then says what failed; so does the\n"
     "       log, when it can be written.\n";
@@ -59,6 +68,9 @@ CommandLine::CommandLine(int argc, const char* const argv[], const std::vector<C
             m_mistake = "option '" + word + "' needs " + option->value;
         }
     }
+    if (m_mistake.empty()) {
+        m_mistake = mistakeOfCompletion();
+    }
 }
 
 const CommandOption* CommandLine::find(const std::string& name) const {
@@ -75,14 +87,31 @@ std::string CommandLine::mistakeOfValue(const std::string& name, const std::stri
     if (value.empty()) {
         return "option " + option + " needs " + find(name)->value + ", not an empty argument";
     }
+    const bool completes = find(name)->completes != nullptr;
     for (const std::pair<std::string, std::string>& given : m_given) {
-        if (find(given.first)->value == nullptr) {
-            continue;
-        }
+        const CommandOption* earlier = find(given.first);
         if (given.first == name) {
             return "option " + option + " is given twice";
         }
-        return "options '" + given.first + "' and " + option + " cannot be given together";
+        if (earlier->value != nullptr && earlier->completes == nullptr && !completes) {
+            return "options '" + given.first + "' and " + option + " cannot be given together";
+        }
+    }
+    return "";
+}
+
+std::string CommandLine::mistakeOfCompletion() const {
+    for (const CommandOption& option : m_options) {
+        if (option.completes == nullptr) {
+            continue;
+        }
+        const std::string completed = option.completes;
+        if (has(option.name) && !has(completed)) {
+            return "option '" + std::string(option.name) + "' goes with '" + completed + "'";
+        }
+        if (has(completed) && !has(option.name)) {
+            return "option '" + completed + "' needs '" + option.name + " " + option.value + "'";
+        }
     }
     return "";
 }
@@ -133,5 +162,11 @@ void CommandLine::writeUsage(std::ostream& out) const {
         out << "  " << synopsis << std::string(std::max<std::size_t>(2, 16 - synopsis.size()), ' ')
             << option.description << "\n";
     }
-    out << "Only one of the options that take a value is given.\n\n" << FILES << "\n" << EXIT_STATUS;
+    const bool anyCompletes =
+        std::any_of(m_options.begin(), m_options.end(),
+                    [](const CommandOption& option) { return option.completes != nullptr; });
+    out << "Only one of the options that take a value is given"
+        << (anyCompletes ? ", with the options that go with it" : "") << ".\n\n"
+        << FILES << "\n"
+        << EXIT_STATUS;
 }

@@ -7,10 +7,13 @@
 
 // One option of the command line: its name with its dashes ("--help"), the name of the value that follows
 // it as the next argument ("FILE"), or null for an option that takes none, and what it does, for --help.
+// An option that completes another names that one in `completes` ("--submit" for "--name"): it is given with
+// it and only with it, and does not count as the one option with a value that the program does.
 struct CommandOption {
     const char* name;
     const char* value;
     const char* description;
+    const char* completes = nullptr;
 };
 
 // The game's options.
@@ -18,8 +21,9 @@ extern const std::vector<CommandOption> GAME_OPTIONS;
 
 // The program's command line, read once at start-up against a table of options. With no arguments the game
 // starts. --help and --version are answered without starting it; so is a mistake: an argument that is no
-// option of the table, an option without its value or with an empty one, or a second option with a value:
-// each of those names what the program does with it, and it does one thing.
+// option of the table, an option without its value or with an empty one, a second option with a value, or
+// an option that completes another given without it or missing when the other is given: each of those
+// names what the program does with it, and it does one thing.
 class CommandLine {
 public:
     // The exit status after a mistake on the command line.
@@ -47,6 +51,9 @@ private:
     const CommandOption* find(const std::string& name) const;
     // The mistake of giving the option with this value after the options given so far; "" when it is none.
     std::string mistakeOfValue(const std::string& name, const std::string& value) const;
+    // The mistake of an option that completes another given alone, or of one missing beside the option it
+    // completes, in the order of the table; "" when there is none.
+    std::string mistakeOfCompletion() const;
     void writeUsage(std::ostream& out) const;
 
     std::vector<CommandOption> m_options;

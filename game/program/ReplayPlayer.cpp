@@ -30,32 +30,45 @@ const int GAME_OVER_PAGE_STEPS = 90;
 
 int ReplayPlayer::verify(const std::string& path) {
     ReplayFile replay;
-    const int played = play(path, EngineStart::HEADLESS, 0, &replay);
-    if (played != 0) {
-        return played;
+    if (!read(path, &replay)) {
+        return UNREADABLE;
+    }
+    std::string line;
+    const int checked = check(replay, &line);
+    if (checked == UNREADABLE) {
+        return checked;
     }
     // A check whose answer is lost must not pass for one that was given.
-    const std::string line = outcome(replay) + "\n";
+    line += "\n";
     if (std::fputs(line.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "zentho: the outcome of %s cannot be written: %s\n", path.c_str(),
                      std::strerror(errno));
         return UNREADABLE;
     }
+    return checked;
+}
+
+int ReplayPlayer::check(const ReplayFile& replay, std::string* outcomeLine) {
+    const int played = playRead(replay, EngineStart::HEADLESS, 0);
+    if (played != 0) {
+        return played;
+    }
+    *outcomeLine = outcome(replay);
     const Replays& replays = Replays::instance();
-    const bool same =
-        replays.gameEnded() && replays.finalScore() == replay.score && replays.stepsPlayed() == replay.steps;
+    const bool same = replays.gameEnded() && replays.finalScore() == replay.score &&
+                      replays.stepsPlayed() == replay.steps && replays.creaturePlayed() == replay.creature;
     return same ? SAME_OUTCOME : OTHER_OUTCOME;
 }
 
 int ReplayPlayer::watch(const std::string& path) {
     ReplayFile replay;
-    return play(path, EngineStart::WINDOW, GAME_OVER_PAGE_STEPS, &replay);
-}
-
-int ReplayPlayer::play(const std::string& path, EngineStart how, int stepsAfterOutcome, ReplayFile* replay) {
-    if (!read(path, replay)) {
+    if (!read(path, &replay)) {
         return UNREADABLE;
     }
+    return playRead(replay, EngineStart::WINDOW, GAME_OVER_PAGE_STEPS);
+}
+
+int ReplayPlayer::playRead(const ReplayFile& replay, EngineStart how, int stepsAfterOutcome) {
     // Without the font there is no window to watch in; the engine's start would only log it.
     const std::string font = GameFolders::instance().dataFolder() + zn::FONT_FILE_NAME;
     if (how == EngineStart::WINDOW && access(font.c_str(), R_OK) != 0) {
@@ -71,13 +84,13 @@ int ReplayPlayer::play(const std::string& path, EngineStart how, int stepsAfterO
         game.stop();
         return missingData(sprite);
     }
-    beginPlayback(*replay, stepsAfterOutcome);
+    beginPlayback(replay, stepsAfterOutcome);
     if (how == EngineStart::WINDOW) {
         new ArcadeKeys(ArcadeKeys::Keys::WATCHING);
-        new ReplayMark(*replay);
+        new ReplayMark(replay);
     }
     game.run();
-    endPlayback(*replay);
+    endPlayback(replay);
     game.stop();
     zn::TapeDeck::instance().stop();
     return 0;
@@ -158,6 +171,11 @@ std::string ReplayPlayer::gameOverLine(const ReplayFile& replay) {
         line += ": the score differs from the file's " + std::to_string(replay.score);
     } else if (stepsDiffer) {
         line += ": the steps differ from the file's " + std::to_string(replay.steps);
+    }
+    // The header names the creature; the title page's choices in the file decide which one plays.
+    if (replays.creaturePlayed() != replay.creature) {
+        line += scoreDiffers || stepsDiffer ? "; " : ": ";
+        line += "the game is " + replays.creaturePlayed() + "'s, not the file's " + replay.creature;
     }
     return line;
 }

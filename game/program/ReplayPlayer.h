@@ -23,6 +23,12 @@ public:
     // be read (the line names it with its folder), when the engine cannot start, or when the line cannot be
     // written.
     static int verify(const std::string& path);
+    // Plays the replay, read already, back without a window, as verify() does, and leaves the line that
+    // verify() prints in `outcomeLine`: the same outcome also needs the creature of the game played to be
+    // the one the header names. SAME_OUTCOME or OTHER_OUTCOME; UNREADABLE, with a line on standard error,
+    // when a file of the game's data cannot be read or the engine cannot start. One check per process: it
+    // starts and stops the engine's managers.
+    static int check(const ReplayFile& replay, std::string* outcomeLine);
     // Plays the replay in the file back in the window at the game's speed, marked as a replay with how far
     // it has got (see ReplayMark), shows its game-over page for a few seconds and returns 0; playback that
     // leaves the file's course ends where it does. Escape or closing the window ends it sooner, and M, F11
@@ -35,18 +41,18 @@ public:
     // PlaybackCourse): its game-over page, or the step where it left its file's course; Replays tells how it
     // went.
     static void beginPlayback(const ReplayFile& replay, int stepsAfterOutcome);
+    // Reads the replay, or writes the fault on standard error as verify() does; whether it was read.
+    static bool read(const std::string& path, ReplayFile* replay);
 
 private:
-    // Reads the replay, starts the engine and plays the replay back up to `stepsAfterOutcome` steps after its
+    // Starts the engine and plays the replay, read already, back up to `stepsAfterOutcome` steps after its
     // outcome is known, and writes that outcome to the log. 0, or UNREADABLE as verify() says.
-    static int play(const std::string& path, EngineStart how, int stepsAfterOutcome, ReplayFile* replay);
+    static int playRead(const ReplayFile& replay, EngineStart how, int stepsAfterOutcome);
     // Decides the outcome of playback that ran to where its course ends, and logs where it ended and how.
     static void endPlayback(const ReplayFile& replay);
     // Says on standard error that the file of the game's data cannot be read, naming it with its folder;
     // UNREADABLE.
     static int missingData(const std::string& file);
-    // Reads the replay, or writes the fault on standard error; whether it was read.
-    static bool read(const std::string& path, ReplayFile* replay);
     // The line verify() prints.
     static std::string outcome(const ReplayFile& replay);
     // The line for a game over of the file's game.

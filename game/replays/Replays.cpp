@@ -99,6 +99,10 @@ void Replays::endPlaybackWhereItsCourseEnds() const {
 
 void Replays::gameStarted(const std::string& creature, bool earlierAttackFlies) {
     if (m_mode == Mode::PLAYING_BACK) {
+        // A game started once the outcome is known is none of the file's.
+        if (m_playback.outcome() == PlaybackCourse::Outcome::UNDECIDED) {
+            m_creature = creature;
+        }
         m_playback.gameStarted(currentStep());
         endPlaybackWhereItsCourseEnds();
         return;

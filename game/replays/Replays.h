@@ -46,6 +46,9 @@ public:
     bool gameEnded() const { return m_playback.outcome() == PlaybackCourse::Outcome::GAME_OVER; }
     int finalScore() const { return m_playback.finalScore(); }
     int stepsPlayed() const { return m_playback.stepsPlayed(); }
+    // The creature of the last game that started while the playback's outcome was undecided: once the
+    // file's game has reached its game-over page, the label of the creature that played it.
+    const std::string& creaturePlayed() const { return m_creature; }
 
 private:
     enum class Mode { OFF, RECORDING, PLAYING_BACK };
@@ -69,7 +72,8 @@ private:
     bool m_hasOrigin = false;
     zn::TapePlace m_origin;
     std::string m_originCreature;
-    // The game in progress: whether there is one, its creature, its first step and when it began.
+    // The game in progress: whether there is one, its creature, its first step and when it began. In
+    // playback, the creature of the last game started before the outcome was known.
     bool m_gameOn = false;
     std::string m_creature;
     int m_startStep = 0;

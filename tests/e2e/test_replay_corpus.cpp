@@ -82,6 +82,32 @@ TEST(CheckingAReplay, TellsAGameWithOneEventChangedFromTheRecordedOne) {
                                 ", where the file's game starts\n");
 }
 
+// The header names the creature, but the title page's choices in the file decide which one plays: a game of
+// one creature whose header names another is no game of that other creature.
+TEST(CheckingAReplay, TellsAGameOfAnotherCreatureThanItsHeaderNames) {
+    const TempWorkDir dir;
+    const ReplayFile replay = corpusReplay("sparkit-1.replay");
+    const struct {
+        const char* creature;
+        int score;
+        std::string line;
+    } cases[] = {
+        {"dashel", replay.score, "score 37 steps 604: the game is sparkit's, not the file's dashel\n"},
+        {"molden", replay.score + 1,
+         "score 37 steps 604: the score differs from the file's 38; the game is sparkit's, not the file's "
+         "molden\n"},
+    };
+    for (const auto& c : cases) {
+        ReplayFile forged = replay;
+        forged.creature = c.creature;
+        forged.score = c.score;
+        dir.writeFile("forged.replay", forged.toText());
+        const ReplayCheck check = checkReplay("forged.replay");
+        EXPECT_EQ(check.status, 1) << c.creature << ": " << check.errors;
+        EXPECT_EQ(check.output, c.line);
+    }
+}
+
 TEST(CheckingAReplay, NamesTheFileAndTheLineOfADamagedOne) {
     const TempWorkDir dir;
     const std::string text = corpusReplay("dashel-1.replay").toText();

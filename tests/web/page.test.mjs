@@ -6,9 +6,10 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdtempSync, readFileSync} from 'node:fs';
+import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
-import {launchChromium, serve, verifyOnDesktop, webBuild} from './support.mjs';
+import {launchChromium, serve, startScoreServer, verifyOnDesktop, webBuild} from './support.mjs';
 
 const PROBE = readFileSync(new URL('page-probe.js', import.meta.url), 'utf8');
 const DESKTOP_TITLE = new URL('../../docs/screenshots/title.png', import.meta.url);
@@ -52,9 +53,11 @@ async function loadGame(page, reload = false) {
     await page.waitForTimeout(300);
 }
 
-async function withGame(body) {
+// Runs the body on a page of the game in a context of its own; `prepare` sets the context up first (routes).
+async function withGame(body, prepare = async () => {}) {
     const context = await browser.newContext({acceptDownloads: true});
     try {
+        await prepare(context);
         const page = await openGame(context);
         await body(page);
         assert.deepEqual(page.errors, [], 'the page logged errors');
@@ -94,6 +97,34 @@ async function playSparkit(page) {
     await type(page, 'c', '1', 'p');
     await page.waitForTimeout(500);
 }
+
+// Plays a short game of Sparkit from the title page: paused as soon as it starts and given up, so that its
+// game-over page comes at once.
+async function playShortGame(page) {
+    await playSparkit(page);
+    await type(page, 'Escape', 'q');
+}
+
+// The site's setting of its score server, as the context's page reads it: the text of scores-server.txt, or
+// its absence for null.
+const setScoresSetting = (setting) => async (context) => {
+    await context.route('**/scores-server.txt', (route) =>
+        setting === null ? route.fulfill({status: 404, body: 'Not found'})
+                         : route.fulfill({status: 200, contentType: 'text/plain', body: setting}));
+};
+
+// The rows of the world's table of the creature and period ("all" or "day"), each as its cells' texts.
+const worldRows = (page, creature, period) =>
+    page.evaluate(([creature, period]) => Array.from(
+        document.querySelectorAll(`.world-table[data-creature="${creature}"][data-period="${period}"] tr`),
+        (row) => Array.from(row.cells, (cell) => cell.textContent)), [creature, period]);
+
+// Waits until the page has the title page on its canvas again, matching the picture kept under `title`.
+const titlePageBack = (page, title) =>
+    page.waitForFunction((title) => {
+        zenthoProbe.keep('back');
+        return zenthoProbe.worstCell(title, 'back', 48, [1, 22]).pixels <= 24;
+    }, title, {timeout: 5000});
 
 // The title page matches the desktop's picture of it (docs/screenshots/title.png, taken from the window),
 // cell by cell. Two rows of cells are left out: the stars of the border's second and second-to-last rows
@@ -476,6 +507,187 @@ for (const {file, fault, says} of FAULTS) {
                                        null, {timeout: 30000});
             assert.ok(await message.isVisible());
             assert.match(await message.textContent(), says);
+        } finally {
+            await context.close();
+        }
+    });
+}
+
+// A game played in the page and sent with a name by the player's Enter: the server's answer shows, the game
+// has its keys back, and after a reload the world's tables hold the game under that name, with a link to
+// its replay that downloads the very file the game kept. The name typed is kept for the next game's offer,
+// and typing it steers nothing: on the game-over page R would play again and P go back to the title page.
+test('a game sent with a name enters the world tables, shown after a reload with its replay', async () => {
+    const scores = await startScoreServer();
+    try {
+        await withGame(async (page) => {
+            await page.locator('.world-table').nth(5).waitFor({timeout: 10000});
+            assert.equal(await page.locator('.world-empty').count(), 6, 'a new server has empty tables');
+            assert.ok(await page.locator('#send').isHidden(), 'a game is offered before one is played');
+            await keep(page, 'title');
+            await playShortGame(page);
+            await page.locator('#send').waitFor({timeout: 30000});
+            const replayName = await page.locator('#replays a.replay').first().textContent();
+            const replay = await keptFile(page, `replays/${replayName}`);
+            const score = Number(/^score (\d+)$/m.exec(replay)[1]);
+            assert.equal(await page.locator('#send-game').textContent(), `Your game of Sparkit scored ${score}.`);
+            assert.equal(await page.locator('#send-name').inputValue(), '');
+
+            await page.locator('#send-name').focus();
+            await page.keyboard.type('Ripley P', {delay: 60});
+            await page.waitForTimeout(300);
+            await keep(page, 'typed');
+            assert.equal(await page.locator('#send-name').inputValue(), 'Ripley P');
+            const health = [cellLeft(8), rowTop(1), cellLeft(20), rowTop(2)];
+            assert.equal(await count(page, 'typed', 'red', health), 0, 'R started a game');
+            assert.ok((await differing(page, 'title', 'typed')) > 1000, 'P went back to the title page');
+
+            await page.keyboard.press('Enter');
+            await page.waitForFunction(() => document.getElementById('send-answer').textContent.startsWith('Entered'),
+                                       null, {timeout: 30000});
+            assert.equal(await page.locator('#send-answer').textContent(),
+                         "Entered: place 1 in Sparkit's table of all time.");
+            assert.ok(await page.locator('#send-button').isDisabled(), 'the game entered may be sent again');
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas');
+            await type(page, 'p');
+            await titlePageBack(page, 'title');
+
+            await loadGame(page, true);
+            await page.locator('.world-table[data-creature="sparkit"] tr').nth(1).waitFor({timeout: 10000});
+            const began = /^date (\d{4}-\d{2}-\d{2})T/m.exec(replay)[1];
+            const row = ['1', 'Ripley P', String(score), began, 'replay'];
+            assert.deepEqual(await worldRows(page, 'sparkit', 'all'), [row]);
+            assert.deepEqual(await worldRows(page, 'sparkit', 'day'), [row]);
+            assert.deepEqual(await worldRows(page, 'dashel', 'all'), []);
+            const link = page.locator('.world-table[data-creature="sparkit"][data-period="all"] a.world-replay');
+            const [download] = await Promise.all([page.waitForEvent('download'), link.click()]);
+            const saved = join(mkdtempSync(join(tmpdir(), 'zentho-web-')), download.suggestedFilename());
+            await download.saveAs(saved);
+            assert.equal(readFileSync(saved, 'utf8'), replay);
+
+            await page.locator('#canvas').focus();
+            await playShortGame(page);
+            await page.locator('#send').waitFor({timeout: 30000});
+            assert.equal(await page.locator('#send-name').inputValue(), 'Ripley P');
+        }, setScoresSetting(`${scores.address}\n`));
+    } finally {
+        await scores.stop();
+    }
+});
+
+// The server refuses a name with markup, and the page shows its reason as text; a table from a server of
+// any make, whose names may hold anything, shows them as text too, and follows no link but the server's own
+// route to a replay.
+test('names with markup are shown as text, and only replay links of the server are followed', async () => {
+    const scores = await startScoreServer();
+    const injected = '<img src=x onerror="window.injected=1">';
+    const entry = (place, name, replay) => ({
+        place, name, replay, id: 'a'.repeat(64), creature: 'sparkit', score: 40 - place, steps: 900,
+        date: '2027-01-02T05:06:07Z', submitted: '2027-01-02T06:00:00Z',
+    });
+    const table = (route) => route.fulfill({
+        status: 200,
+        headers: {'Access-Control-Allow-Origin': '*'},
+        contentType: 'application/json',
+        body: JSON.stringify({creature: 'sparkit', period: 'all', entries: [
+            entry(1, injected, `/api/replays/${'a'.repeat(64)}`),
+            entry(2, '<b>bold</b>', 'javascript:window.injected=2'),
+        ]}),
+    });
+    try {
+        await withGame(async (page) => {
+            await page.locator('.world-table[data-creature="sparkit"][data-period="all"] tr').nth(1).waitFor();
+            assert.deepEqual((await worldRows(page, 'sparkit', 'all')).map((cells) => cells[1]),
+                             [injected, '<b>bold</b>']);
+            const links = page.locator('.world-table[data-creature="sparkit"][data-period="all"] a');
+            assert.deepEqual(await links.evaluateAll((found) => found.map((link) => link.href)),
+                             [`${scores.address}/api/replays/${'a'.repeat(64)}`]);
+
+            await playShortGame(page);
+            await page.locator('#send').waitFor({timeout: 30000});
+            await page.locator('#send-name').fill('<b>Ada</b>');
+            await page.locator('#send-button').click();
+            await page.waitForFunction(() => document.getElementById('send-answer').textContent.startsWith('Refused'),
+                                       null, {timeout: 30000});
+            assert.match(await page.locator('#send-answer').textContent(), /^Refused: .+/);
+            assert.equal(await page.locator('#send-answer').evaluate((answer) => answer.children.length), 0);
+            assert.ok(await page.locator('#send-button').isEnabled(), 'a refused name cannot be put right');
+            assert.equal(await page.locator('main img, main b').count(), 0);
+            assert.equal(await page.evaluate(() => window.injected), undefined);
+            // The browser reports the server's 400 as an error of the page: the one error expected here.
+            assert.equal(page.errors.length, 1, page.errors.join('\n'));
+            assert.match(page.errors[0], /status of 400/);
+            page.errors = [];
+        }, async (context) => {
+            await setScoresSetting(scores.address)(context);
+            await context.route('**/api/tables?creature=sparkit&period=all*', table);
+        });
+    } finally {
+        await scores.stop();
+    }
+});
+
+// A port of 127.0.0.1 that nothing listens on: taken from the system, then let go.
+function freePort() {
+    return new Promise((resolved) => {
+        const probe = createServer().listen(0, '127.0.0.1', () => {
+            const {port} = probe.address();
+            probe.close(() => resolved(port));
+        });
+    });
+}
+
+// A site whose score server is not there: the page says that the tables cannot be had, and a game sent says
+// that the server cannot be reached; play goes on as ever.
+test('a score server that cannot be reached is said so, and the game goes on', async () => {
+    const address = `http://127.0.0.1:${await freePort()}`;
+    await withGame(async (page) => {
+        await page.waitForFunction(() => document.getElementById('world-note').textContent !== '', null,
+                                   {timeout: 10000});
+        assert.match(await page.locator('#world-note').textContent(),
+                     new RegExp(`^The tables cannot be had from the score server at ${address} \\(.+\\)\\.$`));
+        await playShortGame(page);
+        await page.locator('#send').waitFor({timeout: 30000});
+        await page.locator('#send-name').fill('Ada');
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => /reached/.test(document.getElementById('send-answer').textContent),
+                                   null, {timeout: 30000});
+        assert.match(await page.locator('#send-answer').textContent(),
+                     new RegExp(`^The score server at ${address} cannot be reached \\(.+\\)\\.$`));
+        assert.ok(await page.locator('#send-button').isEnabled(), 'the game cannot be sent again later');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas');
+        await keep(page, 'over');
+        await type(page, 'r');
+        await page.waitForTimeout(500);
+        await keep(page, 'again');
+        const health = [cellLeft(8), rowTop(1), cellLeft(20), rowTop(2)];
+        assert.ok((await count(page, 'again', 'red', health)) > 100, 'R did not play again');
+        // The browser reports each refused connection as an error of the page: the only errors here.
+        assert.deepEqual(page.errors.filter((error) => !/ERR_CONNECTION_REFUSED/.test(error)), []);
+        page.errors = [];
+    }, setScoresSetting(address));
+});
+
+// A site that names no score server, with no setting at all, an empty one as the build stages it, or one of
+// blank lines: the page asks no server anything, shows no world table and offers no game to send.
+for (const [what, setting] of [['as the build stages it', undefined], ['missing', null], ['blank', ' \n\n']]) {
+    test(`a page without a score server (setting ${what}) shows no world table and offers nothing`, async () => {
+        const context = await browser.newContext();
+        try {
+            if (setting !== undefined) {
+                await setScoresSetting(setting)(context);
+            }
+            const page = await openGame(context);
+            const asked = [];
+            page.on('request', (request) => asked.push(request.url()));
+            await playShortGame(page);
+            await page.locator('#replays a.replay').first().waitFor({timeout: 30000});
+            await page.waitForTimeout(500);
+            assert.ok(await page.locator('#world').isHidden());
+            assert.ok(await page.locator('#send').isHidden());
+            assert.deepEqual(asked.filter((url) => !url.startsWith(server.address)), []);
+            // The browser itself reports a missing file as an error of the page; nothing else may be one.
+            assert.deepEqual(page.errors.filter((error) => !(setting === null && /404/.test(error))), []);
         } finally {
             await context.close();
         }

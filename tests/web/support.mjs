@@ -1,7 +1,10 @@
 // What the web tests share: where the web build is, the replay check of the web build and of the desktop,
-// the page's server on 127.0.0.1 and Debian's Chromium, driven by playwright-core (no browser is downloaded).
+// the page's server on 127.0.0.1, the score server, and Debian's Chromium, driven by playwright-core (no
+// browser is downloaded).
 import {spawn, spawnSync} from 'node:child_process';
-import {dirname, resolve} from 'node:path';
+import {mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {dirname, join, resolve} from 'node:path';
 
 // The web build's folder, from ZENTHO_WEB_BUILD; the repository's build-web/ when it is not set.
 export function webBuild() {
@@ -52,6 +55,38 @@ export function serve(folder) {
             }
         });
         server.once('exit', (code) => rejected(new Error(`the server ended (${code}): ${output}`)));
+    });
+}
+
+// Starts the score server named by ZENTHO_SCORES_PROGRAM on 127.0.0.1 at a free port, on a database of its
+// own in a fresh folder; resolves to {address, stop()}, the address without its last slash, once it listens.
+export function startScoreServer() {
+    const program = resolve(process.env.ZENTHO_SCORES_PROGRAM);
+    const folder = mkdtempSync(join(tmpdir(), 'zentho-scores-'));
+    const server = spawn(program, ['--port', '0', '--database', join(folder, 'scores.sqlite')], {
+        cwd: dirname(program),
+        stdio: ['ignore', 'pipe', 'inherit'],
+        env: {...process.env, ALSOFT_DRIVERS: 'null'},
+    });
+    return new Promise((resolved, rejected) => {
+        let output = '';
+        server.stdout.on('data', (chunk) => {
+            output += chunk;
+            const match = /^Listening on (http:\/\/[^\s]+?)\/?$/m.exec(output);
+            if (match) {
+                resolved({
+                    address: match[1],
+                    stop: () => new Promise((stopped) => {
+                        server.once('exit', () => {
+                            rmSync(folder, {recursive: true, force: true});
+                            stopped();
+                        });
+                        server.kill('SIGTERM');
+                    }),
+                });
+            }
+        });
+        server.once('exit', (code) => rejected(new Error(`the score server ended (${code}): ${output}`)));
     });
 }
 

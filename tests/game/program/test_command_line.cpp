@@ -102,7 +102,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "zentho: options '--replay' and '--verify' cannot be given together"},
         Mistake{"CheckTwice",
                 {"--verify", "a.replay", "--verify", "b.replay"},
-                "zentho: option '--verify' is given twice"}),
+                "zentho: option '--verify' is given twice"},
+        Mistake{"SendWithoutName",
+                {"--submit", "a.replay", "--server", "http://127.0.0.1/"},
+                "zentho: option '--submit' needs '--name NAME'"},
+        Mistake{"SendWithoutServer",
+                {"--name", "Ada", "--submit", "a.replay"},
+                "zentho: option '--submit' needs '--server URL'"},
+        Mistake{"NameAlone", {"--name", "Ada"}, "zentho: option '--name' goes with '--submit'"},
+        Mistake{"ServerWithACheck",
+                {"--verify", "a.replay", "--server", "http://127.0.0.1/"},
+                "zentho: option '--server' goes with '--submit'"},
+        Mistake{"SendAndCheck",
+                {"--submit", "a.replay", "--name", "Ada", "--verify", "a.replay"},
+                "zentho: options '--submit' and '--verify' cannot be given together"},
+        Mistake{"NameTwice",
+                {"--submit", "a.replay", "--name", "Ada", "--name", "Bo"},
+                "zentho: option '--name' is given twice"},
+        Mistake{"EmptyName",
+                {"--submit", "a.replay", "--name", ""},
+                "zentho: option '--name' needs NAME, not an empty argument"}),
     [](const ::testing::TestParamInfo<Mistake>& info) { return info.param.name; });
 
 // A table with an option that takes a value, as the game's may have.
@@ -146,7 +165,26 @@ TEST(CommandLine, AnAnswerThatCannotBeWrittenIsToldOnTheErrorsAndEndsWithTwo) {
 TEST(CommandLine, HelpTellsTheExitStatuses) {
     const Answer answer = answerOf(commandLineOf({"--help"}));
     for (const char* told : {"Exit status", "\n  0  ", "\n  1    a checked replay", "\n  2    a mistake",
-                             "Only one of the options that take a value is given.\n"}) {
+                             "Only one of the options that take a value is given, with the options that go "
+                             "with it.\n"}) {
+        EXPECT_NE(answer.out.find(told), std::string::npos) << told << " is not in\n" << answer.out;
+    }
+}
+
+TEST(CommandLine, SendingTakesTheReplayTheNameAndTheServerInAnyOrder) {
+    const CommandLine commandLine = commandLineOf(
+        {"--server", "http://127.0.0.1:8080/", "--submit", "a.replay", "--name", "Ada Lovelace"});
+    EXPECT_TRUE(commandLine.startsGame()) << "it does not answer: the program sends";
+    EXPECT_EQ(commandLine.valueOf("--submit"), "a.replay");
+    EXPECT_EQ(commandLine.valueOf("--name"), "Ada Lovelace");
+    EXPECT_EQ(commandLine.valueOf("--server"), "http://127.0.0.1:8080/");
+}
+
+TEST(CommandLine, HelpTellsHowToSendAGameAndWhatItsAnswersMean) {
+    const Answer answer = answerOf(commandLineOf({"--help"}));
+    for (const char* told : {"  --submit FILE   send the recorded game in FILE to a score server",
+                             "  --name NAME  ", "  --server URL  ", "plain http only",
+                             "a sent one that the server refuses", "a server that cannot be reached"}) {
         EXPECT_NE(answer.out.find(told), std::string::npos) << told << " is not in\n" << answer.out;
     }
 }
