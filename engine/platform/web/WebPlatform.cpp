@@ -183,6 +183,14 @@ void WebPlatform::noteFullScreen(bool on) {
     m_fullScreen = on;
 }
 
+// Before a frame is drawn, so that its glyphs are chosen for the size it is drawn at and a new size never
+// leaves a frame half drawn. Full screen is the browser's, which sizes the canvas itself.
+void WebPlatform::fitCanvas() {
+    if (m_open && !m_fullScreen && zn_page_fit_canvas(CANVAS, m_pictureWidth, m_pictureHeight) != 0) {
+        m_startOver = true;
+    }
+}
+
 void WebPlatform::closeWindow() {
     if (!m_open) {
         return;
@@ -447,6 +455,7 @@ void WebPlatform::onRefresh(void* userData) {
     if (platform.m_nextFrameAt < now) {
         platform.m_nextFrameAt = now + platform.m_frameTime;
     }
+    platform.fitCanvas();
     if (!platform.m_frame()) {
         emscripten_cancel_main_loop();
         emscripten_run_script("if (Module.onLoopEnded) { Module.onLoopEnded(); }");

@@ -16,6 +16,11 @@ namespace zn {
 /// page looks like the window; keys, pointer and focus come from the browser's events; sounds and music
 /// play through Web Audio. The browser calls each frame, so the platform never waits.
 ///
+/// The canvas takes the size the page lays it out at: before each frame its drawing size becomes the device
+/// pixels under it (its size on the page times the device's pixel ratio, so that a screen of twice the
+/// pixels gets a picture of twice the pixels), never fewer than the picture's own, and the picture is drawn
+/// as large as fits in it with its shape kept.
+///
 /// Full screen is the browser's, asked for in the frame that handles the key or click wanting it (browsers
 /// grant it only shortly after one); the picture is then scaled up between black bars as on the desktop. The
 /// font is read as a glyph atlas file named as the font with the extension ".glyphs" ("zn-font.glyphs" for
@@ -82,6 +87,8 @@ private:
     static void onRefresh(void* platform);
     /// The canvas's drawing size in pixels.
     void canvasSize(int& width, int& height) const;
+    /// Gives the canvas the drawing size of the device pixels the page lays it out on, out of full screen.
+    void fitCanvas();
     /// Makes the WebGL context on the canvas, once; false when the browser has no WebGL for it.
     bool makeContext();
     void releaseKeys();
