@@ -121,9 +121,8 @@ void BM_WindowSizedQuad(benchmark::State& state) {
     sf::RenderWindow& window = *desktopWindow();
     zn::CellBatch quad(zn::SFML_WHITE_TEXELS);
     quad.addSolidRect(zn::PixelRect{0, 0, 1024, 768}, zn::DrawingColor{0, 0, 0, 255});
-    const sf::Texture& glyphs = desktopFont().getTexture(display.characterSize());
     for (auto _ : state) {
-        zn::drawCellBatch(window, glyphs, quad, 0);
+        zn::drawCellBatch(window, desktopFont(), display.characterSize(), quad, 0);
         window.display();
         window.clear(sf::Color::Black);
     }

@@ -9,9 +9,10 @@ const int NAMED_COLOR_COUNT = 8;
 // Indexed by the colour's value, BLACK to WHITE.
 const char* const COLOR_NAMES[NAMED_COLOR_COUNT] = {"black", "red",     "green", "yellow",
                                                     "blue",  "magenta", "cyan",  "white"};
-const DrawingColor DRAWING_COLORS[NAMED_COLOR_COUNT] = {
-    {0, 0, 0, 255},   {255, 0, 0, 255},   {0, 255, 0, 255},   {255, 255, 0, 255},
-    {0, 0, 255, 255}, {255, 0, 255, 255}, {0, 255, 255, 255}, {255, 255, 255, 255}};
+// What each named colour draws as; the game may give any of them another colour.
+DrawingColor drawingColors[NAMED_COLOR_COUNT] = {{0, 0, 0, 255},     {255, 0, 0, 255},    {0, 255, 0, 255},
+                                                 {255, 255, 0, 255}, {0, 0, 255, 255},    {255, 0, 255, 255},
+                                                 {0, 255, 255, 255}, {255, 255, 255, 255}};
 
 } // namespace
 
@@ -30,7 +31,13 @@ bool isNamedColor(Color color) {
 }
 
 DrawingColor drawingColorOf(Color color) {
-    return DRAWING_COLORS[static_cast<int>(isNamedColor(color) ? color : STANDARD_COLOR)];
+    return drawingColors[static_cast<int>(isNamedColor(color) ? color : STANDARD_COLOR)];
+}
+
+void setDrawingColorOf(Color named, DrawingColor color) {
+    if (isNamedColor(named)) {
+        drawingColors[static_cast<int>(named)] = color;
+    }
 }
 
 } // namespace zn

@@ -3,11 +3,20 @@
 #include "platform/Platform.h"
 #include "resources/DataFile.h"
 #include "zn/LogManager.h"
+#include "zn/Utf8.h"
 #include "zn/WorldManager.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace zn {
+
+namespace {
+
+// The last of Unicode's code points; values beyond it are not code points at all.
+const char32_t LAST_CODE_POINT = 0x10FFFF;
+
+} // namespace
 
 DisplayManager& DisplayManager::instance() {
     static DisplayManager manager;
@@ -162,6 +171,62 @@ int DisplayManager::drawCell(const Vector& position, char ch, Color color) {
     if (ch != ' ' && ch != '\t' && ch != '\n') {
         platform.addGlyph(pixel.getX(), pixel.getY(), ch, m_textColor);
     }
+    return 0;
+}
+
+char32_t DisplayManager::drawableCodePoint(char32_t codePoint) {
+    Platform& platform = platformInUse();
+    if (isUnicodeScalar(codePoint) && platform.hasGlyph(codePoint)) {
+        return codePoint;
+    }
+    char line[160];
+    if (codePoint > LAST_CODE_POINT) {
+        // Values beyond Unicode are not code points of any font: the first one stands for all of them.
+        if (m_beyondUnicodeLogged) {
+            return REPLACEMENT_CHARACTER;
+        }
+        m_beyondUnicodeLogged = true;
+        std::snprintf(
+            line, sizeof line,
+            "0x%lX is not a Unicode code point; drawing U+FFFD in its place, and in the place of any "
+            "other value beyond U+10FFFF.\n",
+            static_cast<unsigned long>(codePoint));
+    } else {
+        if (m_replacedLogged.empty()) {
+            m_replacedLogged.resize(LAST_CODE_POINT + 1);
+        }
+        if (m_replacedLogged[codePoint]) {
+            return REPLACEMENT_CHARACTER;
+        }
+        m_replacedLogged[codePoint] = true;
+        const unsigned long value = codePoint;
+        if (isUnicodeScalar(codePoint)) {
+            std::snprintf(line, sizeof line,
+                          "The font has no glyph for U+%04lX; drawing U+FFFD in its place.\n", value);
+        } else {
+            std::snprintf(line, sizeof line,
+                          "U+%04lX is not a Unicode scalar value; drawing U+FFFD in its place.\n", value);
+        }
+    }
+    LogManager::instance().write("%s", line);
+    return REPLACEMENT_CHARACTER;
+}
+
+int DisplayManager::drawCell(const Vector& position, char32_t codePoint, DrawingColor foreground,
+                             DrawingColor background) {
+    if (!m_hasWindow) {
+        return -1;
+    }
+    Platform& platform = platformInUse();
+    if (!platform.showsPicture()) {
+        return 0;
+    }
+    const Vector pixel = pixelOf(position);
+    const PixelRect cell{pixel.getX(), pixel.getY(), cellWidth(), cellHeight()};
+    if (background.alpha != 0) {
+        platform.addFill(cell, background);
+    }
+    platform.addCellGlyph(cell, drawableCodePoint(codePoint), foreground);
     return 0;
 }
 

@@ -29,6 +29,14 @@ int tileOf(float coordinate) {
     return static_cast<int>(std::min(tile, static_cast<float>(TILES_ACROSS - 1)));
 }
 
+bool sameRuns(const std::vector<CellBatch::TextureRun>& one,
+              const std::vector<CellBatch::TextureRun>& other) {
+    return std::equal(one.begin(), one.end(), other.begin(), other.end(),
+                      [](const CellBatch::TextureRun& a, const CellBatch::TextureRun& b) {
+                          return a.firstVertex == b.firstVertex && a.texture == b.texture;
+                      });
+}
+
 bool isBlack(DrawingColor color) {
     return color.red == 0 && color.green == 0 && color.blue == 0;
 }
@@ -147,6 +155,22 @@ void CellBatch::addGlyph(float x, float y, float baseline, const PixelRect& box,
     addQuad(Edges{x + left, y + top, x + right, y + bottom}, PixelRect{u1, v1, u2 - u1, v2 - v1}, color);
 }
 
+void CellBatch::addTexturedRect(const PixelRect& rect, const PixelRect& texels, DrawingColor color) {
+    addQuad(Edges{rect.left, rect.top, rect.left + rect.width, rect.top + rect.height}, texels, color);
+}
+
+void CellBatch::useTexture(unsigned int texture) {
+    if (!m_textureRuns.empty() && m_textureRuns.back().texture == texture) {
+        return;
+    }
+    // A run that has no quads yet is only renamed.
+    if (!m_textureRuns.empty() && m_textureRuns.back().firstVertex == m_vertices.size()) {
+        m_textureRuns.back().texture = texture;
+        return;
+    }
+    m_textureRuns.push_back(TextureRun{m_vertices.size(), texture});
+}
+
 void CellBatch::addBackground(const PixelRect& rect) {
     const Edges background{rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
     const Tiles tiles = tilesOf(background);
@@ -205,6 +229,7 @@ void CellBatch::addOutline(const PixelRect& rect, DrawingColor color) {
 
 void CellBatch::clear() {
     m_vertices.clear();
+    m_textureRuns.clear();
     m_drawnVertices = 0;
     m_painted.clear();
     for (std::vector<int>& quads : m_paintedByTile) {
@@ -214,6 +239,7 @@ void CellBatch::clear() {
 
 void CellBatch::swap(CellBatch& other) {
     m_vertices.swap(other.m_vertices);
+    m_textureRuns.swap(other.m_textureRuns);
     std::swap(m_drawnVertices, other.m_drawnVertices);
     m_painted.swap(other.m_painted);
     m_paintedByTile.swap(other.m_paintedByTile);
@@ -223,7 +249,7 @@ bool CellBatch::sameAs(const CellBatch& other) const {
     // Vertices are plain floats and bytes, and equal geometry is built by the same arithmetic, so comparing
     // the bytes is exact.
     // Two empty batches may hold no storage at all, and memcmp must not be given null even for no bytes.
-    if (m_vertices.size() != other.m_vertices.size()) {
+    if (m_vertices.size() != other.m_vertices.size() || !sameRuns(m_textureRuns, other.m_textureRuns)) {
         return false;
     }
     return m_vertices.empty() ||

@@ -59,6 +59,20 @@ public:
                   DrawingColor color);
     /// Adds a 1-pixel outline just outside `rect`.
     void addOutline(const PixelRect& rect, DrawingColor color);
+    /// Adds the texels `texels` stretched over `rect`, in `color`.
+    void addTexturedRect(const PixelRect& rect, const PixelRect& texels, DrawingColor color);
+
+    /// The texture that a run of quads is drawn from, from its first vertex on.
+    struct TextureRun {
+        std::size_t firstVertex;
+        unsigned int texture;
+    };
+    /// Draws the quads added from now on from the texture numbered `texture` (the platform's own numbers),
+    /// until another is chosen. Solid fills sample the same texels in every texture, so they follow
+    /// whichever is chosen; quads added before the first choice share the first one's.
+    void useTexture(unsigned int texture);
+    /// The runs of quads drawn from one texture, in order; none when no texture was ever chosen.
+    const std::vector<TextureRun>& textureRuns() const { return m_textureRuns; }
 
     /// The vertices added, six to a quad, two triangles each, in the order they are to be drawn.
     const std::vector<Vertex>& vertices() const { return m_vertices; }
@@ -73,7 +87,7 @@ public:
     void clear();
     /// The number of vertices added (six per quad).
     std::size_t vertexCount() const { return m_vertices.size(); }
-    /// Whether both hold exactly the same geometry, vertex for vertex.
+    /// Whether both hold exactly the same geometry, vertex for vertex, drawn from the same textures.
     bool sameAs(const CellBatch& other) const;
     /// Exchanges the contents of the two batches.
     void swap(CellBatch& other);
@@ -107,6 +121,7 @@ private:
 
     PixelRect m_solidTexels;
     std::vector<Vertex> m_vertices;
+    std::vector<TextureRun> m_textureRuns;
     /// How many of the vertices have been drawn.
     std::size_t m_drawnVertices = 0;
     /// The quads added in colours other than black, the only ones that can leave a pixel other than black,

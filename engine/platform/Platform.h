@@ -75,6 +75,13 @@ public:
     /// Adds the font's bold glyph of the character, in `color`, laid out as a one-character text whose
     /// top-left corner is at (x, y).
     virtual void addGlyph(float x, float y, char ch, DrawingColor color) = 0;
+    /// Adds a solid rectangle in `color`.
+    virtual void addFill(const PixelRect& rect, DrawingColor color) = 0;
+    /// Adds the glyph of the code point in `color`, fitted inside the cell `cell` by the glyph-fit rule
+    /// (platform/GlyphFit.h); a code point the font lacks gets the replacement glyph.
+    virtual void addCellGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color) = 0;
+    /// Whether the font has a glyph for the code point (after loadFont).
+    virtual bool hasGlyph(char32_t codePoint) const = 0;
     /// Adds a 1-pixel outline just outside the rectangle.
     virtual void addOutline(const PixelRect& rect, DrawingColor color) = 0;
     /// Draws what was added to the frame since the last flush without showing it, so that it can be read

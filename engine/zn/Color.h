@@ -34,6 +34,9 @@ struct DrawingColor {
     bool operator!=(const DrawingColor& other) const { return !(*this == other); }
 };
 
+/// No colour at all: a background in it is not drawn.
+const DrawingColor TRANSPARENT{0, 0, 0, 0};
+
 /// The colour of new sprites and view objects.
 const Color STANDARD_COLOR = Color::WHITE;
 
@@ -43,8 +46,12 @@ Color colorFromName(const std::string& name);
 /// Whether the colour is one of the eight named colours.
 bool isNamedColor(Color color);
 
-/// The drawing colour of a named colour (opaque); for NO_COLOR, or any value that names no colour, that of
-/// STANDARD_COLOR.
+/// The drawing colour of a named colour: the one setDrawingColorOf() gave it, or the table's above (opaque);
+/// for NO_COLOR, or any value that names no colour, that of STANDARD_COLOR.
 DrawingColor drawingColorOf(Color color);
+
+/// Gives a named colour (BLACK ... WHITE) the drawing colour `color` from now on, for every drawing; the
+/// colours of the table until set. NO_COLOR and values outside the table are ignored.
+void setDrawingColorOf(Color named, DrawingColor color);
 
 } // namespace zn

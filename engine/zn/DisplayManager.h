@@ -6,6 +6,7 @@
 #include "Vector.h"
 
 #include <string>
+#include <vector>
 
 namespace zn {
 
@@ -51,6 +52,12 @@ public:
     /// of and below the cell. NO_COLOR keeps the colour of the last character drawn in a named colour (white
     /// at first). 0, or -1 without a window.
     int drawCell(const Vector& position, char ch, Color color);
+    /// Draws the code point in the cell at the world position: its background `background` (none when
+    /// transparent) exactly under the cell, its glyph in `foreground` fitted inside the cell. A code point
+    /// the font lacks, or one that is not a Unicode scalar value, draws the replacement glyph (logged once
+    /// per code point). 0, or -1 without a window.
+    int drawCell(const Vector& position, char32_t codePoint, DrawingColor foreground,
+                 DrawingColor background = TRANSPARENT);
     /// Outlines the box, given in world cells, with a 1-pixel opaque black line; 0, or -1 without a window.
     int drawBox(const Box& box);
     /// Draws the cells gathered since the last present, and not drawn yet, into the window without showing
@@ -107,6 +114,9 @@ private:
     int loadFont();
     /// The window pixel of the top-left corner of the cell at a world position.
     Vector pixelOf(const Vector& position) const;
+    /// The code point that stands for `codePoint` in a cell: itself, or the replacement character when it is
+    /// not a Unicode scalar value or the font has no glyph for it, which is logged the first time.
+    char32_t drawableCodePoint(char32_t codePoint);
 
     std::string m_fontFile = FONT_FILE_NAME;
     std::string m_windowTitle = WINDOW_TITLE;
@@ -117,6 +127,10 @@ private:
     int m_heightInCells = 24;
     /// The colour of the last character drawn in a named colour, which NO_COLOR keeps.
     DrawingColor m_textColor = drawingColorOf(Color::WHITE);
+    /// The code points already logged as drawn with the replacement glyph, one flag for each.
+    std::vector<bool> m_replacedLogged;
+    /// Whether a value beyond Unicode's code points has been logged as drawn with the replacement glyph.
+    bool m_beyondUnicodeLogged = false;
     bool m_fullScreen = false;
     bool m_keyRepeat = true;
 };

@@ -1,11 +1,13 @@
 #include "platform/desktop/DesktopPlatform.h"
 
+#include "platform/GlyphFit.h"
 #include "platform/desktop/DesktopMusic.h"
 #include "platform/desktop/DesktopSound.h"
 #include "platform/desktop/DisplayConnection.h"
 #include "platform/desktop/SfmlCells.h"
 #include "platform/desktop/SfmlKeys.h"
 #include "resources/DataFile.h"
+#include "zn/Utf8.h"
 
 #include <AL/alc.h>
 #include <SFML/Audio/Listener.hpp>
@@ -153,7 +155,50 @@ bool DesktopPlatform::loadFont(const std::string& bytes, unsigned int characterS
     // The font being replaced may still read the old bytes until the new ones are loaded.
     const std::string previous = std::move(m_fontBytes);
     m_fontBytes = bytes;
-    return m_font.loadFromMemory(m_fontBytes.data(), m_fontBytes.size());
+    return m_font.loadFromMemory(m_fontBytes.data(), m_fontBytes.size()) && m_face.load(m_fontBytes);
+}
+
+void DesktopPlatform::addFill(const PixelRect& rect, DrawingColor color) {
+    // An opaque black fill is a background, which the frame drawn over black can often leave out.
+    if (color == DrawingColor{0, 0, 0, 255}) {
+        m_frame.addBackground(rect);
+    } else {
+        m_frame.addSolidRect(rect, color);
+    }
+}
+
+void DesktopPlatform::addCellGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color) {
+    const char32_t drawn = hasGlyph(codePoint) ? codePoint : REPLACEMENT_CHARACTER;
+    if (!hasGlyph(drawn)) {
+        addMissingGlyphBox(cell, color);
+        return;
+    }
+    const unsigned int size = cellCharacterSize(m_face.metrics(), cell.width, cell.height);
+    const sf::Glyph& glyph = m_font.getGlyph(drawn, size, true);
+    const PixelRect ink{glyph.bounds.left, glyph.bounds.top, glyph.bounds.width, glyph.bounds.height};
+    const PixelRect placed = fitGlyphInCell(m_face.metrics(), size, drawn, ink, cell);
+    if (placed.width <= 0.0f || placed.height <= 0.0f) {
+        return;
+    }
+    const sf::IntRect& texture = glyph.textureRect;
+    m_frame.useTexture(size);
+    m_frame.addTexturedRect(placed,
+                            PixelRect{static_cast<float>(texture.left), static_cast<float>(texture.top),
+                                      static_cast<float>(texture.width), static_cast<float>(texture.height)},
+                            color);
+}
+
+void DesktopPlatform::addMissingGlyphBox(const PixelRect& cell, DrawingColor color) {
+    const PixelRect pixels = cellPixels(cell);
+    // A box a pixel inside the cell, its outline a pixel wide.
+    const PixelRect box{pixels.left + 2.0f, pixels.top + 2.0f, pixels.width - 4.0f, pixels.height - 4.0f};
+    if (box.width > 0.0f && box.height > 0.0f) {
+        m_frame.addOutline(box, color);
+    }
+}
+
+bool DesktopPlatform::hasGlyph(char32_t codePoint) const {
+    return isUnicodeScalar(codePoint) && m_face.hasGlyph(codePoint);
 }
 
 void DesktopPlatform::addBackground(const PixelRect& rect) {
@@ -178,7 +223,7 @@ void DesktopPlatform::flush() {
     if (!m_window) {
         return;
     }
-    drawCellBatch(*m_window, m_font.getTexture(m_characterSize), m_frame, m_frame.drawnVertexCount());
+    drawCellBatch(*m_window, m_font, m_characterSize, m_frame, m_frame.drawnVertexCount());
     m_frame.markDrawn();
 }
 

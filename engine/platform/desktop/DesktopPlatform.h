@@ -3,6 +3,7 @@
 #include "platform/CellBatch.h"
 #include "platform/Platform.h"
 #include "platform/desktop/ExposureWatch.h"
+#include "platform/desktop/FontFace.h"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -32,6 +33,9 @@ public:
     bool loadFont(const std::string& bytes, unsigned int characterSize) override;
     void addBackground(const PixelRect& rect) override;
     void addGlyph(float x, float y, char ch, DrawingColor color) override;
+    void addFill(const PixelRect& rect, DrawingColor color) override;
+    void addCellGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color) override;
+    bool hasGlyph(char32_t codePoint) const override;
     void addOutline(const PixelRect& rect, DrawingColor color) override;
     void flush() override;
     void present() override;
@@ -61,6 +65,9 @@ private:
     /// Readies a newly made window: black, no cursor, vertical sync, key repeat as set, and the picture
     /// placed in it.
     void prepareWindow(const WindowSettings& settings);
+    /// Outlines a box inside the cell: the glyph of a code point when the font has not even the replacement
+    /// glyph.
+    void addMissingGlyphBox(const PixelRect& cell, DrawingColor color);
     /// Whether the window still shows exactly the frame gathered now, so that presenting it can be skipped.
     bool windowShowsGatheredFrame();
 
@@ -68,6 +75,8 @@ private:
     /// The font file's bytes, which the font reads its glyphs from for as long as it is loaded.
     std::string m_fontBytes;
     sf::Font m_font;
+    /// The same font read by FreeType, for what SFML does not tell.
+    FontFace m_face;
     unsigned int m_characterSize = 0;
     /// The frame being gathered; flush() may have drawn part of it already.
     CellBatch m_frame;

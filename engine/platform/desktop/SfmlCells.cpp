@@ -26,17 +26,32 @@ sf::Vertex toSfml(const CellBatch::Vertex& vertex) {
 
 const PixelRect SFML_WHITE_TEXELS{1.0f, 1.0f, 0.0f, 0.0f};
 
-void drawCellBatch(sf::RenderTarget& target, const sf::Texture& fontTexture, const CellBatch& batch,
-                   std::size_t firstVertex) {
+void drawCellBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize,
+                   const CellBatch& batch, std::size_t firstVertex) {
     const std::vector<CellBatch::Vertex>& vertices = batch.vertices();
+    const std::vector<CellBatch::TextureRun>& runs = batch.textureRuns();
     sf::RenderStates states;
-    states.texture = &fontTexture;
     std::array<sf::Vertex, MOST_VERTICES_PER_DRAW> call;
-    for (std::size_t start = firstVertex; start < vertices.size(); start += MOST_VERTICES_PER_DRAW) {
-        const std::size_t count = std::min(MOST_VERTICES_PER_DRAW, vertices.size() - start);
-        std::transform(vertices.begin() + static_cast<std::ptrdiff_t>(start),
-                       vertices.begin() + static_cast<std::ptrdiff_t>(start + count), call.begin(), toSfml);
-        target.draw(call.data(), count, sf::Triangles, states);
+    std::size_t start = firstVertex;
+    // The run that holds `start`: the last one to begin at or before it, or the first of all.
+    auto run = std::upper_bound(
+        runs.begin(), runs.end(), start,
+        [](std::size_t vertex, const CellBatch::TextureRun& each) { return vertex < each.firstVertex; });
+    if (run != runs.begin()) {
+        --run;
+    }
+    while (start < vertices.size()) {
+        states.texture = &font.getTexture(run == runs.end() ? characterSize : run->texture);
+        const auto next = run == runs.end() ? runs.end() : std::next(run);
+        const std::size_t end = next == runs.end() ? vertices.size() : next->firstVertex;
+        for (; start < end; start += std::min(MOST_VERTICES_PER_DRAW, end - start)) {
+            const std::size_t count = std::min(MOST_VERTICES_PER_DRAW, end - start);
+            std::transform(vertices.begin() + static_cast<std::ptrdiff_t>(start),
+                           vertices.begin() + static_cast<std::ptrdiff_t>(start + count), call.begin(),
+                           toSfml);
+            target.draw(call.data(), count, sf::Triangles, states);
+        }
+        run = next;
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/CellBatch.h"
 
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
-#include <SFML/Graphics/Texture.hpp>
 
 namespace zn {
 
@@ -11,9 +11,10 @@ namespace zn {
 /// corner, sampled at its centre so that smoothing keeps it pure white.
 extern const PixelRect SFML_WHITE_TEXELS;
 
-/// Draws the batch's vertices from `firstVertex` on with SFML, textured by the font's texture, in the order
-/// they were added, a few dozen quads to a draw call.
-void drawCellBatch(sf::RenderTarget& target, const sf::Texture& fontTexture, const CellBatch& batch,
-                   std::size_t firstVertex);
+/// Draws the batch's vertices from `firstVertex` on with SFML, in the order they were added, a few dozen
+/// quads to a draw call. The batch's textures are the font's pages, numbered by their character size;
+/// quads added before any texture was chosen are drawn from the page of `characterSize`.
+void drawCellBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize,
+                   const CellBatch& batch, std::size_t firstVertex);
 
 } // namespace zn
