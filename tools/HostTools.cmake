@@ -8,6 +8,10 @@ target_link_libraries(zentho_synth PRIVATE sfml-audio sfml-system)
 # The glyph baker: renders the font's bold glyphs into the atlas that the web platform draws with.
 find_package(Freetype REQUIRED)
 add_executable(zentho_glyphs "${CMAKE_CURRENT_LIST_DIR}/GlyphBaker.cpp"
+                             "${CMAKE_CURRENT_LIST_DIR}/GlyphRepertoire.cpp"
+                             "${CMAKE_CURRENT_LIST_DIR}/../engine/platform/GlyphFit.cpp"
+                             "${CMAKE_CURRENT_LIST_DIR}/../engine/platform/desktop/FontFace.cpp"
+                             "${CMAKE_CURRENT_LIST_DIR}/../engine/platform/web/BakedFont.cpp"
                              "${CMAKE_CURRENT_LIST_DIR}/../engine/platform/web/GlyphAtlas.cpp")
-target_include_directories(zentho_glyphs PRIVATE "${CMAKE_CURRENT_LIST_DIR}/../engine")
+target_include_directories(zentho_glyphs PRIVATE "${CMAKE_CURRENT_LIST_DIR}/../engine" "${CMAKE_CURRENT_LIST_DIR}")
 target_link_libraries(zentho_glyphs PRIVATE Freetype::Freetype)

@@ -73,12 +73,14 @@ const PixelRect WebGlCells::SOLID_TEXELS{2.0f, 2.0f, 0.0f, 0.0f};
 WebGlCells::~WebGlCells() {
     if (m_program != 0) {
         glDeleteProgram(m_program);
-        glDeleteTextures(1, &m_texture);
         glDeleteBuffers(1, &m_buffer);
+    }
+    for (const Texture& texture : m_textures) {
+        glDeleteTextures(1, &texture.name);
     }
 }
 
-bool WebGlCells::prepare(const GlyphAtlas& atlas) {
+bool WebGlCells::prepare(const BakedFont& font) {
     const GLuint vertexShader = compile(GL_VERTEX_SHADER, VERTEX_SHADER);
     const GLuint fragmentShader = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
     if (vertexShader == 0 || fragmentShader == 0) {
@@ -93,19 +95,21 @@ bool WebGlCells::prepare(const GlyphAtlas& atlas) {
     m_pictureSizeLocation = glGetUniformLocation(m_program, "pictureSize");
     m_atlasSizeLocation = glGetUniformLocation(m_program, "atlasSize");
     glGenBuffers(1, &m_buffer);
-    glGenTextures(1, &m_texture);
-    glBindTexture(GL_TEXTURE_2D, m_texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, atlas.width, atlas.height, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-                 atlas.coverage.data());
-    // Glyphs stand at fractions of a pixel, as on the desktop, whose font texture is smooth too.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    m_atlasWidth = static_cast<float>(atlas.width);
-    m_atlasHeight = static_cast<float>(atlas.height);
-    return true;
+    for (const GlyphAtlas& atlas : font.atlases) {
+        Texture texture{0, static_cast<float>(atlas.width), static_cast<float>(atlas.height)};
+        glGenTextures(1, &texture.name);
+        glBindTexture(GL_TEXTURE_2D, texture.name);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, atlas.width, atlas.height, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+                     atlas.coverage.data());
+        // Glyphs stand at fractions of a pixel, as on the desktop, whose font texture is smooth too.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        m_textures.push_back(texture);
+    }
+    return !m_textures.empty();
 }
 
 void WebGlCells::clearCanvas(int canvasWidth, int canvasHeight) {
@@ -115,7 +119,7 @@ void WebGlCells::clearCanvas(int canvasWidth, int canvasHeight) {
 }
 
 void WebGlCells::draw(const CellBatch& batch, std::size_t firstVertex, const PixelArea& area,
-                      int canvasHeight, int pictureWidth, int pictureHeight) {
+                      int canvasHeight, int pictureWidth, int pictureHeight, unsigned int firstTexture) {
     const std::vector<CellBatch::Vertex>& vertices = batch.vertices();
     if (firstVertex >= vertices.size() || m_program == 0) {
         return;
@@ -124,8 +128,6 @@ void WebGlCells::draw(const CellBatch& batch, std::size_t firstVertex, const Pix
     glViewport(area.left, canvasHeight - area.top - area.height, area.width, area.height);
     glUseProgram(m_program);
     glUniform2f(m_pictureSizeLocation, static_cast<float>(pictureWidth), static_cast<float>(pictureHeight));
-    glUniform2f(m_atlasSizeLocation, m_atlasWidth, m_atlasHeight);
-    glBindTexture(GL_TEXTURE_2D, m_texture);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
@@ -142,7 +144,28 @@ void WebGlCells::draw(const CellBatch& batch, std::size_t firstVertex, const Pix
                           reinterpret_cast<const void*>(offsetof(CellBatch::Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(CellBatch::Vertex, color)));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
+    // The runs that reach past firstVertex, each from its start (or firstVertex) to the next one's.
+    const std::vector<CellBatch::TextureRun>& runs = batch.textureRuns();
+    unsigned int texture = firstTexture;
+    std::size_t start = firstVertex;
+    for (const CellBatch::TextureRun& run : runs) {
+        if (run.firstVertex > start) {
+            drawRun(start - firstVertex, run.firstVertex - start, texture);
+            start = run.firstVertex;
+        }
+        texture = run.texture;
+    }
+    drawRun(start - firstVertex, vertices.size() - start, texture);
+}
+
+void WebGlCells::drawRun(std::size_t first, std::size_t count, unsigned int texture) {
+    if (count == 0 || texture >= m_textures.size()) {
+        return;
+    }
+    const Texture& atlas = m_textures[texture];
+    glUniform2f(m_atlasSizeLocation, atlas.width, atlas.height);
+    glBindTexture(GL_TEXTURE_2D, atlas.name);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
 }
 
 } // namespace zn
