@@ -366,22 +366,26 @@ void WebPlatform::addCellGlyph(const PixelRect& cell, char32_t codePoint, Drawin
     const GlyphAtlas& atlas = cellAtlasFor(cell.width, cell.height, size);
     const BakedGlyph* found = atlas.find(codePoint);
     const BakedGlyph& glyph = found != nullptr ? *found : *atlas.find(REPLACEMENT_CHARACTER);
-    // Fitted on the canvas's own pixels, so that at twice the pixels a glyph lands on whole ones of them.
+    // Fitted on the canvas's own pixels, so that at twice the pixels a glyph lands on whole ones of them. The
+    // box is the glyph's before it was emboldened; its bitmap reaches beyond it to the right and upwards.
     const float fromAtlas = static_cast<float>(size) / static_cast<float>(atlas.characterSize);
-    const PixelRect ink{glyph.left * fromAtlas, glyph.top * fromAtlas, glyph.width * fromAtlas,
-                        glyph.height * fromAtlas};
+    const float taller = static_cast<float>(glyph.textureHeight) - glyph.height;
+    const PixelRect ink{glyph.left * fromAtlas, (glyph.top - taller) * fromAtlas,
+                        static_cast<float>(glyph.textureWidth) * fromAtlas,
+                        static_cast<float>(glyph.textureHeight) * fromAtlas};
     const PixelRect onCanvas{cell.left * m_scale, cell.top * m_scale, cell.width * m_scale,
                              cell.height * m_scale};
-    const PixelRect placed = fitGlyphInCell(m_font.metrics, size, glyph.codePoint, ink, onCanvas);
-    if (placed.width <= 0.0f || placed.height <= 0.0f) {
+    const GlyphPlacement placed = fitGlyphInCell(m_font.metrics, size, glyph.codePoint, ink, onCanvas);
+    if (placed.quad.width <= 0.0f || placed.quad.height <= 0.0f) {
         return;
     }
     m_batch.useTexture(textureOf(atlas));
+    const PixelRect& quad = placed.quad;
     m_batch.addTexturedRect(
-        PixelRect{placed.left / m_scale, placed.top / m_scale, placed.width / m_scale,
-                  placed.height / m_scale},
-        PixelRect{static_cast<float>(glyph.textureLeft), static_cast<float>(glyph.textureTop),
-                  static_cast<float>(glyph.textureWidth), static_cast<float>(glyph.textureHeight)},
+        PixelRect{quad.left / m_scale, quad.top / m_scale, quad.width / m_scale, quad.height / m_scale},
+        PixelRect{static_cast<float>(glyph.textureLeft) + placed.ink.left / fromAtlas,
+                  static_cast<float>(glyph.textureTop) + placed.ink.top / fromAtlas,
+                  placed.ink.width / fromAtlas, placed.ink.height / fromAtlas},
         color);
 }
 
