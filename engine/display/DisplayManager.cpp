@@ -29,7 +29,7 @@ DisplayManager::DisplayManager() {
 
 int DisplayManager::start() {
     Platform& platform = platformInUse();
-    if (m_hasWindow && platform.isWindowOpen()) {
+    if (isWindowOpen()) {
         return 0;
     }
     // A window that stop() closed is made anew, so that starting again gives a window to draw in.
@@ -74,6 +74,8 @@ bool DisplayManager::openWindow(bool fullScreen) {
     settings.title = m_windowTitle;
     settings.fullScreen = fullScreen;
     settings.keyRepeat = m_keyRepeat;
+    settings.resizable = m_resizable;
+    settings.wholeNumberScaling = m_wholeNumberScaling;
     if (!platformInUse().openWindow(settings)) {
         return false;
     }
@@ -110,6 +112,106 @@ void DisplayManager::setKeyRepeatEnabled(bool on) {
     platformInUse().setKeyRepeatEnabled(on);
 }
 
+namespace {
+
+std::string sizeText(int width, int height, const char* unit) {
+    return std::to_string(width) + " x " + std::to_string(height) + " " + unit;
+}
+
+bool isWithin(int value, int most) {
+    return value >= 1 && value <= most;
+}
+
+const char* const WINDOW_OPEN_ALREADY = "the window is open already";
+
+} // namespace
+
+bool DisplayManager::isWindowOpen() const {
+    return m_hasWindow && platformInUse().isWindowOpen();
+}
+
+int DisplayManager::refuseSizes(const std::string& asked, const std::string& why) const {
+    LogManager::instance().write(
+        "Cannot set %s: %s (the grid stays %d x %d cells, the window %d x %d pixels).\n", asked.c_str(),
+        why.c_str(), m_widthInCells, m_heightInCells, m_widthInPixels, m_heightInPixels);
+    return -1;
+}
+
+int DisplayManager::takeSizes(int columns, int rows, int width, int height, const std::string& asked) {
+    if (isWindowOpen()) {
+        return refuseSizes(asked, WINDOW_OPEN_ALREADY);
+    }
+    if (!isWithin(columns, MOST_CELLS_A_SIDE) || !isWithin(rows, MOST_CELLS_A_SIDE)) {
+        return refuseSizes(asked, "a grid has 1 to " + std::to_string(MOST_CELLS_A_SIDE) + " cells a side");
+    }
+    if (!isWithin(width, MOST_PIXELS_A_SIDE) || !isWithin(height, MOST_PIXELS_A_SIDE)) {
+        return refuseSizes(asked,
+                           "a window has 1 to " + std::to_string(MOST_PIXELS_A_SIDE) + " pixels a side");
+    }
+    if (width < columns || height < rows) {
+        return refuseSizes(asked, "a cell has at least a pixel a side");
+    }
+    m_widthInCells = columns;
+    m_heightInCells = rows;
+    m_widthInPixels = width;
+    m_heightInPixels = height;
+    return 0;
+}
+
+int DisplayManager::setGrid(int columns, int rows) {
+    int width = m_widthInPixels;
+    int height = m_heightInPixels;
+    // A grid out of bounds is refused before its window is computed, which could overflow.
+    if (m_cellSizeChosen && isWithin(columns, MOST_CELLS_A_SIDE) && isWithin(rows, MOST_CELLS_A_SIDE)) {
+        width = columns * m_chosenCellWidth;
+        height = rows * m_chosenCellHeight;
+    }
+    return takeSizes(columns, rows, width, height, "the grid to " + sizeText(columns, rows, "cells"));
+}
+
+int DisplayManager::setWindowSize(int width, int height) {
+    if (takeSizes(m_widthInCells, m_heightInCells, width, height,
+                  "the window to " + sizeText(width, height, "pixels")) != 0) {
+        return -1;
+    }
+    m_cellSizeChosen = false;
+    return 0;
+}
+
+int DisplayManager::setCellSize(int width, int height) {
+    const std::string asked = "the cells to " + sizeText(width, height, "pixels");
+    if (isWindowOpen()) {
+        return refuseSizes(asked, WINDOW_OPEN_ALREADY);
+    }
+    // A cell out of bounds is refused before its window is computed, which could overflow.
+    if (!isWithin(width, MOST_PIXELS_A_SIDE) || !isWithin(height, MOST_PIXELS_A_SIDE)) {
+        return refuseSizes(asked, "a cell has 1 to " + std::to_string(MOST_PIXELS_A_SIDE) + " pixels a side");
+    }
+    if (takeSizes(m_widthInCells, m_heightInCells, width * m_widthInCells, height * m_heightInCells, asked) !=
+        0) {
+        return -1;
+    }
+    m_cellSizeChosen = true;
+    m_chosenCellWidth = width;
+    m_chosenCellHeight = height;
+    return 0;
+}
+
+void DisplayManager::setResizable(bool on) {
+    m_resizable = on;
+    if (m_hasWindow && !platformInUse().setResizable(on)) {
+        LogManager::instance().write("Failed to create RenderWindow.\n");
+        m_hasWindow = openWindow(false);
+    }
+}
+
+void DisplayManager::setWholeNumberScaling(bool on) {
+    m_wholeNumberScaling = on;
+    if (m_hasWindow) {
+        platformInUse().setWholeNumberScaling(on);
+    }
+}
+
 float DisplayManager::cellWidth() const {
     return static_cast<float>(m_widthInPixels) / static_cast<float>(m_widthInCells);
 }
@@ -131,9 +233,9 @@ Vector DisplayManager::pixelsToCells(const Vector& pixels) const {
 }
 
 Vector DisplayManager::cellsAtWindowPixel(int x, int y) const {
-    // Before the first window the picture is the window.
+    // Until a window opens, and once it has closed, the picture is the window.
     const PixelArea picture =
-        m_hasWindow ? platformInUse().pictureArea() : PixelArea{0, 0, m_widthInPixels, m_heightInPixels};
+        isWindowOpen() ? platformInUse().pictureArea() : PixelArea{0, 0, m_widthInPixels, m_heightInPixels};
     const float scaleX = static_cast<float>(m_widthInPixels) / static_cast<float>(picture.width);
     const float scaleY = static_cast<float>(m_heightInPixels) / static_cast<float>(picture.height);
     return pixelsToCells(

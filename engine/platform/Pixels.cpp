@@ -18,4 +18,18 @@ PixelArea letterbox(int windowWidth, int windowHeight, int pictureWidth, int pic
     return PixelArea{(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
 }
 
+PixelArea placePicture(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight,
+                       bool wholeNumbers) {
+    if (!wholeNumbers || pictureWidth <= 0 || pictureHeight <= 0) {
+        return letterbox(windowWidth, windowHeight, pictureWidth, pictureHeight);
+    }
+    const int scale = std::min(windowWidth / pictureWidth, windowHeight / pictureHeight);
+    if (scale < 1) {
+        return letterbox(windowWidth, windowHeight, pictureWidth, pictureHeight);
+    }
+    const int width = pictureWidth * scale;
+    const int height = pictureHeight * scale;
+    return PixelArea{(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+}
+
 } // namespace zn

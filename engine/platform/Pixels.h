@@ -29,4 +29,11 @@ struct PixelArea {
 /// own rectangle for an empty window or picture.
 PixelArea letterbox(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight);
 
+/// Where the picture is drawn in the window: as letterbox() places it or, with `wholeNumbers`, scaled by
+/// the largest whole number that fits and centred, so that every pixel of the picture covers the same
+/// square of the window's. A window smaller than the picture leaves no whole number but 0, and then the
+/// picture is shrunk as letterbox() does.
+PixelArea placePicture(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight,
+                       bool wholeNumbers);
+
 } // namespace zn

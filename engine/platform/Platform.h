@@ -26,6 +26,12 @@ struct WindowSettings {
     bool fullScreen = false;
     /// Whether a held key sends repeated presses.
     bool keyRepeat = true;
+    /// Whether the window has a resize handle and can be maximised. Any window may still be resized by
+    /// force (a window manager's choice); its picture is then placed anew as for one resized by hand.
+    bool resizable = false;
+    /// Whether the picture is scaled by whole numbers only, when the window is not its size (see
+    /// placePicture).
+    bool wholeNumberScaling = false;
 };
 
 /// Everything the engine asks of the world outside the program: a window, a frame of character cells drawn
@@ -55,8 +61,21 @@ public:
     virtual void setWindowTitle(const std::string& title) = 0;
     /// Turns the open window's key repeat on or off.
     virtual void setKeyRepeatEnabled(bool on) = 0;
-    /// Where the picture stands in the window, in window pixels.
+    /// Where the picture stands in the window, in window pixels. A platform whose window can change its
+    /// size places the picture anew, by placePicture(), before it reports the first event that follows
+    /// the change, and draws its next frame whole.
     virtual PixelArea pictureArea() const = 0;
+    /// Gives the open window a resize handle, or takes it away, as WindowSettings::resizable does for a new
+    /// one; false when that needed a new window and none could be made. Where the window's size is never
+    /// the player's to choose (a page's canvas, no window at all), nothing changes.
+    virtual bool setResizable(bool on) {
+        (void)on;
+        return true;
+    }
+    /// Scales the picture in the open window by whole numbers only, or as large as it fits, as
+    /// WindowSettings::wholeNumberScaling does for a new one. Where the picture always fills its window
+    /// exactly, nothing changes.
+    virtual void setWholeNumberScaling(bool on) { (void)on; }
     /// Whether a window opened in full screen still is. A browser leaves full screen by itself, on its own
     /// key for that; elsewhere full screen lasts until the engine ends it.
     virtual bool keepsFullScreen() const { return true; }

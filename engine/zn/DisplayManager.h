@@ -18,13 +18,21 @@ const char* const FONT_FILE_NAME = "zn-font.ttf";
 const long long FONT_FILE_LIMIT = 32LL << 20;
 /// The title of the window until setWindowTitle() gives another.
 const char* const WINDOW_TITLE = "Zentho";
+/// The most columns, and the most rows, a grid of cells can have.
+const int MOST_CELLS_A_SIDE = 1000;
+/// The most pixels a side of the window can have (and so of a cell).
+const int MOST_PIXELS_A_SIDE = 16384;
 
-/// Owns the game window and draws into it in character cells: a 1024 x 768 window showing 80 x 24 cells.
-/// Positions given to the drawing operations are world positions in cells; the view's corner is drawn at
-/// the window's top-left pixel. Cells drawn during a frame are gathered and drawn together by present().
-/// The window can switch to full screen, where the same 1024 x 768 picture is scaled up and centred between
-/// black bars. The window, its drawing and its fonts are the platform's: on the desktop a frame identical to
-/// the one the window shows is not drawn again, unless the window has since lost part of its picture.
+/// Owns the game window and draws into it in character cells: by default a 1024 x 768 window showing
+/// 80 x 24 cells, or the grid and size a game chooses before the window opens (setGrid(), setWindowSize(),
+/// setCellSize()). Positions given to the drawing operations are world positions in cells; the view's
+/// corner is drawn at the picture's top-left pixel. Cells drawn during a frame are gathered and drawn
+/// together by present().
+/// The picture keeps its size in pixels: in full screen, and in a window resized by the player (see
+/// setResizable()) or by force, it is drawn as large as it fits with its shape kept, centred between black
+/// bars, and scaled by whole numbers only if setWholeNumberScaling() asks. The window, its drawing and its
+/// fonts are the platform's: on the desktop a frame identical to the one the window shows is not drawn
+/// again, unless the window has since lost part of its picture or changed its size.
 class DisplayManager : public Manager {
 public:
     /// The display manager, made on first use.
@@ -38,15 +46,43 @@ public:
     /// Closes the window, if there is one.
     void stop() override;
 
-    /// Switches between the 1024 x 768 window and full screen on the current screen, where the picture is
-    /// drawn as large as it fits with its shape kept, between black bars. The window is made anew and the
-    /// next present draws the whole frame into it. 0 (also when already so), or -1 without a window or when
-    /// the new window cannot be made; the 1024 x 768 window is then made again.
+    /// Switches between the window of the picture's size (1024 x 768 by default) and full screen on the
+    /// current screen, where the picture is drawn as large as it fits with its shape kept, between black
+    /// bars. The window is made anew and the next present draws the whole frame into it. 0 (also when
+    /// already so), or -1 without a window or when the new window cannot be made; the window of the
+    /// picture's size is then made again.
     int setFullScreen(bool on);
     /// Whether the window is in full screen. In a web page the browser may have left full screen by itself.
     bool isFullScreen() const;
     /// Turns the window's key repeat on or off, now and for every window made later. On at first.
     void setKeyRepeatEnabled(bool on);
+
+    /// Chooses the grid: `columns` x `rows` cells, 1 to MOST_CELLS_A_SIDE each. The window keeps its size
+    /// and the cells become window / grid, unless setCellSize() chose the cells' size: the window then
+    /// becomes grid x cell. 0, or -1 with a line in the log that says why, while the window is open, for a
+    /// side out of bounds, or when a cell would be less than a pixel a side or the window larger than
+    /// MOST_PIXELS_A_SIDE; nothing changes then.
+    int setGrid(int columns, int rows);
+    /// Chooses the window's size, `width` x `height` pixels, 1 to MOST_PIXELS_A_SIDE each: the cells become
+    /// window / grid, at least a pixel a side. 0, or -1 with a line in the log, as for setGrid().
+    int setWindowSize(int width, int height);
+    /// Chooses the cells' size, `width` x `height` pixels: the window becomes grid x cell, now and after
+    /// every later setGrid(), at most MOST_PIXELS_A_SIDE a side. 0, or -1 with a line in the log, as for
+    /// setGrid().
+    int setCellSize(int width, int height);
+    /// Gives the window a resize handle, so that the player can resize and maximise it, or takes it away;
+    /// now, for an open window (made anew for it, as setFullScreen() does), and for every window made later.
+    /// Off at first. A full-screen window keeps the choice for the window it goes back to.
+    void setResizable(bool on);
+    /// Whether the window has a resize handle, now or when it is made.
+    bool isResizable() const { return m_resizable; }
+    /// Scales the picture, wherever the window is not its size, by the largest whole number that fits (at
+    /// least 1), so that every pixel of it becomes a square of the same size; or, when off, as large as it
+    /// fits. In a window smaller than the picture, it is shrunk as it fits either way. Now and for every
+    /// window made later; off at first.
+    void setWholeNumberScaling(bool on);
+    /// Whether the picture is scaled by whole numbers only.
+    bool scalesByWholeNumbers() const { return m_wholeNumberScaling; }
 
     /// Draws the character in the cell at the world position, on a black background a tenth of a cell left
     /// of and below the cell. NO_COLOR keeps the colour of the last character drawn in a named colour (white
@@ -67,13 +103,13 @@ public:
     /// window already shows is left as it is. Nothing without a window.
     void present();
 
-    /// The number of columns of cells in the window: 80.
+    /// The number of columns of cells in the window: 80 by default.
     int widthInCells() const { return m_widthInCells; }
-    /// The number of rows of cells in the window: 24.
+    /// The number of rows of cells in the window: 24 by default.
     int heightInCells() const { return m_heightInCells; }
-    /// The window's width in pixels: 1024.
+    /// The picture's width in pixels, the window's own until it is resized: 1024 by default.
     int widthInPixels() const { return m_widthInPixels; }
-    /// The window's height in pixels: 768.
+    /// The picture's height in pixels, the window's own until it is resized: 768 by default.
     int heightInPixels() const { return m_heightInPixels; }
     /// Whether start() has made a window: false before it and after a start that failed to make one; true
     /// after stop() has closed the window.
@@ -82,9 +118,9 @@ public:
     /// no picture, where a recorded game is checked as fast as its rules run.
     bool showsPicture() const;
 
-    /// The width of one cell in pixels: 12.8 at the defaults.
+    /// The width of one cell in pixels, widthInPixels() / widthInCells(): 12.8 at the defaults.
     float cellWidth() const;
-    /// The height of one cell in pixels: 32 at the defaults.
+    /// The height of one cell in pixels, heightInPixels() / heightInCells(): 32 at the defaults.
     float cellHeight() const;
     /// The glyph size: twice the whole part of the smaller cell side, 24 at the defaults.
     unsigned int characterSize() const;
@@ -92,8 +128,8 @@ public:
     Vector cellsToPixels(const Vector& cells) const;
     /// A size or offset in window pixels converted to cells, fractions kept.
     Vector pixelsToCells(const Vector& pixels) const;
-    /// The cells, fractional, under a pixel of the window: the pixel is taken back into the 1024 x 768
-    /// picture first, which in full screen is scaled and moved.
+    /// The cells, fractional, under a pixel of the window: the pixel is taken back into the picture first,
+    /// which in full screen or a resized window is scaled and moved.
     Vector cellsAtWindowPixel(int x, int y) const;
     /// The TrueType file that start() loads the font from, a path relative to the working directory or
     /// absolute; "zn-font.ttf" until set.
@@ -114,6 +150,13 @@ private:
     int loadFont();
     /// The window pixel of the top-left corner of the cell at a world position.
     Vector pixelOf(const Vector& position) const;
+    /// Whether the window is open now.
+    bool isWindowOpen() const;
+    /// Takes the grid and picture size given, when they are within bounds and the window is not open; 0, or
+    /// -1 after refuseSizes(), `asked` naming what was asked for.
+    int takeSizes(int columns, int rows, int width, int height, const std::string& asked);
+    /// Writes to the log that what was asked for is refused, and why, with the sizes that stay; -1.
+    int refuseSizes(const std::string& asked, const std::string& why) const;
     /// The code point that stands for `codePoint` in a cell: itself, or the replacement character when it is
     /// not a Unicode scalar value or the font has no glyph for it, which is logged the first time.
     char32_t drawableCodePoint(char32_t codePoint);
@@ -125,6 +168,12 @@ private:
     int m_heightInPixels = 768;
     int m_widthInCells = 80;
     int m_heightInCells = 24;
+    /// The cells' size, once setCellSize() has chosen it: a new grid then sizes the window.
+    bool m_cellSizeChosen = false;
+    int m_chosenCellWidth = 0;
+    int m_chosenCellHeight = 0;
+    bool m_resizable = false;
+    bool m_wholeNumberScaling = false;
     /// The colour of the last character drawn in a named colour, which NO_COLOR keeps.
     DrawingColor m_textColor = drawingColorOf(Color::WHITE);
     /// The code points already logged as drawn with the replacement glyph, one flag for each.

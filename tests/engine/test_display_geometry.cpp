@@ -66,6 +66,28 @@ TEST(DisplayGeometry, LetterboxIsTheLargestRectangleOfThePicturesShapeCentredInT
     }
 }
 
+struct PlacementCase {
+    int windowWidth;
+    int windowHeight;
+    bool wholeNumbers;
+    zn::PixelArea picture;
+};
+
+TEST(DisplayGeometry, PictureIsPlacedAsLargeAsItFitsOrByTheLargestWholeNumberThatFits) {
+    const PlacementCase cases[] = {
+        {1024, 768, true, {0, 0, 1024, 768}},      {1280, 1000, true, {128, 116, 1024, 768}},
+        {1280, 1000, false, {0, 20, 1280, 960}},   {2048, 1536, true, {0, 0, 2048, 1536}},
+        {3000, 1600, true, {476, 32, 2048, 1536}}, {3100, 2400, true, {14, 48, 3072, 2304}},
+        {1023, 768, true, {0, 0, 1023, 767}},      {512, 600, true, {0, 108, 512, 384}},
+        {0, 0, true, {0, 0, 1024, 768}},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.windowWidth << " x " << c.windowHeight
+                                          << (c.wholeNumbers ? " by whole numbers" : ""));
+        EXPECT_EQ(zn::placePicture(c.windowWidth, c.windowHeight, 1024, 768, c.wholeNumbers), c.picture);
+    }
+}
+
 TEST(DisplayGeometry, InTheWindowAPixelIsThePicturesOwn) {
     const zn::Vector cells = zn::DisplayManager::instance().cellsAtWindowPixel(70, 100);
     EXPECT_FLOAT_EQ(cells.getX(), 5.46875f);

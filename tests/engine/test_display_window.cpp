@@ -2,6 +2,7 @@
 #include "DesktopWindow.h"
 #include "DisplayFixture.h"
 #include "DrawingFixture.h"
+#include "LitPixels.h"
 #include "LogFile.h"
 #include "ScopedEnvironment.h"
 #include "WindowCapture.h"
@@ -32,21 +33,6 @@ protected:
         return titleOnScreen(window());
     }
 };
-
-bool isBlack(sf::Color c) {
-    return c.r == 0 && c.g == 0 && c.b == 0;
-}
-
-// The pixels of a rectangle of the image that are not black.
-int litPixels(const sf::Image& image, int left, int top, int width, int height) {
-    int lit = 0;
-    for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + width; ++x) {
-            lit += isBlack(image.getPixel(x, y)) ? 0 : 1;
-        }
-    }
-    return lit;
-}
 
 // The brightest pixel of a rectangle: inside a bold glyph it has the text's colour at full strength.
 sf::Color brightestPixel(const sf::Image& image, int left, int top, int width, int height) {
@@ -87,9 +73,9 @@ TEST_F(DisplayWindow, GlyphLandsInItsCellOnly) {
     ASSERT_EQ(display.drawCell(Vector(10, 5), 'W', Color::RED), 0);
     const sf::Image image = frame();
     // The cell's top-left pixel is (128, 160); a 24-pixel glyph sits on a baseline 24 pixels below it.
-    const int inCell = litPixels(image, 126, 160, 20, 32);
+    const int inCell = litPixels(image, sf::IntRect(126, 160, 20, 32));
     EXPECT_GT(inCell, 40);
-    EXPECT_EQ(litPixels(image, 0, 0, 1024, 768), inCell);
+    EXPECT_EQ(litPixels(image, sf::IntRect(0, 0, 1024, 768)), inCell);
     EXPECT_EQ(brightestPixel(image, 126, 160, 20, 32), sf::Color::Red);
 }
 
@@ -110,7 +96,7 @@ TEST_F(DisplayWindow, EveryNamedColourDrawsInItsOwnColour) {
 
 TEST_F(DisplayWindow, BlackGlyphIsInvisibleOnItsBackground) {
     display.drawCell(Vector(3, 3), 'M', Color::BLACK);
-    EXPECT_EQ(litPixels(frame(), 0, 0, 1024, 768), 0);
+    EXPECT_EQ(litPixels(frame(), sf::IntRect(0, 0, 1024, 768)), 0);
 }
 
 TEST_F(DisplayWindow, NoColorKeepsTheLastNamedColourAndStartsWhite) {
@@ -170,8 +156,8 @@ TEST_F(DisplayWindow, CellBackgroundIsATenthOfACellLeftAndDownRelativeToTheView)
         display.present();
 
         // The glyph lights both sides of the edge, so an edge a pixel out of place would show.
-        EXPECT_GT(litPixels(before, c.inside.left, c.inside.top, c.inside.width, c.inside.height), 1);
-        EXPECT_GT(litPixels(before, c.outside.left, c.outside.top, c.outside.width, c.outside.height), 1);
+        EXPECT_GT(litPixels(before, c.inside), 1);
+        EXPECT_GT(litPixels(before, c.outside), 1);
         for (int y = 150; y < 210; ++y) {
             for (int x = 115; x < 155; ++x) {
                 SCOPED_TRACE(::testing::Message() << "pixel (" << x << ", " << y << ")");
@@ -206,7 +192,7 @@ TEST_F(DisplayWindow, PresentShowsTheFrameAndClearsToOpaqueBlack) {
     display.drawCell(Vector(10, 5), 'W', Color::WHITE);
     display.present();
     const sf::Image image = captureWindow(window());
-    EXPECT_EQ(litPixels(image, 0, 0, 1024, 768), 0);
+    EXPECT_EQ(litPixels(image, sf::IntRect(0, 0, 1024, 768)), 0);
     EXPECT_EQ(image.getPixel(500, 400), sf::Color(0, 0, 0, 255));
 }
 
@@ -268,7 +254,7 @@ TEST_F(RepeatedFrame, FlushedIntoTheWindowIsStillShownAndCleared) {
     display.flush();
     display.present();
     EXPECT_EQ(screenPixel(window(), PAINTED_X, PAINTED_Y), sf::Color::Black);
-    EXPECT_EQ(litPixels(captureWindow(window()), 0, 0, 1024, 768), 0);
+    EXPECT_EQ(litPixels(captureWindow(window())), 0);
 }
 
 TEST_F(DisplayWindow, StopClosesTheWindowAndDrawingNoLongerReachesIt) {
@@ -292,23 +278,7 @@ TEST_F(DisplayWindow, StartAfterStopOpensAWindowToDrawInAgain) {
     ASSERT_TRUE(window().isOpen());
     EXPECT_EQ(window().getSize(), sf::Vector2u(1024, 768));
     display.drawCell(Vector(40, 12), 'M', Color::WHITE);
-    EXPECT_GT(litPixels(frame(), 512, 384, 13, 32), 0);
-}
-
-// The smallest rectangle holding every lit pixel of the image.
-sf::IntRect litBounds(const sf::Image& image) {
-    int left = image.getSize().x, top = image.getSize().y, right = -1, bottom = -1;
-    for (int y = 0; y < static_cast<int>(image.getSize().y); ++y) {
-        for (int x = 0; x < static_cast<int>(image.getSize().x); ++x) {
-            if (!isBlack(image.getPixel(x, y))) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    return sf::IntRect(left, top, right - left + 1, bottom - top + 1);
+    EXPECT_GT(litPixels(frame(), sf::IntRect(512, 384, 13, 32)), 0);
 }
 
 // Full screen on the test server's 1280 x 1024 screen: the 1024 x 768 picture is scaled by 1.25 to
@@ -333,8 +303,8 @@ TEST_F(FullScreen, FillsTheScreenWithThePictureScaledBetweenBlackBars) {
     EXPECT_EQ(window().getPosition(), sf::Vector2i(0, 0));
     const sf::Image full = drawCorners();
     ASSERT_EQ(full.getSize(), sf::Vector2u(1280, 1024));
-    EXPECT_EQ(litPixels(full, 0, 0, 1280, 32), 0) << "the top bar";
-    EXPECT_EQ(litPixels(full, 0, 992, 1280, 32), 0) << "the bottom bar";
+    EXPECT_EQ(litPixels(full, sf::IntRect(0, 0, 1280, 32)), 0) << "the top bar";
+    EXPECT_EQ(litPixels(full, sf::IntRect(0, 992, 1280, 32)), 0) << "the bottom bar";
     const sf::IntRect scaled = litBounds(full);
     EXPECT_NEAR(scaled.left, windowed.left * 1.25, 2);
     EXPECT_NEAR(scaled.top, 32 + windowed.top * 1.25, 2);

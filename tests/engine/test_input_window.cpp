@@ -2,6 +2,7 @@
 #include "DisplayFixture.h"
 #include "Eventually.h"
 #include "XInput.h"
+#include "XScreen.h"
 
 #include <zn/DisplayManager.h>
 #include <zn/EventFocus.h>
@@ -360,6 +361,52 @@ TEST_F(FullScreenInput, TheNewWindowHasTheFocusWithoutAFocusEvent) {
 
 TEST_F(FullScreenInput, HoldingAKeyStillGivesOnePress) {
     EXPECT_EQ(furtherPressesWhileHolding("d"), 0);
+}
+
+// A window resized from outside to 1280 x 1000, as a window manager may do to any window: the 1024 x 768
+// picture is scaled by 1.25 and stands 20 pixels down or, by whole numbers, keeps its size and stands at
+// (128, 116).
+class ResizedInput : public InputWindow {
+protected:
+    void SetUp() override {
+        InputWindow::SetUp();
+        resizeFromOutside(window(), 1280, 1000);
+        ASSERT_TRUE(eventually([&] {
+            zn::InputManager::instance().pollInput();
+            return window().getSize() == sf::Vector2u(1280, 1000);
+        }));
+        settle();
+    }
+    void TearDown() override {
+        InputWindow::TearDown();
+        zn::DisplayManager::instance().setWholeNumberScaling(false);
+    }
+};
+
+struct PointerCase {
+    const char* name;
+    bool wholeNumbers;
+    // A pixel of the window over the top-left corner of the cell (5, 3).
+    int x;
+    int y;
+};
+
+TEST_F(ResizedInput, APointerMovedOverACellGivesThatCell) {
+    const PointerCase cases[] = {
+        {"as large as fits", false, 80, 140},
+        {"by whole numbers", true, 192, 212},
+    };
+    for (const PointerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        zn::DisplayManager::instance().setWholeNumberScaling(c.wholeNumbers);
+        settle();
+        movePointer(window(), c.x, c.y);
+        pollUntilHeard();
+        ASSERT_FALSE(recorder->mice.empty());
+        EXPECT_EQ(recorder->mice.back().action, MouseAction::MOVED);
+        EXPECT_FLOAT_EQ(recorder->mice.back().position.getX(), 5.0f);
+        EXPECT_FLOAT_EQ(recorder->mice.back().position.getY(), 3.0f);
+    }
 }
 
 } // namespace

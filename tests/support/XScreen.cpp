@@ -47,6 +47,24 @@ void coverAndUncover(const sf::RenderWindow& window) {
     XSync(display, False);
 }
 
+void resizeFromOutside(const sf::RenderWindow& window, int width, int height) {
+    Display* display = xConnection();
+    XResizeWindow(display, window.getSystemHandle(), static_cast<unsigned int>(width),
+                  static_cast<unsigned int>(height));
+    XSync(display, False);
+}
+
+bool asksForAFixedSize(const sf::RenderWindow& window) {
+    XSizeHints hints{};
+    long supplied = 0;
+    if (XGetWMNormalHints(xConnection(), window.getSystemHandle(), &hints, &supplied) == 0) {
+        return false;
+    }
+    const long bothBounds = PMinSize | PMaxSize;
+    return (hints.flags & bothBounds) == bothBounds && hints.min_width == hints.max_width &&
+           hints.min_height == hints.max_height;
+}
+
 std::string titleOnScreen(const sf::RenderWindow& window) {
     char* name = nullptr;
     std::string title;

@@ -17,6 +17,12 @@ void paintOnScreen(const sf::RenderWindow& window, int left, int top, int width,
 // Shows another window over the window's top-left corner and takes it away again, which leaves that part
 // of the window exposed.
 void coverAndUncover(const sf::RenderWindow& window);
+// Resizes the window from outside the program, as a window manager may do to any window whether it has a
+// resize handle or not; the program hears of it through its own connection, as it would then.
+void resizeFromOutside(const sf::RenderWindow& window, int width, int height);
+// Whether the window tells window managers that its size is fixed (its smallest and largest size are its
+// own), so that they give it no resize handle and no maximise button.
+bool asksForAFixedSize(const sf::RenderWindow& window);
 // The title the X server holds for the window (its WM_NAME); empty when it has none.
 std::string titleOnScreen(const sf::RenderWindow& window);
 // The picture the X server shows of the top-level window with this title, at the window's size; false, and

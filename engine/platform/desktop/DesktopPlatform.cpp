@@ -11,6 +11,7 @@
 
 #include <AL/alc.h>
 #include <SFML/Audio/Listener.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <SFML/System/String.hpp>
 #include <SFML/Window/Event.hpp>
@@ -24,6 +25,7 @@ namespace zn {
 namespace {
 
 const sf::Uint32 WINDOWED_STYLE = sf::Style::Titlebar | sf::Style::Close;
+const sf::Uint32 RESIZABLE_STYLE = WINDOWED_STYLE | sf::Style::Resize;
 
 // SFML takes a title as its own string; read as UTF-8 so that any language's title shows as written.
 sf::String fromUtf8(const std::string& text) {
@@ -89,41 +91,132 @@ bool DesktopPlatform::openWindow(const WindowSettings& settings) {
             return false;
         }
     }
-    if (settings.fullScreen) {
-        m_window->create(sf::VideoMode::getDesktopMode(), fromUtf8(settings.title), sf::Style::Fullscreen);
+    m_settings = settings;
+    return makeWindow();
+}
+
+bool DesktopPlatform::makeWindow() {
+    if (m_settings.fullScreen) {
+        m_window->create(sf::VideoMode::getDesktopMode(), fromUtf8(m_settings.title), sf::Style::Fullscreen);
     } else {
-        const sf::VideoMode mode(static_cast<unsigned int>(settings.width),
-                                 static_cast<unsigned int>(settings.height), 32);
-        m_window->create(mode, fromUtf8(settings.title), WINDOWED_STYLE);
+        const sf::VideoMode mode(static_cast<unsigned int>(m_settings.width),
+                                 static_cast<unsigned int>(m_settings.height), 32);
+        const sf::Uint32 style = m_settings.resizable ? RESIZABLE_STYLE : WINDOWED_STYLE;
+        m_window->create(mode, fromUtf8(m_settings.title), style);
     }
     if (!m_window->isOpen()) {
         return false;
     }
-    prepareWindow(settings);
+    prepareWindow();
     return true;
 }
 
-void DesktopPlatform::prepareWindow(const WindowSettings& settings) {
+void DesktopPlatform::prepareWindow() {
     // A new window's buffer holds whatever the driver left there; the first frame starts black like the rest.
     m_window->clear(sf::Color(0, 0, 0, 255));
     m_window->setMouseCursorVisible(false);
     m_window->setVerticalSyncEnabled(true);
-    m_window->setKeyRepeatEnabled(settings.keyRepeat);
-    const sf::Vector2u window = m_window->getSize();
-    m_pictureArea =
-        letterbox(static_cast<int>(window.x), static_cast<int>(window.y), settings.width, settings.height);
-    // The cells are drawn in the picture's own pixels; the view scales them into their place in the window.
-    const float width = static_cast<float>(settings.width);
-    const float height = static_cast<float>(settings.height);
-    sf::View view(sf::FloatRect(0.0f, 0.0f, width, height));
-    view.setViewport(sf::FloatRect(static_cast<float>(m_pictureArea.left) / static_cast<float>(window.x),
-                                   static_cast<float>(m_pictureArea.top) / static_cast<float>(window.y),
-                                   static_cast<float>(m_pictureArea.width) / static_cast<float>(window.x),
-                                   static_cast<float>(m_pictureArea.height) / static_cast<float>(window.y)));
-    m_window->setView(view);
-    m_frame.setVisibleArea(PixelRect{0.0f, 0.0f, width, height});
+    m_window->setKeyRepeatEnabled(m_settings.keyRepeat);
+    placePictureInWindow();
+    m_frame.setVisibleArea(
+        PixelRect{0.0f, 0.0f, static_cast<float>(m_settings.width), static_cast<float>(m_settings.height)});
     m_exposures = std::make_unique<ExposureWatch>(m_window->getSystemHandle());
     m_showingShown = false;
+}
+
+void DesktopPlatform::placePictureInWindow() {
+    const sf::Vector2u window = m_window->getSize();
+    const float windowWidth = static_cast<float>(window.x);
+    const float windowHeight = static_cast<float>(window.y);
+    m_pictureArea = placePicture(static_cast<int>(window.x), static_cast<int>(window.y), m_settings.width,
+                                 m_settings.height, m_settings.wholeNumberScaling);
+    m_throughPicture =
+        m_settings.wholeNumberScaling && m_pictureArea.width >= 2 * m_settings.width && readyPictureTexture();
+    if (m_throughPicture) {
+        m_window->setView(sf::View(sf::FloatRect(0.0f, 0.0f, windowWidth, windowHeight)));
+        return;
+    }
+    // The cells are drawn in the picture's own pixels; the view scales them into their place in the window.
+    sf::View view(sf::FloatRect(0.0f, 0.0f, static_cast<float>(m_settings.width),
+                                static_cast<float>(m_settings.height)));
+    view.setViewport(sf::FloatRect(static_cast<float>(m_pictureArea.left) / windowWidth,
+                                   static_cast<float>(m_pictureArea.top) / windowHeight,
+                                   static_cast<float>(m_pictureArea.width) / windowWidth,
+                                   static_cast<float>(m_pictureArea.height) / windowHeight));
+    m_window->setView(view);
+}
+
+bool DesktopPlatform::readyPictureTexture() {
+    const sf::Vector2u size(static_cast<unsigned int>(m_settings.width),
+                            static_cast<unsigned int>(m_settings.height));
+    if (m_picture && m_picture->getSize() == size) {
+        return true;
+    }
+    m_picture.reset(new (std::nothrow) sf::RenderTexture);
+    if (!m_picture || !m_picture->create(size.x, size.y)) {
+        // The view then scales the cells by the same whole number, only not as crisply.
+        m_picture.reset();
+        return false;
+    }
+    m_picture->clear(sf::Color(0, 0, 0, 255));
+    return true;
+}
+
+sf::RenderTarget& DesktopPlatform::drawingTarget() {
+    if (m_throughPicture) {
+        return *m_picture;
+    }
+    return *m_window;
+}
+
+void DesktopPlatform::showPictureScaled() {
+    m_picture->display();
+    // The texture is not smoothed: each of its pixels becomes a square of the window's pixels.
+    sf::Sprite scaled(m_picture->getTexture());
+    const float scale = static_cast<float>(m_pictureArea.width / m_settings.width);
+    scaled.setPosition(static_cast<float>(m_pictureArea.left), static_cast<float>(m_pictureArea.top));
+    scaled.setScale(scale, scale);
+    m_window->clear(sf::Color(0, 0, 0, 255));
+    m_window->draw(scaled);
+}
+
+void DesktopPlatform::startFrameOverBlack() {
+    m_window->clear(sf::Color(0, 0, 0, 255));
+    if (m_throughPicture) {
+        m_picture->clear(sf::Color(0, 0, 0, 255));
+    }
+}
+
+void DesktopPlatform::redrawInNewPlace() {
+    placePictureInWindow();
+    // The graphics driver learns of the window's new size only as it shows a frame (Mesa's does), and until
+    // then draws into a buffer of the old size that no longer fits the window: one black frame is shown, and
+    // the frame is started again over black, with what was drawn of it so far drawn again in its new place.
+    m_window->clear(sf::Color(0, 0, 0, 255));
+    m_window->display();
+    startFrameOverBlack();
+    if (m_frame.hasDrawnAny()) {
+        drawFrom(0);
+    }
+    m_showingShown = false;
+}
+
+bool DesktopPlatform::setResizable(bool on) {
+    const bool changes = on != m_settings.resizable;
+    m_settings.resizable = on;
+    // SFML gives a window its handle only as it makes it.
+    if (changes && isWindowOpen() && !m_settings.fullScreen) {
+        return makeWindow();
+    }
+    return true;
+}
+
+void DesktopPlatform::setWholeNumberScaling(bool on) {
+    const bool changes = on != m_settings.wholeNumberScaling;
+    m_settings.wholeNumberScaling = on;
+    if (changes && isWindowOpen()) {
+        redrawInNewPlace();
+    }
 }
 
 void DesktopPlatform::closeWindow() {
@@ -139,12 +232,14 @@ bool DesktopPlatform::isWindowOpen() const {
 }
 
 void DesktopPlatform::setWindowTitle(const std::string& title) {
+    m_settings.title = title;
     if (isWindowOpen()) {
         m_window->setTitle(fromUtf8(title));
     }
 }
 
 void DesktopPlatform::setKeyRepeatEnabled(bool on) {
+    m_settings.keyRepeat = on;
     if (m_window) {
         m_window->setKeyRepeatEnabled(on);
     }
@@ -225,11 +320,17 @@ void DesktopPlatform::addOutline(const PixelRect& rect, DrawingColor color) {
 }
 
 void DesktopPlatform::flush() {
-    if (!m_window) {
-        return;
+    if (m_window) {
+        drawFrom(m_frame.drawnVertexCount());
     }
-    drawCellBatch(*m_window, m_font, m_characterSize, m_frame, m_frame.drawnVertexCount());
+}
+
+void DesktopPlatform::drawFrom(std::size_t firstVertex) {
+    drawCellBatch(drawingTarget(), m_font, m_characterSize, m_frame, firstVertex);
     m_frame.markDrawn();
+    if (m_throughPicture) {
+        showPictureScaled();
+    }
 }
 
 bool DesktopPlatform::windowShowsGatheredFrame() {
@@ -246,7 +347,7 @@ void DesktopPlatform::present() {
     if (!windowShowsGatheredFrame()) {
         flush();
         m_window->display();
-        m_window->clear(sf::Color(0, 0, 0, 255));
+        startFrameOverBlack();
         m_shown.swap(m_frame);
         m_showingShown = true;
     }
@@ -256,6 +357,11 @@ void DesktopPlatform::present() {
 bool DesktopPlatform::pollEvent(WindowEvent& event) {
     sf::Event polled;
     while (m_window && m_window->pollEvent(polled)) {
+        // Whoever changed the size, the player or a window manager, the picture takes its new place before
+        // any pointer position is read against it.
+        if (polled.type == sf::Event::Resized) {
+            redrawInNewPlace();
+        }
         if (translate(polled, event)) {
             return true;
         }

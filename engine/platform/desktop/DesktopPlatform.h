@@ -6,6 +6,7 @@
 #include "platform/desktop/FontFace.h"
 
 #include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include <memory>
@@ -17,7 +18,9 @@ namespace zn {
 /// mouse and window events, and SFML's audio on OpenAL.
 /// A frame identical to the one the window shows is not drawn again, unless the window has since lost part
 /// of its picture (the ExposureWatch tells); the window is the platform's alone, so nothing else changes
-/// what it shows. In full screen the picture is scaled up and centred between black bars.
+/// what it shows. In full screen, and in a window resized by the player or by force, the picture is scaled
+/// to fit (by whole numbers only, when asked) and centred between black bars; the first frame after a
+/// resize is drawn whole. A window with a resize handle is made anew to give or take away the handle.
 class DesktopPlatform : public Platform {
 public:
     DesktopPlatform();
@@ -29,6 +32,8 @@ public:
     void setWindowTitle(const std::string& title) override;
     void setKeyRepeatEnabled(bool on) override;
     PixelArea pictureArea() const override { return m_pictureArea; }
+    bool setResizable(bool on) override;
+    void setWholeNumberScaling(bool on) override;
 
     bool loadFont(const std::string& bytes, unsigned int characterSize) override;
     void addBackground(const PixelRect& rect) override;
@@ -62,9 +67,26 @@ public:
     unsigned int characterSize() const { return m_characterSize; }
 
 private:
+    /// Makes the window as the settings say, anew; whether it opened.
+    bool makeWindow();
     /// Readies a newly made window: black, no cursor, vertical sync, key repeat as set, and the picture
     /// placed in it.
-    void prepareWindow(const WindowSettings& settings);
+    void prepareWindow();
+    /// Places the picture in the window at its present size, and points the drawing there.
+    void placePictureInWindow();
+    /// Makes the texture that the picture is drawn into at its own size, unless it is there; whether it is.
+    bool readyPictureTexture();
+    /// The window, or the picture's texture while the window shows it scaled by a whole number above 1.
+    sf::RenderTarget& drawingTarget();
+    /// Draws the picture's texture into the window, each of its pixels a square of the window's, over black.
+    void showPictureScaled();
+    /// Clears the window, and the picture's texture when it is drawn through one, to black.
+    void startFrameOverBlack();
+    /// Draws the frame's vertices from `firstVertex` on, and shows them in the window.
+    void drawFrom(std::size_t firstVertex);
+    /// Places the picture anew after the window's size or the scaling changed, and starts the frame again
+    /// there with what was drawn of it so far; the next present draws the frame whatever the window showed.
+    void redrawInNewPlace();
     /// Outlines a box inside the cell: the glyph of a code point when the font has not even the replacement
     /// glyph.
     void addMissingGlyphBox(const PixelRect& cell, DrawingColor color);
@@ -72,6 +94,8 @@ private:
     bool windowShowsGatheredFrame();
 
     std::unique_ptr<sf::RenderWindow> m_window;
+    /// What the window was made with, kept up to date with the changes made to it since.
+    WindowSettings m_settings;
     /// The font file's bytes, which the font reads its glyphs from for as long as it is loaded.
     std::string m_fontBytes;
     sf::Font m_font;
@@ -86,6 +110,11 @@ private:
     std::unique_ptr<ExposureWatch> m_exposures;
     /// Where the picture stands in the window, in window pixels.
     PixelArea m_pictureArea;
+    /// The picture at its own size, drawn into while m_throughPicture says so: a window that shows it
+    /// scaled by a whole number above 1 shows its pixels as squares, as crisp as they are, rather than
+    /// the glyphs' texture stretched and smoothed.
+    std::unique_ptr<sf::RenderTexture> m_picture;
+    bool m_throughPicture = false;
 };
 
 } // namespace zn
