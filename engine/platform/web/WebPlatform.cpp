@@ -161,6 +161,7 @@ bool WebPlatform::openWindow(const WindowSettings& settings) {
     m_batch.setVisibleArea(
         PixelRect{0.0f, 0.0f, static_cast<float>(settings.width), static_cast<float>(settings.height)});
     m_keyRepeat = settings.keyRepeat;
+    m_wholeNumberScaling = settings.wholeNumberScaling;
     if (settings.fullScreen && !m_fullScreen) {
         // Asked for in the frame of the key or click that wants it, while the browser still grants it.
         zn_page_request_full_screen(CANVAS, onFullScreenRefused, this);
@@ -223,7 +224,7 @@ PixelArea WebPlatform::pictureArea() const {
     int width = 0;
     int height = 0;
     canvasSize(width, height);
-    return letterbox(width, height, m_pictureWidth, m_pictureHeight);
+    return placePicture(width, height, m_pictureWidth, m_pictureHeight, m_wholeNumberScaling);
 }
 
 bool WebPlatform::makeContext() {
@@ -408,8 +409,8 @@ void WebPlatform::flush() {
         m_startOver = false;
     }
     m_cells->draw(m_batch, m_batch.drawnVertexCount(),
-                  letterbox(width, height, m_pictureWidth, m_pictureHeight), height, m_pictureWidth,
-                  m_pictureHeight, textureOf(*m_textAtlas));
+                  placePicture(width, height, m_pictureWidth, m_pictureHeight, m_wholeNumberScaling), height,
+                  m_pictureWidth, m_pictureHeight, textureOf(*m_textAtlas));
     m_batch.markDrawn();
 }
 

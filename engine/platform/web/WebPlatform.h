@@ -19,7 +19,8 @@ namespace zn {
 /// The canvas takes the size the page lays it out at: before each frame its drawing size becomes the device
 /// pixels under it (its size on the page times the device's pixel ratio, so that a screen of twice the
 /// pixels gets a picture of twice the pixels), never fewer than the picture's own, and the picture is drawn
-/// as large as fits in it with its shape kept.
+/// as large as fits in it with its shape kept, or with whole-number scaling, as large as a whole number of
+/// times its size fits.
 ///
 /// The font is a baked font (see BakedFont): the design's characters are drawn from its text atlas of the
 /// display's character size at the picture's scale in the canvas (twice it on a screen of twice the pixels),
@@ -44,6 +45,7 @@ public:
     void setWindowTitle(const std::string& title) override;
     void setKeyRepeatEnabled(bool on) override { m_keyRepeat = on; }
     PixelArea pictureArea() const override;
+    void setWholeNumberScaling(bool on) override { m_wholeNumberScaling = on; }
 
     std::string fontFileFor(const std::string& file) const override;
     bool loadFont(const std::string& bytes, unsigned int characterSize) override;
@@ -114,6 +116,7 @@ private:
     bool m_focused = true;
     bool m_keyRepeat = true;
     bool m_fullScreen = false;
+    bool m_wholeNumberScaling = false;
     int m_pictureWidth = 0;
     int m_pictureHeight = 0;
     BakedFont m_font;
