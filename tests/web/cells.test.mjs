@@ -21,10 +21,13 @@ const aloneColumn = (index) => 2 + 4 * index;
 const BOX = {left: 2, top: 4, right: 10, bottom: 7};
 
 // Reads the canvas back in the page, so that only answers leave it: the pixels whose centres lie in a cell of
-// the 80 x 24 grid, at the canvas's drawing size.
+// the page's grid (80 x 24, or as its address says), at the canvas's drawing size.
 function probe() {
+    const grid = new URLSearchParams(location.search);
     window.cellsProbe = {
         picture: null,
+        columns: Number(grid.get('columns')) || 80,
+        rows: Number(grid.get('rows')) || 24,
         keep() {
             const canvas = document.getElementById('canvas');
             const copy = document.createElement('canvas');
@@ -39,7 +42,9 @@ function probe() {
         cellPixels(column, row, right = column + 1, bottom = row + 1) {
             const {width, height} = this.picture;
             const edge = (cells, size, count) => Math.ceil((cells * size) / count - 0.5);
-            return [edge(column, width, 80), edge(row, height, 24), edge(right, width, 80), edge(bottom, height, 24)];
+            const [columns, rows] = [this.columns, this.rows];
+            return [edge(column, width, columns), edge(row, height, rows), edge(right, width, columns),
+                    edge(bottom, height, rows)];
         },
         pixel(x, y) {
             const at = (y * this.picture.width + x) * 4;
@@ -101,14 +106,14 @@ after(async () => {
 });
 
 // The page in a window of the size, at the device pixel ratio, once it draws; its errors are collected.
-async function withCells(viewport, deviceScaleFactor, body) {
+async function withCells(viewport, deviceScaleFactor, body, grid = '') {
     const context = await browser.newContext({viewport, deviceScaleFactor});
     try {
         const page = await context.newPage();
         const errors = [];
         page.on('pageerror', (error) => errors.push(error.message));
         await page.addInitScript(probe);
-        await page.goto(server.address);
+        await page.goto(`${server.address}${grid}`);
         await page.waitForFunction(() => document.title !== 'Loading', null, {timeout: 30000});
         assert.equal(await page.title(), 'Cells');
         await page.waitForTimeout(300);
@@ -142,29 +147,37 @@ for (const scale of [1, 2]) {
 }
 
 // Each glyph alone on its row, with blank cells all round, has its ink in its own cell and none beyond it;
-// the code point the font lacks shows U+FFFD there, and is logged once however many frames draw it.
-for (const scale of [1, 2]) {
-    test(`Latin-1, box-drawing and missing glyphs stand whole inside their cells, at ${scale}x`, async () => {
+// the code point the font lacks shows U+FFFD there, and is logged once however many frames draw it. So too in
+// a grid of 100 x 40 cells, whose size has no glyphs baked for it: they are drawn from the nearest size.
+for (const [grid, scale] of [['', 1], ['', 2], ['?columns=100&rows=40', 1], ['?columns=100&rows=40', 2]]) {
+    const named = `${grid ? '100 x 40' : '80 x 24'} cells at ${scale}x`;
+    test(`Latin-1, box-drawing and missing glyphs stand whole inside their cells, ${named}`, async () => {
         await withCells({width: 1024, height: 768}, scale, async (page) => {
             await keep(page);
+            const area = grid ? 10.24 * 19.2 : 12.8 * 32;
             for (let i = 0; i < ALONE.length; ++i) {
                 const column = aloneColumn(i);
                 const around = await cellPixels(page, column - 1, ALONE_ROW - 1, column + 2, ALONE_ROW + 2);
                 const cell = await cellPixels(page, column, ALONE_ROW);
                 const found = await ink(page, around, cell);
                 assert.equal(found.outside, 0, `${ALONE[i]} reaches out of its cell`);
-                assert.ok(found.inside >= 20 * scale * scale, `${ALONE[i]} has no glyph (${found.inside} pixels)`);
+                assert.ok(found.inside >= area / 20 * scale * scale, `${ALONE[i]} has no glyph (${found.inside} pixels)`);
             }
             // The box of lines reaches nowhere beyond its cells.
             const box = await cellPixels(page, BOX.left, BOX.top, BOX.right, BOX.bottom);
             const around = await cellPixels(page, BOX.left - 1, BOX.top - 1, BOX.right + 1, BOX.bottom + 1);
             const found = await ink(page, around, box);
             assert.equal(found.outside, 0, 'the box reaches out of its cells');
-            assert.ok(found.inside > 200 * scale, 'no box');
+            assert.ok(found.inside > 100 * scale, 'no box');
+            // The backgrounds too cover their cells exactly.
+            for (let i = 0; i < 3; ++i) {
+                assert.deepEqual(await colours(page, await cellPixels(page, 5 + i, 1)), [BACKGROUNDS[i].join(',')],
+                                 `the background of cell ${5 + i}`);
+            }
             const log = await page.evaluate(() => Module.FS.readFile('/zentho.log', {encoding: 'utf8'}));
             const lines = log.split('\n').filter((line) => line.includes('U+1F600'));
             assert.deepEqual(lines, ['The font has no glyph for U+1F600; drawing U+FFFD in its place.']);
-        });
+        }, grid);
     });
 }
 

@@ -3,7 +3,7 @@
 #include <zn/Object.h>
 #include <zn/Vector.h>
 
-/// Draws the test page's cells every frame, at fixed places of the 80 x 24 grid (the test reads them there):
+/// Draws the test page's cells every frame, at fixed places of the grid (the test reads them there):
 /// - row 1: from column 2, full blocks in three RGB foregrounds, each on a background of its own, then three
 ///   blanks with only a background;
 /// - row 4: a box of box-drawing lines from column 2 to 9, rows 4 to 6, in one colour;
