@@ -1,6 +1,6 @@
 // Frames of cells in a web page, for bench/web/measure-cells.mjs to time, in one of three modes named by the
 // page's address (?mode=...):
-// - cells: 200 x 60 cells of 8 x 16 pixels, every one with a glyph, a foreground and a background that all
+// - cells: 200 x 60 cells of 12.8 x 32 pixels (the design's cells) in 2560 x 1920, every one with a glyph, a foreground and a background that all
 //   change every frame;
 // - floor: the least a frame of that picture can cost, one quad the size of the picture textured from the
 //   glyphs (a full block in a single cell as large as the picture);
@@ -24,10 +24,10 @@ int main() {
     zn::DisplayManager& display = zn::DisplayManager::instance();
     if (mode == CellsLoad::Mode::CELLS) {
         display.setGrid(200, 60);
-        display.setCellSize(8, 16);
+        display.setWindowSize(2560, 1920);
     } else if (mode == CellsLoad::Mode::FLOOR) {
         display.setGrid(1, 1);
-        display.setWindowSize(1600, 960);
+        display.setWindowSize(2560, 1920);
     }
     zn::GameManager& game = zn::GameManager::instance();
     if (game.start() != 0) {
