@@ -19,7 +19,8 @@ public:
     /// True for "zn::step" only.
     bool acceptsEventType(const std::string& type) const override;
     /// Starts the log, world, display and input managers in that order and sizes the world's boundary and
-    /// view to the display's cells. -1 at the first manager that fails; those started stay started.
+    /// view to the display's grid (80 x 24 cells by default, or as DisplayManager::setGrid() chose). -1 at
+    /// the first manager that fails; those started stay started.
     int start() override;
     /// Starts the engine as start() does, on the headless platform: a window that no one sees, no sound and
     /// no display server needed, for playing a recorded game back as fast as it goes. The loop then neither

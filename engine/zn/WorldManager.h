@@ -62,8 +62,8 @@ public:
     void setBoundary(const Box& boundary);
     /// The part of the world shown in the window, in cells; its corner is drawn at the window's top left.
     Box getView() const { return m_view; }
-    /// Moves or resizes the part of the world shown; the window always shows the view's corner at its top
-    /// left, at one cell per window cell.
+    /// Moves or resizes the part of the world shown; the window's picture always shows the view's corner at
+    /// its top left, at one cell per cell of the display's grid.
     void setView(const Box& view) { m_view = view; }
     /// Centres the view on the position, kept inside the boundary measured from (0, 0).
     void centreViewOn(const Vector& position);

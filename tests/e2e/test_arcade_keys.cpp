@@ -7,6 +7,7 @@
 #include "PlayedProgram.h"
 #include "ReplayCheck.h"
 #include "XInput.h"
+#include "XScreen.h"
 #include "kept/BestScores.h"
 #include "pages/BestScoresPage.h"
 #include "replays/ReplayFile.h"
@@ -191,6 +192,29 @@ TEST_F(ArcadeKeys, FullScreenFillsTheScreenBetweenBarsAndTheWindowComesBack) {
     }
     press("i");
     EXPECT_TRUE(eventuallyShows(page::INSTRUCTIONS)) << "keys still reach the window";
+    press("b");
+    press("q");
+    EXPECT_EQ(program.exitStatus(), 0);
+}
+
+TEST_F(ArcadeKeys, AWindowResizedByForceShowsTheWholePictureScaledBetweenBars) {
+    startAtTheTitlePage();
+    // The game's window has no resize handle, but a window manager may resize any window. At 1280 x 1000 the
+    // 1024 x 768 picture, 1.25 times as large, stands 20 pixels down, between black bars: never stretched,
+    // never cut.
+    ASSERT_TRUE(placeWindowTitled("Zentho", 0, 0, 1280, 1000));
+    sf::Image resized;
+    EXPECT_TRUE(eventually([&] {
+        resized = picture();
+        return resized.getSize() == sf::Vector2u(1280, 1000) &&
+               pixelsOf(resized, {0, 20, 16, 40}, Color::YELLOW) > 0 &&
+               pixelsOf(resized, {1264, 940, 16, 40}, Color::YELLOW) > 0;
+    })) << "the title page's corners are not at the corners of the scaled picture";
+    EXPECT_EQ(litRows(resized, 0, 20), 0) << "the top bar";
+    EXPECT_EQ(litRows(resized, 980, 1000), 0) << "the bottom bar";
+    press("i");
+    EXPECT_TRUE(eventually([&] { return !samePicture(picture(), resized); }))
+        << "keys still reach the window";
     press("b");
     press("q");
     EXPECT_EQ(program.exitStatus(), 0);

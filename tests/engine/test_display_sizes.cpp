@@ -16,7 +16,7 @@ namespace {
 
 using zn::DisplayManager;
 
-// The display manager before its window opens, in a working directory with a fresh log; the design's
+// The display manager before its window opens, in a working directory with a fresh log; the default
 // sizes are given back afterwards, so that a whole binary run in one process starts every test from them.
 class DisplaySizes : public ::testing::Test {
 protected:

@@ -36,7 +36,7 @@ bool showsPictureScaled(const sf::Image& window, const sf::Image& picture, sf::V
 }
 
 // A display whose grid, cell or window size and window settings are chosen before it starts, with the
-// world's view at the grid; the design's sizes and settings are given back afterwards.
+// world's view at the grid; the default sizes and settings are given back afterwards.
 class ChosenWindow : public ::testing::Test {
 protected:
     // Starts the display with the grid and, where they are not 0, the cells' size.
@@ -102,7 +102,7 @@ TEST_F(ChosenWindow, AGridOfChosenCellsOpensAWindowOfGridTimesCellAndItsLastCell
     EXPECT_EQ(image.getPixel(1193, 770), sf::Color::Black);
 }
 
-TEST_F(ChosenWindow, TheDesignsCellBackgroundStaysATenthOfACellLeftAndDownAtAnyCellSize) {
+TEST_F(ChosenWindow, ACharactersBackgroundStaysATenthOfACellLeftAndDownAtAnyCellSize) {
     start(100, 40, 12, 20);
     // Green cells all round the cell (50, 20), whose corner is pixel (600, 400); its background then covers
     // (598.8, 402) to (610.8, 422): the pixels whose centres lie inside, columns 599 to 610 and rows 402
@@ -243,7 +243,7 @@ TEST_F(ChosenWindow, InFullScreenByWholeNumbersThePictureKeepsItsOwnSizeCentred)
 
 TEST_F(ChosenWindow, OnlyAResizableWindowLetsAWindowManagerChangeItsSize) {
     start(80, 24);
-    EXPECT_TRUE(asksForAFixedSize(window())) << "the design's window";
+    EXPECT_TRUE(asksForAFixedSize(window())) << "the window by default";
     display.setResizable(true);
     EXPECT_TRUE(window().isOpen());
     EXPECT_FALSE(asksForAFixedSize(window())) << "made anew with a handle";

@@ -54,6 +54,18 @@ void resizeFromOutside(const sf::RenderWindow& window, int width, int height) {
     XSync(display, False);
 }
 
+bool placeWindowTitled(const std::string& title, int x, int y, int width, int height) {
+    const IgnoredXErrors ignored;
+    XWindowAttributes attributes;
+    const Window window = viewableWindowTitled(title, attributes);
+    if (window == 0) {
+        return false;
+    }
+    XMoveResizeWindow(xConnection(), window, x, y, static_cast<unsigned int>(width),
+                      static_cast<unsigned int>(height));
+    return true;
+}
+
 bool asksForAFixedSize(const sf::RenderWindow& window) {
     XSizeHints hints{};
     long supplied = 0;

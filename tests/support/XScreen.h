@@ -20,6 +20,9 @@ void coverAndUncover(const sf::RenderWindow& window);
 // Resizes the window from outside the program, as a window manager may do to any window whether it has a
 // resize handle or not; the program hears of it through its own connection, as it would then.
 void resizeFromOutside(const sf::RenderWindow& window, int width, int height);
+// Moves the top-level window with this title to (x, y) on the screen and resizes it, from outside the
+// program, as a window manager may do to any window; false while there is no such window on screen.
+bool placeWindowTitled(const std::string& title, int x, int y, int width, int height);
 // Whether the window tells window managers that its size is fixed (its smallest and largest size are its
 // own), so that they give it no resize handle and no maximise button.
 bool asksForAFixedSize(const sf::RenderWindow& window);
