@@ -181,6 +181,32 @@ for (const [grid, scale] of [['', 1], ['', 2], ['?columns=100&rows=40', 1], ['?c
     });
 }
 
+// Cells drawn over each other show the last one drawn, as if each were drawn in its turn: a background over
+// a block covers it, a translucent background blends with the one under it, and the design's character,
+// with its black background a tenth of a cell down and to the left, covers a cell's background there.
+for (const scale of [1, 2]) {
+    test(`cells drawn over each other show what was drawn last, at ${scale}x`, async () => {
+        await withCells({width: 1024, height: 768}, scale, async (page) => {
+            await keep(page);
+            assert.deepEqual(await colours(page, await cellPixels(page, 2, 13)), [BACKGROUNDS[1].join(',')]);
+            const blended = (await colours(page, await cellPixels(page, 4, 13))).map((c) => c.split(',').map(Number));
+            assert.equal(blended.length, 1, `${blended.length} colours in the blended cell`);
+            const expected = BACKGROUNDS[0].map((value, c) => value * (1 - 128 / 255) + [0, 0, 255][c] * 128 / 255);
+            assert.ok(blended[0].every((value, c) => Math.abs(value - expected[c]) <= 1.5),
+                      `blended ${blended[0]}, not ${expected.map(Math.round)}`);
+            const [left, top, right] = await cellPixels(page, 6, 13);
+            const pixel = (x, y) => page.evaluate(([x, y]) => cellsProbe.pixel(x, y), [x, y]);
+            // The strip above the design's background keeps the cell's; below it, only black and the glyph.
+            assert.deepEqual(await pixel(left + scale, top + scale), FOREGROUNDS[0]);
+            for (const y of [top + 8 * scale, top + 20 * scale, top + 30 * scale]) {
+                for (let x = left; x < right - 2 * scale; ++x) {
+                    assert.notDeepEqual(await pixel(x, y), FOREGROUNDS[0], `the background shows at ${x}, ${y}`);
+                }
+            }
+        });
+    });
+}
+
 // The box's lines join from cell to cell: along the middle of its top line and of its left line every pixel
 // is lit, at both sizes.
 for (const scale of [1, 2]) {

@@ -36,6 +36,32 @@ void main() {
 }
 )";
 
+// The layer of the cells' backgrounds: a texel per cell, stretched over the cells' rectangle unsmoothed, so
+// that each pixel takes the colour of the cell that holds its centre.
+const char* const LAYER_VERTEX_SHADER = R"(
+attribute vec2 position;
+uniform vec2 pictureSize;
+uniform vec2 layerSize;
+varying vec2 layerPoint;
+void main() {
+    gl_Position = vec4(position.x / pictureSize.x * 2.0 - 1.0, 1.0 - position.y / pictureSize.y * 2.0, 0.0, 1.0);
+    layerPoint = position / layerSize;
+}
+)";
+
+const char* const LAYER_FRAGMENT_SHADER = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D layer;
+varying vec2 layerPoint;
+void main() {
+    gl_FragColor = texture2D(layer, layerPoint);
+}
+)";
+
 GLuint compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -70,10 +96,24 @@ GLuint link(GLuint vertexShader, GLuint fragmentShader) {
 
 const PixelRect WebGlCells::SOLID_TEXELS{2.0f, 2.0f, 0.0f, 0.0f};
 
+GLuint WebGlCells::makeProgram(const char* vertexSource, const char* fragmentSource) {
+    const GLuint vertexShader = compile(GL_VERTEX_SHADER, vertexSource);
+    const GLuint fragmentShader = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    const GLuint program = vertexShader != 0 && fragmentShader != 0 ? link(vertexShader, fragmentShader) : 0;
+    glDeleteShader(vertexShader);
+    glDeleteShader(fragmentShader);
+    return program;
+}
+
 WebGlCells::~WebGlCells() {
     if (m_program != 0) {
         glDeleteProgram(m_program);
         glDeleteBuffers(1, &m_buffer);
+    }
+    if (m_layerProgram != 0) {
+        glDeleteProgram(m_layerProgram);
+        glDeleteBuffers(1, &m_layerBuffer);
+        glDeleteTextures(1, &m_layerTexture);
     }
     for (const Texture& texture : m_textures) {
         glDeleteTextures(1, &texture.name);
@@ -81,17 +121,20 @@ WebGlCells::~WebGlCells() {
 }
 
 bool WebGlCells::prepare(const BakedFont& font) {
-    const GLuint vertexShader = compile(GL_VERTEX_SHADER, VERTEX_SHADER);
-    const GLuint fragmentShader = compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
-    if (vertexShader == 0 || fragmentShader == 0) {
+    m_program = makeProgram(VERTEX_SHADER, FRAGMENT_SHADER);
+    m_layerProgram = makeProgram(LAYER_VERTEX_SHADER, LAYER_FRAGMENT_SHADER);
+    if (m_program == 0 || m_layerProgram == 0) {
         return false;
     }
-    m_program = link(vertexShader, fragmentShader);
-    glDeleteShader(vertexShader);
-    glDeleteShader(fragmentShader);
-    if (m_program == 0) {
-        return false;
-    }
+    m_layerPictureSizeLocation = glGetUniformLocation(m_layerProgram, "pictureSize");
+    m_layerSizeLocation = glGetUniformLocation(m_layerProgram, "layerSize");
+    glGenBuffers(1, &m_layerBuffer);
+    glGenTextures(1, &m_layerTexture);
+    glBindTexture(GL_TEXTURE_2D, m_layerTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     m_pictureSizeLocation = glGetUniformLocation(m_program, "pictureSize");
     m_atlasSizeLocation = glGetUniformLocation(m_program, "atlasSize");
     glGenBuffers(1, &m_buffer);
@@ -116,6 +159,33 @@ void WebGlCells::clearCanvas(int canvasWidth, int canvasHeight) {
     glViewport(0, 0, canvasWidth, canvasHeight);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void WebGlCells::drawLayer(const CellLayer& layer, const PixelArea& area, int canvasHeight, int pictureWidth,
+                           int pictureHeight) {
+    if (m_layerProgram == 0) {
+        return;
+    }
+    glViewport(area.left, canvasHeight - area.top - area.height, area.width, area.height);
+    glUseProgram(m_layerProgram);
+    glBindTexture(GL_TEXTURE_2D, m_layerTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, layer.columns(), layer.rows(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 layer.texels().data());
+    const float width = layer.cellWidth() * static_cast<float>(layer.columns());
+    const float height = layer.cellHeight() * static_cast<float>(layer.rows());
+    glUniform2f(m_layerPictureSizeLocation, static_cast<float>(pictureWidth),
+                static_cast<float>(pictureHeight));
+    glUniform2f(m_layerSizeLocation, width, height);
+    const float quad[] = {0.0f, 0.0f, width, 0.0f, 0.0f, height, 0.0f, height, width, 0.0f, width, height};
+    glBindBuffer(GL_ARRAY_BUFFER, m_layerBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisableVertexAttribArray(1);
+    glDisableVertexAttribArray(2);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
 void WebGlCells::draw(const CellBatch& batch, std::size_t firstVertex, const PixelArea& area,

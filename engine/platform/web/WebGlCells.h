@@ -3,6 +3,7 @@
 #include "platform/CellBatch.h"
 #include "platform/Pixels.h"
 #include "platform/web/BakedFont.h"
+#include "platform/web/CellLayer.h"
 
 #include <GLES2/gl2.h>
 
@@ -35,6 +36,9 @@ public:
     /// are drawn from the atlas numbered `firstTexture`.
     void draw(const CellBatch& batch, std::size_t firstVertex, const PixelArea& area, int canvasHeight,
               int pictureWidth, int pictureHeight, unsigned int firstTexture);
+    /// Draws the layer of the cells' backgrounds, as draw() does the batch's quads.
+    void drawLayer(const CellLayer& layer, const PixelArea& area, int canvasHeight, int pictureWidth,
+                   int pictureHeight);
     /// Clears the whole canvas to black, for a new frame.
     void clearCanvas(int canvasWidth, int canvasHeight);
 
@@ -49,7 +53,15 @@ private:
     /// Draws `count` vertices of the buffer from `first` on with the atlas numbered `texture`.
     void drawRun(std::size_t first, std::size_t count, unsigned int texture);
 
+    /// A linked program of the two shaders' sources; 0 when WebGL refuses either.
+    static GLuint makeProgram(const char* vertexSource, const char* fragmentSource);
+
     GLuint m_program = 0;
+    GLuint m_layerProgram = 0;
+    GLuint m_layerTexture = 0;
+    GLuint m_layerBuffer = 0;
+    GLint m_layerPictureSizeLocation = -1;
+    GLint m_layerSizeLocation = -1;
     std::vector<Texture> m_textures;
     GLuint m_buffer = 0;
     GLint m_pictureSizeLocation = -1;

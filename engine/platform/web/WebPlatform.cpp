@@ -158,6 +158,7 @@ WebPlatform::~WebPlatform() {
 bool WebPlatform::openWindow(const WindowSettings& settings) {
     m_pictureWidth = settings.width;
     m_pictureHeight = settings.height;
+    m_layer.startFrame(m_pictureWidth, m_pictureHeight);
     m_batch.setVisibleArea(
         PixelRect{0.0f, 0.0f, static_cast<float>(settings.width), static_cast<float>(settings.height)});
     m_keyRepeat = settings.keyRepeat;
@@ -294,8 +295,18 @@ void WebPlatform::chooseAtlases() {
 
 void WebPlatform::addBackground(const PixelRect& rect) {
     if (m_cells) {
+        addBlack(rect);
+    }
+}
+
+void WebPlatform::addBlack(const PixelRect& rect) {
+    // Over a cell whose background is in the layer, black is drawn in full: the frame is not black there.
+    if (m_layer.coloursNear(rect)) {
+        m_batch.addSolidRect(rect, DrawingColor{0, 0, 0, 255});
+    } else {
         m_batch.addBackground(rect);
     }
+    m_layer.noteDrawn(rect);
 }
 
 void WebPlatform::addGlyph(float x, float y, char ch, DrawingColor color) {
@@ -309,6 +320,9 @@ void WebPlatform::addGlyph(float x, float y, char ch, DrawingColor color) {
     }
     m_batch.useTexture(textureOf(*m_textAtlas));
     const PixelArea texture{glyph->textureLeft, glyph->textureTop, glyph->textureWidth, glyph->textureHeight};
+    const float size = static_cast<float>(m_characterSize);
+    // A character's glyph stays within a character size of its origin on each side.
+    m_layer.noteDrawn(PixelRect{x - size, y - size, 3.0f * size, 3.0f * size});
     if (m_textAtlas->characterSize == m_characterSize) {
         // As the desktop lays out a one-character text: the baseline one character size below the origin.
         m_batch.addGlyph(x, y, static_cast<float>(m_characterSize),
@@ -332,11 +346,15 @@ void WebPlatform::addFill(const PixelRect& rect, DrawingColor color) {
     if (!m_cells) {
         return;
     }
+    if (m_layer.takeFill(rect, color)) {
+        return;
+    }
     // An opaque black fill is a background, which the frame drawn over black can often leave out.
     if (color == DrawingColor{0, 0, 0, 255}) {
-        m_batch.addBackground(rect);
+        addBlack(rect);
     } else {
         m_batch.addSolidRect(rect, color);
+        m_layer.noteDrawn(rect);
     }
 }
 
@@ -382,18 +400,21 @@ void WebPlatform::addCellGlyph(const PixelRect& cell, char32_t codePoint, Drawin
     }
     m_batch.useTexture(textureOf(atlas));
     const PixelRect& quad = placed.quad;
-    m_batch.addTexturedRect(
-        PixelRect{quad.left / m_scale, quad.top / m_scale, quad.width / m_scale, quad.height / m_scale},
-        PixelRect{static_cast<float>(glyph.textureLeft) + placed.ink.left / fromAtlas,
-                  static_cast<float>(glyph.textureTop) + placed.ink.top / fromAtlas,
-                  placed.ink.width / fromAtlas, placed.ink.height / fromAtlas},
-        color);
+    const PixelRect onPicture{quad.left / m_scale, quad.top / m_scale, quad.width / m_scale,
+                              quad.height / m_scale};
+    m_layer.noteDrawnInCell(cell, onPicture);
+    m_batch.addTexturedRect(onPicture,
+                            PixelRect{static_cast<float>(glyph.textureLeft) + placed.ink.left / fromAtlas,
+                                      static_cast<float>(glyph.textureTop) + placed.ink.top / fromAtlas,
+                                      placed.ink.width / fromAtlas, placed.ink.height / fromAtlas},
+                            color);
 }
 
 void WebPlatform::addOutline(const PixelRect& rect, DrawingColor color) {
     if (!m_cells) {
         return;
     }
+    m_layer.noteDrawn(PixelRect{rect.left - 1.0f, rect.top - 1.0f, rect.width + 2.0f, rect.height + 2.0f});
     m_batch.addOutline(rect, color);
 }
 
@@ -408,9 +429,14 @@ void WebPlatform::flush() {
         m_cells->clearCanvas(width, height);
         m_startOver = false;
     }
-    m_cells->draw(m_batch, m_batch.drawnVertexCount(),
-                  placePicture(width, height, m_pictureWidth, m_pictureHeight, m_wholeNumberScaling), height,
-                  m_pictureWidth, m_pictureHeight, textureOf(*m_textAtlas));
+    const PixelArea area = placePicture(width, height, m_pictureWidth, m_pictureHeight, m_wholeNumberScaling);
+    // The layer goes under the frame's first quads, once: later quads were drawn over it.
+    if (m_layer.isOpen() && m_layer.hasCells()) {
+        m_cells->drawLayer(m_layer, area, height, m_pictureWidth, m_pictureHeight);
+    }
+    m_layer.close();
+    m_cells->draw(m_batch, m_batch.drawnVertexCount(), area, height, m_pictureWidth, m_pictureHeight,
+                  textureOf(*m_textAtlas));
     m_batch.markDrawn();
 }
 
@@ -421,6 +447,7 @@ void WebPlatform::present() {
     // The browser shows the canvas once the frame's call returns; the next frame is drawn over black.
     flush();
     m_batch.clear();
+    m_layer.startFrame(m_pictureWidth, m_pictureHeight);
     m_startOver = true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/CellBatch.h"
 #include "platform/Platform.h"
 #include "platform/web/BakedFont.h"
+#include "platform/web/CellLayer.h"
 #include "platform/web/WebGlCells.h"
 
 #include <array>
@@ -101,6 +102,9 @@ private:
     void canvasSize(int& width, int& height) const;
     /// Gives the canvas the drawing size of the device pixels the page lays it out on, out of full screen.
     void fitCanvas();
+    /// Adds an opaque black rectangle: a background over the frame begun in black, unless the layer has
+    /// colour under it.
+    void addBlack(const PixelRect& rect);
     /// Chooses the atlases that the next frame draws from, for the scale the picture is drawn at.
     void chooseAtlases();
     /// The cells' atlas for cells of the size (in picture pixels) at the picture's scale, and the cell
@@ -140,6 +144,8 @@ private:
     /// drawing starts on a black canvas.
     std::unique_ptr<WebGlCells> m_cells;
     CellBatch m_batch{WebGlCells::SOLID_TEXELS};
+    /// The frame's cells' backgrounds that are drawn under its quads, all in one.
+    CellLayer m_layer;
     bool m_startOver = true;
     std::deque<WindowEvent> m_events;
     std::array<bool, POLLED_KEY_COUNT> m_keysDown{};

@@ -12,6 +12,7 @@ const zn::DrawingColor BACKGROUNDS[] = {{200, 30, 60}, {10, 60, 120}, {128, 64, 
 const zn::DrawingColor LINES{120, 200, 255};
 const zn::DrawingColor POINTER{255, 128, 0};
 const zn::DrawingColor INK{255, 255, 255};
+const zn::DrawingColor TRANSLUCENT{0, 0, 255, 128};
 
 // The glyphs that stand alone on row 10, every fourth column from column 2.
 const char32_t ALONE[] = {U'é', U'Ñ', U'ß', U'¿', U'┼', U'╬', U'█', U'@', U'\U0001F600'};
@@ -40,6 +41,18 @@ int CellsPicture::handleEvent(const zn::Event* event) {
     return 0;
 }
 
+// Row 13: in column 2 a block, then a blank on a background over it; in column 4 a background, then a
+// translucent one over it; in column 6 a background, then the design's character (with its black background
+// a tenth of a cell down and to the left) over it.
+void CellsPicture::drawOverEachOther() {
+    drawAt(2.0f, 13.0f, U'█', FOREGROUNDS[0], BACKGROUNDS[0]);
+    drawAt(2.0f, 13.0f, U' ', INK, BACKGROUNDS[1]);
+    drawAt(4.0f, 13.0f, U' ', INK, BACKGROUNDS[0]);
+    drawAt(4.0f, 13.0f, U' ', INK, TRANSLUCENT);
+    drawAt(6.0f, 13.0f, U' ', INK, FOREGROUNDS[0]);
+    zn::DisplayManager::instance().drawCell(zn::Vector(6.0f, 13.0f), '#', zn::Color::RED);
+}
+
 int CellsPicture::draw() {
     if (m_pointer.getX() >= 0.0f && m_pointer.getY() >= 0.0f) {
         drawAt(std::floor(m_pointer.getX()), std::floor(m_pointer.getY()), U' ', INK, POINTER);
@@ -54,6 +67,7 @@ int CellsPicture::draw() {
                    LINES);
         }
     }
+    drawOverEachOther();
     float column = 2.0f;
     for (char32_t codePoint : ALONE) {
         drawAt(column, 10.0f, codePoint, INK);

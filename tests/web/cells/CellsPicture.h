@@ -9,6 +9,7 @@
 /// - row 4: a box of box-drawing lines from column 2 to 9, rows 4 to 6, in one colour;
 /// - row 10: from column 2, every fourth column, glyphs alone with blank cells all round them: Latin-1
 ///   letters, box-drawing crossings, a block and a code point the font lacks (U+1F600), white on black;
+/// - row 13: cells drawn over each other (see drawOverEachOther());
 /// - the cell under the pointer: an orange background.
 class CellsPicture : public zn::Object {
 public:
@@ -17,5 +18,7 @@ public:
     int draw() override;
 
 private:
+    void drawOverEachOther();
+
     zn::Vector m_pointer{-1.0f, -1.0f};
 };
