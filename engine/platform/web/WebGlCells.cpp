@@ -37,15 +37,15 @@ void main() {
 )";
 
 // The layer of the cells' backgrounds: a texel per cell, stretched over the cells' rectangle unsmoothed, so
-// that each pixel takes the colour of the cell that holds its centre.
+// that each pixel takes the colour of the cell that holds its centre. Its one quad comes in clip space, with
+// its point of the layer.
 const char* const LAYER_VERTEX_SHADER = R"(
 attribute vec2 position;
-uniform vec2 pictureSize;
-uniform vec2 layerSize;
+attribute vec2 texel;
 varying vec2 layerPoint;
 void main() {
-    gl_Position = vec4(position.x / pictureSize.x * 2.0 - 1.0, 1.0 - position.y / pictureSize.y * 2.0, 0.0, 1.0);
-    layerPoint = position / layerSize;
+    gl_Position = vec4(position, 0.0, 1.0);
+    layerPoint = texel;
 }
 )";
 
@@ -126,8 +126,6 @@ bool WebGlCells::prepare(const BakedFont& font) {
     if (m_program == 0 || m_layerProgram == 0) {
         return false;
     }
-    m_layerPictureSizeLocation = glGetUniformLocation(m_layerProgram, "pictureSize");
-    m_layerSizeLocation = glGetUniformLocation(m_layerProgram, "layerSize");
     glGenBuffers(1, &m_layerBuffer);
     glGenTextures(1, &m_layerTexture);
     glBindTexture(GL_TEXTURE_2D, m_layerTexture);
@@ -171,20 +169,33 @@ void WebGlCells::drawLayer(const CellLayer& layer, const PixelArea& area, int ca
     glBindTexture(GL_TEXTURE_2D, m_layerTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, layer.columns(), layer.rows(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  layer.texels().data());
-    const float width = layer.cellWidth() * static_cast<float>(layer.columns());
-    const float height = layer.cellHeight() * static_cast<float>(layer.rows());
-    glUniform2f(m_layerPictureSizeLocation, static_cast<float>(pictureWidth),
-                static_cast<float>(pictureHeight));
-    glUniform2f(m_layerSizeLocation, width, height);
-    const float quad[] = {0.0f, 0.0f, width, 0.0f, 0.0f, height, 0.0f, height, width, 0.0f, width, height};
+    // The cells' rectangle, from the picture's top-left corner, in clip space.
+    const float right =
+        layer.cellWidth() * static_cast<float>(layer.columns()) / static_cast<float>(pictureWidth) * 2.0f -
+        1.0f;
+    const float bottom = 1.0f - layer.cellHeight() * static_cast<float>(layer.rows()) /
+                                    static_cast<float>(pictureHeight) * 2.0f;
+    // Two triangles, each corner its place and its point of the layer.
+    struct Corner {
+        float x;
+        float y;
+        float u;
+        float v;
+    };
+    const Corner quad[] = {{-1.0f, 1.0f, 0.0f, 0.0f},   {right, 1.0f, 1.0f, 0.0f},
+                           {-1.0f, bottom, 0.0f, 1.0f}, {-1.0f, bottom, 0.0f, 1.0f},
+                           {right, 1.0f, 1.0f, 0.0f},   {right, bottom, 1.0f, 1.0f}};
     glBindBuffer(GL_ARRAY_BUFFER, m_layerBuffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDisableVertexAttribArray(1);
     glDisableVertexAttribArray(2);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner),
+                          reinterpret_cast<const void*>(offsetof(Corner, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Corner),
+                          reinterpret_cast<const void*>(offsetof(Corner, u)));
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 

@@ -60,8 +60,6 @@ private:
     GLuint m_layerProgram = 0;
     GLuint m_layerTexture = 0;
     GLuint m_layerBuffer = 0;
-    GLint m_layerPictureSizeLocation = -1;
-    GLint m_layerSizeLocation = -1;
     std::vector<Texture> m_textures;
     GLuint m_buffer = 0;
     GLint m_pictureSizeLocation = -1;
