@@ -13,7 +13,7 @@
 namespace zn {
 
 /// The platform of a web page, built with Emscripten: the window is the page's canvas ("#canvas"), drawn
-/// with WebGL from glyphs baked ahead of time from the same font as the desktop's (see GlyphAtlas), so a
+/// with WebGL from glyphs baked ahead of time from the same font as the desktop's (see BakedFont), so a
 /// page looks like the window; keys, pointer and focus come from the browser's events; sounds and music
 /// play through Web Audio. The browser calls each frame, so the platform never waits.
 ///
@@ -28,11 +28,13 @@ namespace zn {
 /// cells from its cells' atlas of the cell character size there, laid out by the glyph-fit rule on the
 /// canvas's own pixels; a size not baked is drawn from the nearest atlas above it (or the largest), scaled.
 /// A code point the cells' atlases lack has no glyph: the display draws U+FFFD for it. A font is refused
-/// without the design's characters, or without cells' glyphs that include U+FFFD.
+/// without the design's characters, or without cells' glyphs that include U+FFFD. The backgrounds of a
+/// frame's cells are drawn in one quad under the rest of the frame wherever that gives the same pixels (see
+/// CellLayer).
 ///
 /// Full screen is the browser's, asked for in the frame that handles the key or click wanting it (browsers
 /// grant it only shortly after one); the picture is then scaled up between black bars as on the desktop. The
-/// font is read as a glyph atlas file named as the font with the extension ".glyphs" ("zn-font.glyphs" for
+/// font is read as a baked font file named as the font with the extension ".glyphs" ("zn-font.glyphs" for
 /// "zn-font.ttf"). A music track is played from a compressed file of the same name with the extension ".opus"
 /// when there is one.
 class WebPlatform : public Platform {
