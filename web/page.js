@@ -121,7 +121,7 @@ var Module = {
         message.hidden = true;
         canvas.focus();
         listReplays();
-        ZenthoScores.start(roster, canvas);
+        ZenthoScores.start(roster, canvas, fitToWindow);
     },
     zenthoFailed: (text) => {
         const log = readLog().trim();
@@ -141,6 +141,69 @@ async function start() {
     script.src = 'zentho.js';
     script.onerror = () => fail("The game's script zentho.js cannot be loaded.");
     document.body.append(script);
+}
+
+// The picture's own size: the page never shows it larger, so that a window with room for it shows exactly
+// the game's pixels.
+const PICTURE_WIDTH = 1024;
+const PICTURE_HEIGHT = 768;
+// The narrowest key strip beside the picture worth having, and the room kept around what is shown.
+const NARROWEST_STRIP = 240;
+const SPACING = 16;
+// The room left under the strip, as much as the page keeps above the picture.
+const MARGIN = 12;
+const main = document.querySelector('main');
+const keys = document.getElementById('keys');
+
+// Lays the page out with the picture at `scale` of its size, the key strip below it or beside it; whether
+// the picture and the whole strip are then inside the window.
+function layOut(scale, beside) {
+    const room = document.documentElement;
+    const width = Math.round(PICTURE_WIDTH * scale);
+    const height = Math.round(PICTURE_HEIGHT * scale);
+    const stripWidth = room.clientWidth - width - 3 * SPACING;
+    main.classList.toggle('beside', beside);
+    main.style.setProperty('--picture-width', `${width}px`);
+    main.style.setProperty('--picture-height', `${height}px`);
+    main.style.setProperty('--keys-width', `${stripWidth}px`);
+    if (beside && stripWidth < NARROWEST_STRIP) {
+        return false;
+    }
+    const inside = (box) =>
+        box.right + window.scrollX <= room.clientWidth &&
+        box.bottom + window.scrollY <= room.clientHeight - MARGIN;
+    return inside(canvas.getBoundingClientRect()) && inside(keys.getBoundingClientRect());
+}
+
+// The largest scale, up to 1, at which the layout fits the window (found to a thousandth); 0 when none does.
+function largestFitting(beside) {
+    if (layOut(1, beside)) {
+        return 1;
+    }
+    let fits = 0;
+    let fails = 1;
+    while (fails - fits > 0.001) {
+        const middle = (fits + fails) / 2;
+        if (layOut(middle, beside)) {
+            fits = middle;
+        } else {
+            fails = middle;
+        }
+    }
+    return fits;
+}
+
+// Shows the whole picture and the whole key strip in the window, the picture as large as that allows: the
+// strip goes beside the picture where that leaves the picture larger. The engine draws the canvas at the
+// device pixels of whatever size it is given.
+function fitToWindow() {
+    const below = largestFitting(false);
+    const beside = largestFitting(true);
+    if (beside > below) {
+        layOut(beside, true);
+    } else {
+        layOut(Math.max(below, 0.1), false);
+    }
 }
 
 // The game uses no Tab, so the page keeps it: the keyboard then reaches the replay links and the name field
@@ -164,4 +227,6 @@ function keepKeyFromGame(event) {
 window.addEventListener('keydown', keepKeyFromGame, true);
 window.addEventListener('keyup', keepKeyFromGame, true);
 window.addEventListener('error', (event) => fail(`The game stopped with an error: ${event.message}.`));
+window.addEventListener('resize', fitToWindow);
+fitToWindow();
 start();

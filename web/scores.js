@@ -22,6 +22,8 @@ const ZenthoScores = (() => {
     // The creatures as [label, name], from the game.
     let roster = [];
     let canvas = null;
+    // Lays the page out anew: called when the control to send a game shows, which takes room under the picture.
+    let relayOut = () => {};
     // The game offered for sending: its replay's file name and text.
     let offered = null;
 
@@ -224,10 +226,12 @@ const ZenthoScores = (() => {
 
     return {
         // Reads the site's setting and, when it names a server, shows its tables; `roster` is the game's
-        // creatures as [label, name], `gameCanvas` what gets the keyboard back after a send.
-        async start(gameRoster, gameCanvas) {
+        // creatures as [label, name], `gameCanvas` what gets the keyboard back after a send, `layOut` what
+        // fits the page anew to the window.
+        async start(gameRoster, gameCanvas, layOut) {
             roster = gameRoster || [];
             canvas = gameCanvas;
+            relayOut = layOut;
             server = await readSetting();
             if (!server) {
                 return;
@@ -250,6 +254,7 @@ const ZenthoScores = (() => {
             byId('send-answer').textContent = '';
             byId('send-button').disabled = false;
             byId('send').hidden = false;
+            relayOut();
         },
     };
 })();

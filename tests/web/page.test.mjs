@@ -472,6 +472,87 @@ test('a whole game is kept among the best scores and its replay verifies on the 
     });
 });
 
+// Where the picture and the key strip stand on the page, and the canvas's drawing size, once the engine has
+// drawn a frame at the size the page gives the canvas.
+async function settledLayout(page) {
+    await page.waitForFunction(() => {
+        const canvas = document.getElementById('canvas');
+        const box = canvas.getBoundingClientRect();
+        const scale = Math.max(devicePixelRatio, 1024 / box.width, 768 / box.height);
+        const [width, height] = [Math.round(box.width * scale), Math.round(box.height * scale)];
+        const own = Math.abs(width - 1024) <= 1 && Math.abs(height - 768) <= 1;
+        return canvas.width === (own ? 1024 : width) && canvas.height === (own ? 768 : height);
+    }, null, {timeout: 5000});
+    await page.waitForTimeout(200);
+    return page.evaluate(() => {
+        const box = (id) => {
+            const {left, top, right, bottom, width, height} = document.getElementById(id).getBoundingClientRect();
+            return {left, top, right, bottom, width, height};
+        };
+        const canvas = document.getElementById('canvas');
+        return {canvas: box('canvas'), keys: box('keys'), drawing: [canvas.width, canvas.height],
+                room: [document.documentElement.clientWidth, document.documentElement.clientHeight]};
+    });
+}
+
+function assertInside(layout, what) {
+    const [width, height] = layout.room;
+    for (const name of ['canvas', 'keys']) {
+        const box = layout[name];
+        assert.ok(box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height,
+                  `${what}: the ${name} (${JSON.stringify(box)}) is not inside the ${width} x ${height} window`);
+    }
+    assert.ok(Math.abs(layout.canvas.width * 768 - layout.canvas.height * 1024) <= 1024,
+              `${what}: the picture's shape is lost (${layout.canvas.width} x ${layout.canvas.height})`);
+}
+
+// A laptop's browser window (1366 x 768 less the browser's bars) shows the whole picture, as large as the
+// window allows, and the whole key strip; a window made smaller or larger is fitted again, never beyond the
+// picture's own size. Shown smaller than its own size, the picture keeps all its pixels (the browser scales
+// them down): exactly the title page of a window with room for it.
+test('the picture and the key strip fit a 1366 x 657 window, and fit again when it is resized', async () => {
+    const context = await browser.newContext({viewport: {width: 1100, height: 900}});
+    try {
+        const page = await openGame(context);
+        const full = await settledLayout(page);
+        assert.deepEqual([full.canvas.width, full.canvas.height, ...full.drawing], [1024, 768, 1024, 768]);
+        await keep(page, 'room for it');
+        // The window's size, and how high the picture is at the least there: beside the strip in the wide
+        // window, nearly as high as the window; in the narrow one, the strip's lines take half of it.
+        for (const [width, height, lowest] of [[1366, 657, 620], [800, 600, 360], [1600, 1000, 768]]) {
+            await page.setViewportSize({width, height});
+            const layout = await settledLayout(page);
+            assertInside(layout, `${width} x ${height}`);
+            assert.ok(layout.canvas.height >= lowest, `${width} x ${height}: a picture ${layout.canvas.height} ` +
+                      'high is smaller than the window allows');
+            assert.deepEqual(layout.drawing, [1024, 768]);
+            await keep(page, 'fitted');
+            const worst = await page.evaluate(() => zenthoProbe.worstCell('room for it', 'fitted', 0, [1, 22]));
+            assert.equal(worst.pixels, 0, `${width} x ${height}: the cell at row ${worst.row}, column ` +
+                         `${worst.column} differs`);
+        }
+    } finally {
+        await context.close();
+    }
+});
+
+// At a device pixel ratio of 2 the canvas draws in the screen's pixels: twice as many each way, the picture
+// filling them.
+test('at a device pixel ratio of 2 the canvas draws in twice the pixels', async () => {
+    const context = await browser.newContext({viewport: {width: 1100, height: 900}, deviceScaleFactor: 2});
+    try {
+        const page = await openGame(context);
+        const layout = await settledLayout(page);
+        assert.deepEqual([layout.canvas.width, layout.canvas.height, ...layout.drawing], [1024, 768, 2048, 1536]);
+        await keep(page, 'title');
+        // The title page's yellow border: its top row across the whole picture, in the doubled pixels.
+        assert.ok((await count(page, 'title', 'yellow', [0, 0, 2048, 64])) > 4000, 'no border at the top');
+        assert.ok((await count(page, 'title', 'yellow', [0, 1472, 2048, 1536])) > 4000, 'no border at the bottom');
+    } finally {
+        await context.close();
+    }
+});
+
 // What the page says when one of its files cannot be had or is not what the build made.
 const FAULTS = [
     {file: 'zentho.data', fault: 'missing', says: /zentho\.data is missing/},

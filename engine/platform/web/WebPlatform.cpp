@@ -1,14 +1,18 @@
 #include "platform/web/WebPlatform.h"
 
+#include "platform/GlyphFit.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebKeys.h"
 #include "platform/web/WebPage.h"
 #include "resources/DataFile.h"
+#include "zn/Utf8.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <sys/stat.h>
+
+#include <cmath>
 
 namespace zn {
 
@@ -154,9 +158,11 @@ WebPlatform::~WebPlatform() {
 bool WebPlatform::openWindow(const WindowSettings& settings) {
     m_pictureWidth = settings.width;
     m_pictureHeight = settings.height;
+    m_layer.startFrame(m_pictureWidth, m_pictureHeight);
     m_batch.setVisibleArea(
         PixelRect{0.0f, 0.0f, static_cast<float>(settings.width), static_cast<float>(settings.height)});
     m_keyRepeat = settings.keyRepeat;
+    m_wholeNumberScaling = settings.wholeNumberScaling;
     if (settings.fullScreen && !m_fullScreen) {
         // Asked for in the frame of the key or click that wants it, while the browser still grants it.
         zn_page_request_full_screen(CANVAS, onFullScreenRefused, this);
@@ -181,6 +187,15 @@ void WebPlatform::noteFullScreen(bool on) {
         emscripten_set_canvas_element_size(CANVAS, m_pictureWidth, m_pictureHeight);
     }
     m_fullScreen = on;
+}
+
+// Before a frame is drawn, so that its glyphs are chosen for the size it is drawn at and a new size never
+// leaves a frame half drawn. Full screen is the browser's, which sizes the canvas itself.
+void WebPlatform::fitCanvas() {
+    if (m_open && !m_fullScreen) {
+        zn_page_fit_canvas(CANVAS, m_pictureWidth, m_pictureHeight);
+    }
+    chooseAtlases();
 }
 
 void WebPlatform::closeWindow() {
@@ -210,7 +225,7 @@ PixelArea WebPlatform::pictureArea() const {
     int width = 0;
     int height = 0;
     canvasSize(width, height);
-    return letterbox(width, height, m_pictureWidth, m_pictureHeight);
+    return placePicture(width, height, m_pictureWidth, m_pictureHeight, m_wholeNumberScaling);
 }
 
 bool WebPlatform::makeContext() {
@@ -237,44 +252,169 @@ std::string WebPlatform::fontFileFor(const std::string& file) const {
 }
 
 bool WebPlatform::loadFont(const std::string& bytes, unsigned int characterSize) {
-    if (!decodeGlyphAtlas(bytes, m_glyphs) || m_glyphs.characterSize != characterSize || m_context <= 0) {
+    if (!decodeBakedFont(bytes, m_font) || m_font.nearest(GlyphAtlas::Use::TEXT, characterSize) == nullptr ||
+        !m_font.drawsCells() || m_context <= 0) {
         return false;
     }
     auto cells = std::make_unique<WebGlCells>();
-    if (!cells->prepare(m_glyphs)) {
+    if (!cells->prepare(m_font)) {
         return false;
     }
     m_cells = std::move(cells);
-    for (std::size_t code = 0; code < m_asciiGlyphs.size(); ++code) {
-        m_asciiGlyphs[code] = m_glyphs.find(static_cast<std::uint32_t>(code));
-    }
+    m_characterSize = characterSize;
+    m_textAtlas = nullptr;
+    m_cellAtlas = nullptr;
+    chooseAtlases();
     m_startOver = true;
     return true;
 }
 
+unsigned int WebPlatform::textureOf(const GlyphAtlas& atlas) const {
+    return static_cast<unsigned int>(&atlas - m_font.atlases.data());
+}
+
+void WebPlatform::chooseAtlases() {
+    if (!m_cells) {
+        return;
+    }
+    const PixelArea area = pictureArea();
+    m_scale = m_pictureWidth > 0 ? static_cast<float>(area.width) / static_cast<float>(m_pictureWidth) : 1.0f;
+    // The smallest atlas at least the size drawn: scaled down rather than up, and at exactly the design's
+    // size wherever the picture is drawn at its own.
+    const auto wanted =
+        static_cast<unsigned int>(std::ceil(static_cast<float>(m_characterSize) * m_scale - 0.01f));
+    const GlyphAtlas* text = m_font.nearest(GlyphAtlas::Use::TEXT, wanted);
+    if (text == m_textAtlas) {
+        return;
+    }
+    m_textAtlas = text;
+    for (std::size_t code = 0; code < m_asciiGlyphs.size(); ++code) {
+        m_asciiGlyphs[code] = m_textAtlas->find(static_cast<std::uint32_t>(code));
+    }
+}
+
 void WebPlatform::addBackground(const PixelRect& rect) {
     if (m_cells) {
+        addBlack(rect);
+    }
+}
+
+void WebPlatform::addBlack(const PixelRect& rect) {
+    // Over a cell whose background is in the layer, black is drawn in full: the frame is not black there.
+    if (m_layer.coloursNear(rect)) {
+        m_batch.addSolidRect(rect, DrawingColor{0, 0, 0, 255});
+    } else {
         m_batch.addBackground(rect);
     }
+    m_layer.noteDrawn(rect);
 }
 
 void WebPlatform::addGlyph(float x, float y, char ch, DrawingColor color) {
     const unsigned char code = static_cast<unsigned char>(ch);
-    const BakedGlyph* glyph = code < m_asciiGlyphs.size() ? m_asciiGlyphs[code] : m_glyphs.find(code);
-    if (!m_cells || glyph == nullptr || glyph->textureWidth == 0) {
+    if (!m_cells) {
         return;
     }
-    // As the desktop lays out a one-character text: the baseline one character size below the origin.
-    m_batch.addGlyph(
-        x, y, static_cast<float>(m_glyphs.characterSize),
-        PixelRect{glyph->left, glyph->top, glyph->width, glyph->height},
-        PixelArea{glyph->textureLeft, glyph->textureTop, glyph->textureWidth, glyph->textureHeight}, color);
+    const BakedGlyph* glyph = code < m_asciiGlyphs.size() ? m_asciiGlyphs[code] : m_textAtlas->find(code);
+    if (glyph == nullptr || glyph->textureWidth == 0) {
+        return;
+    }
+    m_batch.useTexture(textureOf(*m_textAtlas));
+    const PixelArea texture{glyph->textureLeft, glyph->textureTop, glyph->textureWidth, glyph->textureHeight};
+    const float size = static_cast<float>(m_characterSize);
+    // A character's glyph stays within a character size of its origin on each side.
+    m_layer.noteDrawn(PixelRect{x - size, y - size, 3.0f * size, 3.0f * size});
+    if (m_textAtlas->characterSize == m_characterSize) {
+        // As the desktop lays out a one-character text: the baseline one character size below the origin.
+        m_batch.addGlyph(x, y, static_cast<float>(m_characterSize),
+                         PixelRect{glyph->left, glyph->top, glyph->width, glyph->height}, texture, color);
+        return;
+    }
+    // The same layout from glyphs of another size, box and padding scaled to the display's character size.
+    const float scale = static_cast<float>(m_characterSize) / static_cast<float>(m_textAtlas->characterSize);
+    const float padding = 1.0f;
+    m_batch.addTexturedRect(
+        PixelRect{x + (glyph->left - padding) * scale,
+                  y + static_cast<float>(m_characterSize) + (glyph->top - padding) * scale,
+                  (glyph->width + 2.0f * padding) * scale, (glyph->height + 2.0f * padding) * scale},
+        PixelRect{static_cast<float>(texture.left) - padding, static_cast<float>(texture.top) - padding,
+                  static_cast<float>(texture.width) + 2.0f * padding,
+                  static_cast<float>(texture.height) + 2.0f * padding},
+        color);
+}
+
+void WebPlatform::addFill(const PixelRect& rect, DrawingColor color) {
+    if (!m_cells) {
+        return;
+    }
+    if (m_layer.takeFill(rect, color)) {
+        return;
+    }
+    // An opaque black fill is a background, which the frame drawn over black can often leave out.
+    if (color == DrawingColor{0, 0, 0, 255}) {
+        addBlack(rect);
+    } else {
+        m_batch.addSolidRect(rect, color);
+        m_layer.noteDrawn(rect);
+    }
+}
+
+bool WebPlatform::hasGlyph(char32_t codePoint) const {
+    // Every cells' atlas holds the same code points.
+    const GlyphAtlas* cells = m_font.nearest(GlyphAtlas::Use::CELLS, 1);
+    return isUnicodeScalar(codePoint) && cells != nullptr && cells->find(codePoint) != nullptr;
+}
+
+const GlyphAtlas& WebPlatform::cellAtlasFor(float cellWidth, float cellHeight, unsigned int& characterSize) {
+    if (cellWidth != m_cellWidth || cellHeight != m_cellHeight || m_scale != m_cellScale ||
+        m_cellAtlas == nullptr) {
+        m_cellWidth = cellWidth;
+        m_cellHeight = cellHeight;
+        m_cellScale = m_scale;
+        m_cellCharacterSize = cellCharacterSize(m_font.metrics, cellWidth * m_scale, cellHeight * m_scale);
+        m_cellAtlas = m_font.nearest(GlyphAtlas::Use::CELLS, m_cellCharacterSize);
+    }
+    characterSize = m_cellCharacterSize;
+    return *m_cellAtlas;
+}
+
+void WebPlatform::addCellGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color) {
+    if (!m_cells) {
+        return;
+    }
+    unsigned int size = 0;
+    const GlyphAtlas& atlas = cellAtlasFor(cell.width, cell.height, size);
+    const BakedGlyph* found = atlas.find(codePoint);
+    const BakedGlyph& glyph = found != nullptr ? *found : *atlas.find(REPLACEMENT_CHARACTER);
+    // Fitted on the canvas's own pixels, so that at twice the pixels a glyph lands on whole ones of them. The
+    // box is the glyph's before it was emboldened; its bitmap reaches beyond it to the right and upwards.
+    const float fromAtlas = static_cast<float>(size) / static_cast<float>(atlas.characterSize);
+    const float taller = static_cast<float>(glyph.textureHeight) - glyph.height;
+    const PixelRect ink{glyph.left * fromAtlas, (glyph.top - taller) * fromAtlas,
+                        static_cast<float>(glyph.textureWidth) * fromAtlas,
+                        static_cast<float>(glyph.textureHeight) * fromAtlas};
+    const PixelRect onCanvas{cell.left * m_scale, cell.top * m_scale, cell.width * m_scale,
+                             cell.height * m_scale};
+    const GlyphPlacement placed = fitGlyphInCell(m_font.metrics, size, glyph.codePoint, ink, onCanvas);
+    if (placed.quad.width <= 0.0f || placed.quad.height <= 0.0f) {
+        return;
+    }
+    m_batch.useTexture(textureOf(atlas));
+    const PixelRect& quad = placed.quad;
+    const PixelRect onPicture{quad.left / m_scale, quad.top / m_scale, quad.width / m_scale,
+                              quad.height / m_scale};
+    m_layer.noteDrawnInCell(cell, onPicture);
+    m_batch.addTexturedRect(onPicture,
+                            PixelRect{static_cast<float>(glyph.textureLeft) + placed.ink.left / fromAtlas,
+                                      static_cast<float>(glyph.textureTop) + placed.ink.top / fromAtlas,
+                                      placed.ink.width / fromAtlas, placed.ink.height / fromAtlas},
+                            color);
 }
 
 void WebPlatform::addOutline(const PixelRect& rect, DrawingColor color) {
     if (!m_cells) {
         return;
     }
+    m_layer.noteDrawn(PixelRect{rect.left - 1.0f, rect.top - 1.0f, rect.width + 2.0f, rect.height + 2.0f});
     m_batch.addOutline(rect, color);
 }
 
@@ -289,9 +429,14 @@ void WebPlatform::flush() {
         m_cells->clearCanvas(width, height);
         m_startOver = false;
     }
-    m_cells->draw(m_batch, m_batch.drawnVertexCount(),
-                  letterbox(width, height, m_pictureWidth, m_pictureHeight), height, m_pictureWidth,
-                  m_pictureHeight);
+    const PixelArea area = placePicture(width, height, m_pictureWidth, m_pictureHeight, m_wholeNumberScaling);
+    // The layer goes under the frame's first quads, once: later quads were drawn over it.
+    if (m_layer.isOpen() && m_layer.hasCells()) {
+        m_cells->drawLayer(m_layer, area, height, m_pictureWidth, m_pictureHeight);
+    }
+    m_layer.close();
+    m_cells->draw(m_batch, m_batch.drawnVertexCount(), area, height, m_pictureWidth, m_pictureHeight,
+                  textureOf(*m_textAtlas));
     m_batch.markDrawn();
 }
 
@@ -302,6 +447,7 @@ void WebPlatform::present() {
     // The browser shows the canvas once the frame's call returns; the next frame is drawn over black.
     flush();
     m_batch.clear();
+    m_layer.startFrame(m_pictureWidth, m_pictureHeight);
     m_startOver = true;
 }
 
@@ -447,6 +593,7 @@ void WebPlatform::onRefresh(void* userData) {
     if (platform.m_nextFrameAt < now) {
         platform.m_nextFrameAt = now + platform.m_frameTime;
     }
+    platform.fitCanvas();
     if (!platform.m_frame()) {
         emscripten_cancel_main_loop();
         emscripten_run_script("if (Module.onLoopEnded) { Module.onLoopEnded(); }");

@@ -2,7 +2,8 @@
 
 #include "platform/CellBatch.h"
 #include "platform/Platform.h"
-#include "platform/web/GlyphAtlas.h"
+#include "platform/web/BakedFont.h"
+#include "platform/web/CellLayer.h"
 #include "platform/web/WebGlCells.h"
 
 #include <array>
@@ -12,13 +13,28 @@
 namespace zn {
 
 /// The platform of a web page, built with Emscripten: the window is the page's canvas ("#canvas"), drawn
-/// with WebGL from glyphs baked ahead of time from the same font as the desktop's (see GlyphAtlas), so a
+/// with WebGL from glyphs baked ahead of time from the same font as the desktop's (see BakedFont), so a
 /// page looks like the window; keys, pointer and focus come from the browser's events; sounds and music
 /// play through Web Audio. The browser calls each frame, so the platform never waits.
 ///
+/// The canvas takes the size the page lays it out at: before each frame its drawing size becomes the device
+/// pixels under it (its size on the page times the device's pixel ratio, so that a screen of twice the
+/// pixels gets a picture of twice the pixels), never fewer than the picture's own, and the picture is drawn
+/// as large as fits in it with its shape kept, or with whole-number scaling, as large as a whole number of
+/// times its size fits.
+///
+/// The font is a baked font (see BakedFont): the design's characters are drawn from its text atlas of the
+/// display's character size at the picture's scale in the canvas (twice it on a screen of twice the pixels),
+/// cells from its cells' atlas of the cell character size there, laid out by the glyph-fit rule on the
+/// canvas's own pixels; a size not baked is drawn from the nearest atlas above it (or the largest), scaled.
+/// A code point the cells' atlases lack has no glyph: the display draws U+FFFD for it. A font is refused
+/// without the design's characters, or without cells' glyphs that include U+FFFD. The backgrounds of a
+/// frame's cells are drawn in one quad under the rest of the frame wherever that gives the same pixels (see
+/// CellLayer).
+///
 /// Full screen is the browser's, asked for in the frame that handles the key or click wanting it (browsers
 /// grant it only shortly after one); the picture is then scaled up between black bars as on the desktop. The
-/// font is read as a glyph atlas file named as the font with the extension ".glyphs" ("zn-font.glyphs" for
+/// font is read as a baked font file named as the font with the extension ".glyphs" ("zn-font.glyphs" for
 /// "zn-font.ttf"). A music track is played from a compressed file of the same name with the extension ".opus"
 /// when there is one.
 class WebPlatform : public Platform {
@@ -32,11 +48,15 @@ public:
     void setWindowTitle(const std::string& title) override;
     void setKeyRepeatEnabled(bool on) override { m_keyRepeat = on; }
     PixelArea pictureArea() const override;
+    void setWholeNumberScaling(bool on) override { m_wholeNumberScaling = on; }
 
     std::string fontFileFor(const std::string& file) const override;
     bool loadFont(const std::string& bytes, unsigned int characterSize) override;
     void addBackground(const PixelRect& rect) override;
     void addGlyph(float x, float y, char ch, DrawingColor color) override;
+    void addFill(const PixelRect& rect, DrawingColor color) override;
+    void addCellGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color) override;
+    bool hasGlyph(char32_t codePoint) const override;
     void addOutline(const PixelRect& rect, DrawingColor color) override;
     void flush() override;
     void present() override;
@@ -82,6 +102,18 @@ private:
     static void onRefresh(void* platform);
     /// The canvas's drawing size in pixels.
     void canvasSize(int& width, int& height) const;
+    /// Gives the canvas the drawing size of the device pixels the page lays it out on, out of full screen.
+    void fitCanvas();
+    /// Adds an opaque black rectangle: a background over the frame begun in black, unless the layer has
+    /// colour under it.
+    void addBlack(const PixelRect& rect);
+    /// Chooses the atlases that the next frame draws from, for the scale the picture is drawn at.
+    void chooseAtlases();
+    /// The cells' atlas for cells of the size (in picture pixels) at the picture's scale, and the cell
+    /// character size there.
+    const GlyphAtlas& cellAtlasFor(float cellWidth, float cellHeight, unsigned int& characterSize);
+    /// The number the batch and the drawing know an atlas of the font by.
+    unsigned int textureOf(const GlyphAtlas& atlas) const;
     /// Makes the WebGL context on the canvas, once; false when the browser has no WebGL for it.
     bool makeContext();
     void releaseKeys();
@@ -90,16 +122,32 @@ private:
     bool m_focused = true;
     bool m_keyRepeat = true;
     bool m_fullScreen = false;
+    bool m_wholeNumberScaling = false;
     int m_pictureWidth = 0;
     int m_pictureHeight = 0;
-    GlyphAtlas m_glyphs;
-    /// The atlas's glyphs of the ASCII characters by their codes, found once: every cell asks for one.
+    BakedFont m_font;
+    /// The display's character size, and how many picture pixels the canvas's own pixels are: the scale
+    /// the picture is drawn at.
+    unsigned int m_characterSize = 0;
+    float m_scale = 1.0f;
+    /// The text atlas drawn from, and its glyphs of the ASCII characters by their codes, found once: every
+    /// cell asks for one.
+    const GlyphAtlas* m_textAtlas = nullptr;
     std::array<const BakedGlyph*, 128> m_asciiGlyphs{};
+    /// The cells' atlas last chosen, for cells of the size last asked for at the scale then, and the cell
+    /// character size it stands for.
+    const GlyphAtlas* m_cellAtlas = nullptr;
+    float m_cellWidth = 0.0f;
+    float m_cellHeight = 0.0f;
+    float m_cellScale = 0.0f;
+    unsigned int m_cellCharacterSize = 0;
     int m_context = 0;
     /// The cells' drawing, once the glyphs are loaded; the frame's quads gathered for it; whether the next
     /// drawing starts on a black canvas.
     std::unique_ptr<WebGlCells> m_cells;
     CellBatch m_batch{WebGlCells::SOLID_TEXELS};
+    /// The frame's cells' backgrounds that are drawn under its quads, all in one.
+    CellLayer m_layer;
     bool m_startOver = true;
     std::deque<WindowEvent> m_events;
     std::array<bool, POLLED_KEY_COUNT> m_keysDown{};

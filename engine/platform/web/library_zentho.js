@@ -10,6 +10,41 @@ mergeInto(LibraryManager.library, {
         return document.hasFocus() ? 1 : 0;
     },
 
+    // Gives the canvas a drawing size of the device pixels that the page lays it out on (its size in CSS
+    // pixels times the device's pixel ratio) so that the picture is as sharp as the screen, but never so few
+    // that the picture of pictureWidth x pictureHeight pixels has fewer than its own: one shown smaller than
+    // that keeps every pixel for the browser to scale down. A canvas that the page gives no size of its own
+    // is laid out at its drawing size, and would grow with each fit: its size on the page is then pinned to
+    // what it was. 1 when the drawing size changed, 0 when it stays (also for a canvas not laid out at all).
+    zn_page_fit_canvas: function(canvasSelector, pictureWidth, pictureHeight) {
+        var canvas = document.querySelector(UTF8ToString(canvasSelector));
+        var before = canvas.getBoundingClientRect();
+        if (before.width < 1 || before.height < 1) {
+            return 0;
+        }
+        var scale = Math.max(window.devicePixelRatio || 1, pictureWidth / before.width,
+                             pictureHeight / before.height);
+        var width = Math.round(before.width * scale);
+        var height = Math.round(before.height * scale);
+        // A size on the page in whole CSS pixels has the picture's shape only to a pixel: one that is the
+        // picture's own size but for that draws at exactly the picture's size.
+        if (Math.abs(width - pictureWidth) <= 1 && Math.abs(height - pictureHeight) <= 1) {
+            width = pictureWidth;
+            height = pictureHeight;
+        }
+        if (canvas.width === width && canvas.height === height) {
+            return 0;
+        }
+        canvas.width = width;
+        canvas.height = height;
+        var after = canvas.getBoundingClientRect();
+        if (after.width !== before.width || after.height !== before.height) {
+            canvas.style.width = before.width + 'px';
+            canvas.style.height = before.height + 'px';
+        }
+        return 1;
+    },
+
     // Asks the browser for full screen for the canvas now, stretched over the screen with a drawing size of
     // the screen's pixels. The browser grants it for a short while after the person on the page pressed a
     // key or clicked, which the frame that handles the key falls within; Emscripten's own request would wait
