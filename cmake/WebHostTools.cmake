@@ -16,7 +16,7 @@ ExternalProject_Add(zentho_host_tools
 set(ZENTHO_FONT_SOURCE "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf")
 # The size the display manager draws glyphs at in its 1024 x 768 window of 80 x 24 cells.
 set(ZENTHO_CHARACTER_SIZE 24)
-# Beyond the design's characters, the glyphs that cells are drawn with: the default repertoire (Latin-1, box
+# Beyond the characters of the character drawCell, the glyphs that cells are drawn with: the default repertoire (Latin-1, box
 # drawing, block elements, code page 437 and U+FFFD) and the code points a game names, at the cell character
 # size of each cell size named and twice it. A cell size not baked draws from the nearest one, scaled.
 set(ZENTHO_WEB_CELL_SIZES "12.8x32" CACHE STRING

@@ -3,7 +3,7 @@
 //
 //     zentho_glyphs [--cell WIDTHxHEIGHT]... [--code-points LIST]... FONT_FILE CHARACTER_SIZE OUTPUT_FILE
 //
-// The printable ASCII characters are baked at CHARACTER_SIZE and twice it, for the design's drawCell; for
+// The printable ASCII characters are baked at CHARACTER_SIZE and twice it, for the character drawCell; for
 // each cell size given (in pixels, fractions allowed: 12.8x32), the default repertoire (tools/
 // GlyphRepertoire.h) and the code points of every LIST (hexadecimal, ranges allowed: "2190-21FF,263A") are
 // baked at the cell character size of the glyph-fit rule for that cell and for one twice its size.
@@ -39,8 +39,8 @@ const std::uint32_t FIRST_CHARACTER = 32;
 const std::uint32_t LAST_CHARACTER = 126;
 // How much bolder a bold glyph's outline is made, in FreeType's 1/64 pixel: one pixel.
 const FT_Pos BOLD_WEIGHT = 1 << 6;
-// The atlases' widths; rows of glyphs are added below as they are needed. The design's characters keep the
-// width they have always had, so that their picture is the same to the last texel.
+// The atlases' widths; rows of glyphs are added below as they are needed. The characters of the character
+// drawCell keep the width they have always had, so that their picture is the same to the last texel.
 const int TEXT_ATLAS_WIDTH = 256;
 const int CELLS_ATLAS_WIDTH = 1024;
 // The blank pixels kept around each glyph, so that smooth sampling never reaches a neighbour.

@@ -6,7 +6,7 @@ add_executable(zentho_synth "${CMAKE_CURRENT_LIST_DIR}/SoundSynth.cpp")
 target_link_libraries(zentho_synth PRIVATE sfml-audio sfml-system)
 
 # The glyph baker: renders the font's bold glyphs into the baked font that the web platform draws with, at
-# the sizes of the design's characters and of the cells.
+# the sizes of the characters of the character drawCell and of the cells.
 find_package(Freetype REQUIRED)
 add_executable(zentho_glyphs "${CMAKE_CURRENT_LIST_DIR}/GlyphBaker.cpp"
                              "${CMAKE_CURRENT_LIST_DIR}/GlyphRepertoire.cpp"

@@ -40,7 +40,7 @@ int CellsLoad::draw() {
     } else if (m_mode == Mode::CELLS) {
         drawCells();
     } else {
-        drawDesign();
+        drawCharacters();
     }
     return 0;
 }
@@ -57,7 +57,7 @@ void CellsLoad::drawCells() {
     }
 }
 
-void CellsLoad::drawDesign() {
+void CellsLoad::drawCharacters() {
     zn::DisplayManager& display = zn::DisplayManager::instance();
     for (unsigned int row = 0; row < 24; ++row) {
         for (unsigned int column = 0; column < 80; ++column) {

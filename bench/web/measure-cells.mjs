@@ -1,13 +1,13 @@
 // Measures frames of cells in Debian's headless Chromium with SwiftShader, side by side in one run: a whole
 // screen of 200 x 60 cells whose glyphs, foregrounds and backgrounds all change every frame, beside the
 // floor of that picture (one quad of its size, textured from the glyphs), and 80 x 24 cells through the
-// design's drawCell. The page is build-web/cells-bench/ (bench/web/CellsLoadPage.cpp). A frame's time is the
+// character drawCell. The page is build-web/cells-bench/ (bench/web/CellsLoadPage.cpp). A frame's time is the
 // browser's call that ran it, the WebGL work included: the page waits for WebGL to finish before the call
 // ends. Run it by hand after scripts/build-web.sh and `npm ci` in tests/web:
 //
 //     node bench/web/measure-cells.mjs [SECONDS] [SITE]
 //
-// SITE, a folder holding another build's page, measures that build's design mode too, beside this one's.
+// SITE, a folder holding another build's page, measures that build's characters mode too, beside this one's.
 import {launchChromium, serve, webBuild} from '../../tests/web/support.mjs';
 import {resolve} from 'node:path';
 
@@ -74,7 +74,7 @@ try {
     for (const [name, folder] of sites) {
         const server = await serve(folder);
         try {
-            const modes = name === 'this build' ? ['floor', 'cells', 'design'] : ['design'];
+            const modes = name === 'this build' ? ['floor', 'cells', 'characters'] : ['characters'];
             for (const mode of modes) {
                 const calls = await measure(browser, server.address, mode);
                 results[`${mode}, ${name}`] = median(calls);
@@ -87,8 +87,8 @@ try {
     const ratio = results['cells, this build'] / results['floor, this build'];
     console.log(`200 x 60 cells against the floor: ${ratio.toFixed(2)} times`);
     if (otherSite) {
-        const design = results['design, this build'] / results['design, the other build'];
-        console.log(`80 x 24 through the design's drawCell, this build against the other: ${design.toFixed(2)} times`);
+        const characters = results['characters, this build'] / results['characters, the other build'];
+        console.log(`80 x 24 through the character drawCell, this build against the other: ${characters.toFixed(2)} times`);
     }
 } finally {
     await browser.close();

@@ -182,7 +182,7 @@ for (const [grid, scale] of [['', 1], ['', 2], ['?columns=100&rows=40', 1], ['?c
 }
 
 // Cells drawn over each other show the last one drawn, as if each were drawn in its turn: a background over
-// a block covers it, a translucent background blends with the one under it, and the design's character,
+// a block covers it, a translucent background blends with the one under it, and the character drawCell's character,
 // with its black background a tenth of a cell down and to the left, covers a cell's background there.
 for (const scale of [1, 2]) {
     test(`cells drawn over each other show what was drawn last, at ${scale}x`, async () => {
@@ -196,7 +196,7 @@ for (const scale of [1, 2]) {
                       `blended ${blended[0]}, not ${expected.map(Math.round)}`);
             const [left, top, right] = await cellPixels(page, 6, 13);
             const pixel = (x, y) => page.evaluate(([x, y]) => cellsProbe.pixel(x, y), [x, y]);
-            // The strip above the design's background keeps the cell's; below it, only black and the glyph.
+            // The strip above the character drawCell's background keeps the cell's; below it, only black and the glyph.
             assert.deepEqual(await pixel(left + scale, top + scale), FOREGROUNDS[0]);
             for (const y of [top + 8 * scale, top + 20 * scale, top + 30 * scale]) {
                 for (let x = left; x < right - 2 * scale; ++x) {

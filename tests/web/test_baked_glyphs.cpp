@@ -1,8 +1,8 @@
 // The glyphs that the build bakes for the web platform are the desktop's own: for every glyph of every atlas
 // the baked box and coverage equal what SFML reports and draws for the same font's bold glyph at the atlas's
-// character size, pixel for pixel. The design's characters come at the display's character size and twice
-// it; the cells' repertoire, and the code points a game names, at the cell character size of each cell size
-// baked and twice it. (SFML's font texture needs an OpenGL context, hence a window test.)
+// character size, pixel for pixel. The characters of the character drawCell come at the display's character
+// size and twice it; the cells' repertoire, and the code points a game names, at the cell character size of
+// each cell size baked and twice it. (SFML's font texture needs an OpenGL context, hence a window test.)
 #include "GlyphRepertoire.h"
 #include "platform/GlyphFit.h"
 #include "platform/desktop/FontFace.h"
@@ -126,9 +126,10 @@ TEST(BakedGlyphs, AreTheDesktopFontsBoldGlyphsPixelForPixel) {
     }
 }
 
-// The measures that fit glyphs to cells are the desktop's; the design's characters are printable ASCII, and
-// the cells' atlases hold every code point of the repertoire that the font has: none left out, none added.
-TEST(BakedGlyphs, HoldTheDesignsCharactersAndTheCellsRepertoireWithTheFontsMeasures) {
+// The measures that fit glyphs to cells are the desktop's; the characters of the character drawCell are
+// printable ASCII, and the cells' atlases hold every code point of the repertoire that the font has: none
+// left out, none added.
+TEST(BakedGlyphs, HoldTheTextCharactersAndTheCellsRepertoireWithTheFontsMeasures) {
     const TempWorkDir dir;
     const zn::BakedFont baked = bake(dir, "--cell 12.8x32");
     const zn::FontMetrics& metrics = desktopFace().metrics();

@@ -10,8 +10,8 @@ namespace zn {
 
 /// A font baked ahead of time for a platform with no font rasterizer of its own, such as a browser's: the
 /// font's measures, and its glyphs at the few character sizes drawn, each size an atlas of its own (the
-/// design's characters at the display's character size and twice it, for a screen of twice the pixels; the
-/// cells' repertoire at the cell character size of each cell size baked, and twice it).
+/// character drawCell's characters at the display's character size and twice it, for a screen of twice the
+/// pixels; the cells' repertoire at the cell character size of each cell size baked, and twice it).
 ///
 /// The build bakes it on the host from the TrueType font (tools/GlyphBaker.cpp) into a file that the
 /// platform reads in place of the font. The file is binary, little-endian: the eight bytes "ZNGLYPH2", the

@@ -31,7 +31,7 @@ struct GlyphAtlas {
 
     /// What the glyphs are drawn for.
     enum class Use : std::uint32_t {
-        /// The characters of the design's drawCell, laid out as one-character texts.
+        /// The characters of the character drawCell, laid out as one-character texts.
         TEXT = 0,
         /// Code points drawn in cells, each fitted to its cell (platform/GlyphFit.h).
         CELLS = 1,

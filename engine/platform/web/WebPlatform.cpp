@@ -279,8 +279,8 @@ void WebPlatform::chooseAtlases() {
     }
     const PixelArea area = pictureArea();
     m_scale = m_pictureWidth > 0 ? static_cast<float>(area.width) / static_cast<float>(m_pictureWidth) : 1.0f;
-    // The smallest atlas at least the size drawn: scaled down rather than up, and at exactly the design's
-    // size wherever the picture is drawn at its own.
+    // The smallest atlas at least the size drawn: scaled down rather than up, and at exactly the character
+    // drawCell's size wherever the picture is drawn at its own.
     const auto wanted =
         static_cast<unsigned int>(std::ceil(static_cast<float>(m_characterSize) * m_scale - 0.01f));
     const GlyphAtlas* text = m_font.nearest(GlyphAtlas::Use::TEXT, wanted);

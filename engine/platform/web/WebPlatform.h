@@ -23,14 +23,14 @@ namespace zn {
 /// as large as fits in it with its shape kept, or with whole-number scaling, as large as a whole number of
 /// times its size fits.
 ///
-/// The font is a baked font (see BakedFont): the design's characters are drawn from its text atlas of the
-/// display's character size at the picture's scale in the canvas (twice it on a screen of twice the pixels),
-/// cells from its cells' atlas of the cell character size there, laid out by the glyph-fit rule on the
-/// canvas's own pixels; a size not baked is drawn from the nearest atlas above it (or the largest), scaled.
-/// A code point the cells' atlases lack has no glyph: the display draws U+FFFD for it. A font is refused
-/// without the design's characters, or without cells' glyphs that include U+FFFD. The backgrounds of a
-/// frame's cells are drawn in one quad under the rest of the frame wherever that gives the same pixels (see
-/// CellLayer).
+/// The font is a baked font (see BakedFont): the characters of the character drawCell are drawn from its text
+/// atlas of the display's character size at the picture's scale in the canvas (twice it on a screen of twice
+/// the pixels), cells from its cells' atlas of the cell character size there, laid out by the glyph-fit rule
+/// on the canvas's own pixels; a size not baked is drawn from the nearest atlas above it (or the largest),
+/// scaled. A code point the cells' atlases lack has no glyph: the display draws U+FFFD for it. A font is
+/// refused without the characters of the character drawCell, or without cells' glyphs that include U+FFFD.
+/// The backgrounds of a frame's cells are drawn in one quad under the rest of the frame wherever that gives
+/// the same pixels (see CellLayer).
 ///
 /// Full screen is the browser's, asked for in the frame that handles the key or click wanting it (browsers
 /// grant it only shortly after one); the picture is then scaled up between black bars as on the desktop. The

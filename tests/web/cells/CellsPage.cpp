@@ -1,6 +1,6 @@
 // A page that draws cells of the engine's new kinds for the page's tests (tests/web/cells.test.mjs) to read
 // back: foregrounds and backgrounds in RGB, box drawing and Latin-1 glyphs, and a code point the font lacks,
-// each where the test knows to look, and a marker on the cell under the pointer; in the design's grid of 80 x
+// each where the test knows to look, and a marker on the cell under the pointer; in the default grid of 80 x
 // 24 cells, or in the grid the page's address names.
 #include "CellsPicture.h"
 

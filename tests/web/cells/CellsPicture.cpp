@@ -42,8 +42,8 @@ int CellsPicture::handleEvent(const zn::Event* event) {
 }
 
 // Row 13: in column 2 a block, then a blank on a background over it; in column 4 a background, then a
-// translucent one over it; in column 6 a background, then the design's character (with its black background
-// a tenth of a cell down and to the left) over it.
+// translucent one over it; in column 6 a background, then the character drawCell's character (with its black
+// background a tenth of a cell down and to the left) over it.
 void CellsPicture::drawOverEachOther() {
     drawAt(2.0f, 13.0f, U'█', FOREGROUNDS[0], BACKGROUNDS[0]);
     drawAt(2.0f, 13.0f, U' ', INK, BACKGROUNDS[1]);
