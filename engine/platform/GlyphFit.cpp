@@ -13,10 +13,6 @@ const char32_t LAST_STRETCHED = 0x259F;
 // A quotient a hair below a whole number, such as 20 / (20 / 16.0f), still counts as that number.
 const float WHOLE_SLACK = 1e-4f;
 
-// Box-drawing ink that ends this close to the font's cell edge, in pixels at the glyph's size, was meant to
-// reach it: hinting rounds it a little short or long.
-const float EDGE_SNAP = 1.0f;
-
 float rightOf(const PixelRect& rect) {
     return rect.left + rect.width;
 }
@@ -33,71 +29,95 @@ float roundToPixel(float value) {
     return std::floor(value + 0.5f);
 }
 
-// The factor, at most 1, that brings `far` as close to `centre` as `limit` is.
-float shrinkToward(float centre, float far, float limit) {
-    const float reach = std::fabs(far - centre);
-    const float allowed = std::fabs(limit - centre);
-    return reach > allowed ? allowed / reach : 1.0f;
+// A span on one axis, from its start to its end.
+struct Span {
+    float start;
+    float end;
+};
+
+// The start that keeps a span of `length` inside [low, high], moving it as little as possible.
+float keptInside(float start, float length, float low, float high) {
+    return std::max(low, std::min(start, high - length));
 }
 
-// An ordinary glyph: on the centred baseline at its own size, shrunk about the cell's centre if its ink
-// would reach out of the cell's pixels.
-PixelRect placeInCell(const FontMetrics& font, float size, const PixelRect& ink, const PixelRect& pixels) {
+// An ordinary glyph: on the centred baseline at its own size, in the cell's room, scaled down only if it is
+// larger than the room.
+GlyphPlacement placeInCell(const FontMetrics& font, float size, const PixelRect& ink, const PixelRect& cell,
+                           const PixelRect& pixels) {
+    const PixelRect room{pixels.left, pixels.top,
+                         std::min(pixels.width, std::floor(cell.width + WHOLE_SLACK)),
+                         std::min(pixels.height, std::floor(cell.height + WHOLE_SLACK))};
     const float line = size * (font.ascent + font.descent);
-    const float baseline = roundToPixel(pixels.top + (pixels.height - line) / 2.0f + size * font.ascent);
-    const float origin = roundToPixel(pixels.left + (pixels.width - size * font.advance) / 2.0f);
-    const float left = origin + ink.left;
-    const float top = baseline + ink.top;
-    const float right = left + ink.width;
-    const float bottom = top + ink.height;
-    const float centreX = pixels.left + pixels.width / 2.0f;
-    const float centreY = pixels.top + pixels.height / 2.0f;
-    float scale = 1.0f;
-    if (left < pixels.left) {
-        scale = std::min(scale, shrinkToward(centreX, left, pixels.left));
+    const float baseline = roundToPixel(room.top + (room.height - line) / 2.0f + size * font.ascent);
+    const float origin = roundToPixel(room.left + (room.width - size * font.advance) / 2.0f);
+    float left = origin + ink.left;
+    float top = baseline + ink.top;
+    const float scale = std::min({1.0f, room.width / ink.width, room.height / ink.height});
+    if (scale < 1.0f) {
+        const float centreX = room.left + room.width / 2.0f;
+        const float centreY = room.top + room.height / 2.0f;
+        left = centreX + (left - centreX) * scale;
+        top = centreY + (top - centreY) * scale;
     }
-    if (right > rightOf(pixels)) {
-        scale = std::min(scale, shrinkToward(centreX, right, rightOf(pixels)));
-    }
-    if (top < pixels.top) {
-        scale = std::min(scale, shrinkToward(centreY, top, pixels.top));
-    }
-    if (bottom > bottomOf(pixels)) {
-        scale = std::min(scale, shrinkToward(centreY, bottom, bottomOf(pixels)));
-    }
-    if (scale == 1.0f) {
-        return fromEdges(left, top, right, bottom);
-    }
-    const auto about = [scale](float centre, float edge) { return centre + (edge - centre) * scale; };
-    return fromEdges(about(centreX, left), about(centreY, top), about(centreX, right),
-                     about(centreY, bottom));
+    const float width = ink.width * scale;
+    const float height = ink.height * scale;
+    left = keptInside(left, width, room.left, rightOf(room));
+    top = keptInside(top, height, room.top, bottomOf(room));
+    return GlyphPlacement{PixelRect{left, top, width, height}, PixelRect{0.0f, 0.0f, ink.width, ink.height}};
 }
 
-// One edge of box-drawing ink carried from the font's cell (from `start` to `end`) onto the cell's pixels
-// (from `to` to `toEnd`), kept inside them. A leading edge (left or top) near the font cell's start, or a
-// trailing one near its end, lands on the cell's edge.
-float stretchEdge(float edge, bool leading, float start, float end, float to, float toEnd) {
-    if (leading && edge <= start + EDGE_SNAP) {
-        return to;
+// The part of the ink, on one axis, that is stretched from the font's cell onto the cell's pixels: `quad`
+// in the picture and `inkPart` from the ink's start. False when no ink lies within the font's cell.
+bool stretchAxis(Span ink, Span fontCell, Span pixels, Span& quad, Span& inkPart) {
+    const float visibleStart = std::max(ink.start, fontCell.start);
+    const float visibleEnd = std::min(ink.end, fontCell.end);
+    if (visibleEnd <= visibleStart) {
+        return false;
     }
-    if (!leading && edge >= end - EDGE_SNAP) {
-        return toEnd;
+    // The cell's first and last pixels are drawn from half a texel inside the font's cell, so that the ink
+    // beyond it (the pale edge of an overhang) never blends into the cell's edge; every glyph shares the one
+    // mapping, so that lines through several glyphs stay straight.
+    float inset = 0.5f;
+    if (pixels.end - pixels.start <= 1.0f || fontCell.end - fontCell.start <= 1.0f) {
+        inset = 0.0f;
     }
-    const float stretched = to + (edge - start) * (toEnd - to) / (end - start);
-    return std::min(std::max(stretched, to), toEnd);
+    const float scale =
+        (pixels.end - pixels.start - 2.0f * inset) / (fontCell.end - fontCell.start - 2.0f * inset);
+    const auto toPixels = [&](float at) {
+        return pixels.start + inset + (at - fontCell.start - inset) * scale;
+    };
+    const auto toInk = [&](float at) {
+        return fontCell.start + inset + (at - pixels.start - inset) / scale - ink.start;
+    };
+    // An edge of the ink inside the cell is smoothed over a texel on either side of it: the quad reaches the
+    // last pixel whose centre still samples the ink's edge texel, and no further, where other glyphs' texels
+    // lie beyond the padding.
+    quad.start = visibleStart == fontCell.start
+                     ? pixels.start
+                     : std::max(pixels.start, roundToPixel(toPixels(visibleStart - 0.5f)));
+    quad.end = visibleEnd == fontCell.end ? pixels.end
+                                          : std::min(pixels.end, roundToPixel(toPixels(visibleEnd + 0.5f)));
+    inkPart.start = toInk(quad.start);
+    inkPart.end = toInk(quad.end);
+    return true;
 }
 
-PixelRect stretchOntoCell(const FontMetrics& font, float size, const PixelRect& ink,
-                          const PixelRect& pixels) {
-    const float advance = size * font.advance;
-    const float top = -size * font.ascent;
-    const float bottom = size * font.descent;
-    const float right = rightOf(pixels);
-    const float lowest = bottomOf(pixels);
-    return fromEdges(stretchEdge(ink.left, true, 0.0f, advance, pixels.left, right),
-                     stretchEdge(ink.top, true, top, bottom, pixels.top, lowest),
-                     stretchEdge(rightOf(ink), false, 0.0f, advance, pixels.left, right),
-                     stretchEdge(bottomOf(ink), false, top, bottom, pixels.top, lowest));
+GlyphPlacement stretchOntoCell(const FontMetrics& font, float size, const PixelRect& ink,
+                               const PixelRect& pixels) {
+    Span quadX{};
+    Span quadY{};
+    Span inkX{};
+    Span inkY{};
+    const bool across = stretchAxis(Span{ink.left, rightOf(ink)}, Span{0.0f, size * font.advance},
+                                    Span{pixels.left, rightOf(pixels)}, quadX, inkX);
+    const bool down =
+        stretchAxis(Span{ink.top, bottomOf(ink)}, Span{-size * font.ascent, size * font.descent},
+                    Span{pixels.top, bottomOf(pixels)}, quadY, inkY);
+    if (!across || !down) {
+        return GlyphPlacement{PixelRect{pixels.left, pixels.top, 0.0f, 0.0f}, PixelRect{}};
+    }
+    return GlyphPlacement{fromEdges(quadX.start, quadY.start, quadX.end, quadY.end),
+                          fromEdges(inkX.start, inkY.start, inkX.end, inkY.end)};
 }
 
 } // namespace
@@ -124,18 +144,18 @@ bool isStretchedToCell(char32_t codePoint) {
     return codePoint >= FIRST_STRETCHED && codePoint <= LAST_STRETCHED;
 }
 
-PixelRect fitGlyphInCell(const FontMetrics& font, unsigned int characterSize, char32_t codePoint,
-                         const PixelRect& ink, const PixelRect& cell) {
+GlyphPlacement fitGlyphInCell(const FontMetrics& font, unsigned int characterSize, char32_t codePoint,
+                              const PixelRect& ink, const PixelRect& cell) {
     const PixelRect pixels = cellPixels(cell);
     if (ink.width <= 0.0f || ink.height <= 0.0f || pixels.width <= 0.0f || pixels.height <= 0.0f) {
-        return PixelRect{pixels.left, pixels.top, 0.0f, 0.0f};
+        return GlyphPlacement{PixelRect{pixels.left, pixels.top, 0.0f, 0.0f}, PixelRect{}};
     }
     const float size = static_cast<float>(characterSize);
     const bool hasCell = font.advance > 0.0f && font.ascent + font.descent > 0.0f;
     if (hasCell && isStretchedToCell(codePoint)) {
         return stretchOntoCell(font, size, ink, pixels);
     }
-    return placeInCell(font, size, ink, pixels);
+    return placeInCell(font, size, ink, cell, pixels);
 }
 
 } // namespace zn

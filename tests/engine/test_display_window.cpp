@@ -1,6 +1,7 @@
 #include "BadDataFile.h"
 #include "DesktopWindow.h"
 #include "DisplayFixture.h"
+#include "DrawingFixture.h"
 #include "LogFile.h"
 #include "ScopedEnvironment.h"
 #include "WindowCapture.h"
@@ -22,14 +23,8 @@ namespace {
 using zn::Color;
 using zn::Vector;
 
-class DisplayWindow : public DisplayFixture {
+class DisplayWindow : public DrawingFixture {
 protected:
-    zn::DisplayManager& display = zn::DisplayManager::instance();
-    sf::RenderWindow& window() { return *desktopWindow(); }
-    sf::Image frame() {
-        display.flush();
-        return captureWindow(window());
-    }
     // The window's title as the X server holds it once it has handled everything the window's own
     // connection has sent: asking for the window's position is a round trip on that connection.
     std::string titleShown() {

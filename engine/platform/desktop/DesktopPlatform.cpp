@@ -175,16 +175,21 @@ void DesktopPlatform::addCellGlyph(const PixelRect& cell, char32_t codePoint, Dr
     }
     const unsigned int size = cellCharacterSize(m_face.metrics(), cell.width, cell.height);
     const sf::Glyph& glyph = m_font.getGlyph(drawn, size, true);
-    const PixelRect ink{glyph.bounds.left, glyph.bounds.top, glyph.bounds.width, glyph.bounds.height};
-    const PixelRect placed = fitGlyphInCell(m_face.metrics(), size, drawn, ink, cell);
-    if (placed.width <= 0.0f || placed.height <= 0.0f) {
+    const sf::IntRect& texture = glyph.textureRect;
+    // SFML's bounds are the glyph's before it is emboldened; the bold bitmap is wider to the right and taller
+    // upwards, by what the texture holds beyond the bounds.
+    const float taller = static_cast<float>(texture.height) - glyph.bounds.height;
+    const PixelRect ink{glyph.bounds.left, glyph.bounds.top - taller, static_cast<float>(texture.width),
+                        static_cast<float>(texture.height)};
+    const GlyphPlacement placed = fitGlyphInCell(m_face.metrics(), size, drawn, ink, cell);
+    if (placed.quad.width <= 0.0f || placed.quad.height <= 0.0f) {
         return;
     }
-    const sf::IntRect& texture = glyph.textureRect;
     m_frame.useTexture(size);
-    m_frame.addTexturedRect(placed,
-                            PixelRect{static_cast<float>(texture.left), static_cast<float>(texture.top),
-                                      static_cast<float>(texture.width), static_cast<float>(texture.height)},
+    m_frame.addTexturedRect(placed.quad,
+                            PixelRect{static_cast<float>(texture.left) + placed.ink.left,
+                                      static_cast<float>(texture.top) + placed.ink.top, placed.ink.width,
+                                      placed.ink.height},
                             color);
 }
 
