@@ -1,6 +1,4 @@
-#include "DesktopWindow.h"
-#include "DisplayFixture.h"
-#include "WindowCapture.h"
+#include "DrawingFixture.h"
 
 #include <zn/DisplayManager.h>
 #include <zn/Utf8.h>
@@ -72,14 +70,7 @@ int areaOf(const sf::IntRect& area) {
     return area.width * area.height;
 }
 
-class PrintWindow : public DisplayFixture {
-protected:
-    zn::DisplayManager& display = zn::DisplayManager::instance();
-    sf::Image frame() {
-        display.flush();
-        return captureWindow(*desktopWindow());
-    }
-};
+using PrintWindow = DrawingFixture;
 
 TEST_F(PrintWindow, WrappedTextTakesTheRowsItSays) {
     EXPECT_EQ(display.print(Vector(2, 3), "MMM WWW HHH", WHITE, zn::TRANSPARENT, 4), 3);
