@@ -63,7 +63,7 @@ public:
     /// Outlines the box, given in world cells, with a 1-pixel opaque black line; 0, or -1 without a window.
     int drawBox(const Box& box);
     /// Prints UTF-8 text from the cell at `position`, wrapped to `width` cells (0: no wrapping, lines end
-    /// only at line feeds), each line aligned in that width; bytes that are not UTF-8 print as the
+    /// only at line breaks), each line aligned in that width; bytes that are not UTF-8 print as the
     /// replacement glyph. The text takes a block of rows, one per line, as wide as `width` or, without
     /// wrapping, as its longest line (see TextLayout); a background other than TRANSPARENT paints that whole
     /// block, blanks and the cells beside short lines included. Only the cells that meet the view are drawn.
