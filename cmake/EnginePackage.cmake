@@ -28,7 +28,7 @@ set(CPACK_COMPONENT_DEVELOPMENT_GROUP EnginePackage)
 set(CPACK_DEBIAN_ENGINEPACKAGE_PACKAGE_NAME libzentho-dev)
 set(CPACK_DEBIAN_ENGINEPACKAGE_PACKAGE_SECTION libdevel)
 # What the CMake package finds for the engine's platform.
-set(CPACK_DEBIAN_ENGINEPACKAGE_PACKAGE_DEPENDS "libsfml-dev (>= 2.5), libopenal-dev, libx11-dev")
+set(CPACK_DEBIAN_ENGINEPACKAGE_PACKAGE_DEPENDS "libsfml-dev (>= 2.5), libopenal-dev, libx11-dev, libfreetype-dev")
 string(CONCAT CPACK_DEBIAN_ENGINEPACKAGE_DESCRIPTION
     "character-cell game engine (development files)\n"
     "Zentho is a small C++17 engine for games drawn entirely in coloured\n"

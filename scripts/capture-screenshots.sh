@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libx11-dev fonts-dejavu-core \
+scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libx11-dev libfreetype-dev fonts-dejavu-core \
     xvfb xdotool imagemagick x11-apps libgl1-mesa-dri
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZENTHO_BUILD_TESTS=OFF -DZENTHO_BUILD_BENCHMARKS=OFF

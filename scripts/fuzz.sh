@@ -22,7 +22,7 @@ while [ "$#" -gt 0 ] && [ "$1" != "--" ]; do
 done
 [ "$#" -gt 0 ] && shift
 
-scripts/install-packages.sh clang-14 libclang-rt-14-dev make cmake pkg-config libsfml-dev libopenal-dev libx11-dev
+scripts/install-packages.sh clang-14 libclang-rt-14-dev make cmake pkg-config libsfml-dev libopenal-dev libx11-dev libfreetype-dev
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DZENTHO_FUZZ=ON \
     -DZENTHO_BUILD_TESTS=OFF -DZENTHO_BUILD_BENCHMARKS=OFF

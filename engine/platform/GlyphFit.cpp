@@ -10,6 +10,10 @@ namespace {
 const char32_t FIRST_STRETCHED = 0x2500;
 const char32_t LAST_STRETCHED = 0x259F;
 
+// Glyphs larger than this would fill a glyph texture after a few hundred of them, and take megabytes each to
+// render; a larger cell draws them at this size.
+const float LARGEST_CELL_CHARACTER_SIZE = 256.0f;
+
 // A quotient a hair below a whole number, such as 20 / (20 / 16.0f), still counts as that number.
 const float WHOLE_SLACK = 1e-4f;
 
@@ -131,7 +135,8 @@ unsigned int cellCharacterSize(const FontMetrics& font, float cellWidth, float c
     if (font.advance > 0.0f) {
         size = std::min(size, cellWidth / font.advance);
     }
-    return static_cast<unsigned int>(std::max(1.0f, std::floor(size + WHOLE_SLACK)));
+    return static_cast<unsigned int>(
+        std::min(LARGEST_CELL_CHARACTER_SIZE, std::max(1.0f, std::floor(size + WHOLE_SLACK))));
 }
 
 PixelRect cellPixels(const PixelRect& cell) {
@@ -147,7 +152,8 @@ bool isStretchedToCell(char32_t codePoint) {
 GlyphPlacement fitGlyphInCell(const FontMetrics& font, unsigned int characterSize, char32_t codePoint,
                               const PixelRect& ink, const PixelRect& cell) {
     const PixelRect pixels = cellPixels(cell);
-    if (ink.width <= 0.0f || ink.height <= 0.0f || pixels.width <= 0.0f || pixels.height <= 0.0f) {
+    // Written so that a cell or ink whose measures are not numbers at all draws nothing either.
+    if (!(ink.width > 0.0f && ink.height > 0.0f && pixels.width > 0.0f && pixels.height > 0.0f)) {
         return GlyphPlacement{PixelRect{pixels.left, pixels.top, 0.0f, 0.0f}, PixelRect{}};
     }
     const float size = static_cast<float>(characterSize);

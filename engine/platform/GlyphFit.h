@@ -46,7 +46,8 @@ struct GlyphPlacement {
 /// covers.
 
 /// The largest whole character size at which the font's line fits `cellHeight` and its advance `cellWidth`;
-/// at least 1. Fonts without measures (all zero) get the cell's height.
+/// at least 1 and at most 256, which cells over some 300 pixels tall do not outgrow. Fonts without measures
+/// (all zero) get the cell's height.
 unsigned int cellCharacterSize(const FontMetrics& font, float cellWidth, float cellHeight);
 
 /// The whole pixels whose centres lie in the cell: those a quad covering exactly the cell draws.

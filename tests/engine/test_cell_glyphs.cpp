@@ -1,6 +1,7 @@
 #include "DrawingFixture.h"
 #include "LogFile.h"
 #include "PresentedFrames.h"
+#include "TempWorkDir.h"
 
 #include <platform/GlyphFit.h>
 #include <platform/Platform.h>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -357,6 +359,41 @@ TEST_F(CellGlyphs, ACodePointWithoutAGlyphDrawsTheReplacementAndIsLoggedOnce) {
               "The font has no glyph for U+1F600; drawing U+FFFD in its place.\n"
               "0x110000 is not a Unicode code point; drawing U+FFFD in its place, and in the place "
               "of any other value beyond U+10FFFF.\n");
+}
+
+// A font with no replacement glyph of its own: DejaVu's mathematical face, from fonts-dejavu-extra.
+const char* const FONT_WITHOUT_REPLACEMENT = "/usr/share/fonts/truetype/dejavu/DejaVuMathTeXGyre.ttf";
+
+// Where the font has no replacement glyph either, a missing glyph is an outlined box a pixel inside its
+// cell.
+TEST(CellGlyphsInAnotherFont, AMissingGlyphIsAnOutlinedBoxWhereTheFontHasNoReplacementGlyph) {
+    if (!std::filesystem::exists(FONT_WITHOUT_REPLACEMENT)) {
+        GTEST_SKIP() << FONT_WITHOUT_REPLACEMENT << " is not installed";
+    }
+    TempWorkDir dir;
+    startFreshLog();
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    display.setFontFile(FONT_WITHOUT_REPLACEMENT);
+    ASSERT_EQ(display.start(), 0);
+    ASSERT_FALSE(zn::platformInUse().hasGlyph(zn::REPLACEMENT_CHARACTER));
+    const DrawingColor green{0, 220, 0, 255};
+    display.drawCell(Vector(5, 1), U'\U0001F642', green);
+    display.flush();
+    const sf::Image image = captureWindow(*desktopWindow());
+    display.stop();
+    display.setFontFile(zn::FONT_FILE_NAME);
+    // Cell 5 of row 1 takes pixels 64 to 76 across and 32 to 63 down.
+    const PixelRect outline{65.0f, 33.0f, 11.0f, 30.0f};
+    for (int y = 0; y < 768; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            const bool inside = contains(outline, x, y);
+            const bool onEdge = inside && (x == 65 || x == 75 || y == 33 || y == 62);
+            ASSERT_EQ(image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)),
+                      onEdge ? sfml(green) : sf::Color::Black)
+                << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(readLogFile(), "The font has no glyph for U+1F642; drawing U+FFFD in its place.\n");
 }
 
 // Gives the named colours back their own drawing colours when a test is done with them.

@@ -33,6 +33,7 @@ TEST(DisplayGeometry, ConvertsBetweenCellsAndPixels) {
 TEST(DisplayGeometry, DrawingWithoutAWindowFails) {
     zn::DisplayManager& display = zn::DisplayManager::instance();
     EXPECT_EQ(display.drawCell(zn::Vector(1, 1), 'x', zn::Color::RED), -1);
+    EXPECT_EQ(display.drawCell(zn::Vector(1, 1), U'\u2500', zn::DrawingColor{128, 64, 0}), -1);
     EXPECT_EQ(display.drawBox(zn::Box(zn::Vector(0, 0), 3, 1)), -1);
     display.present();
     EXPECT_FALSE(display.hasWindow());

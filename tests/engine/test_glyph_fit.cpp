@@ -65,6 +65,7 @@ TEST(GlyphFit, CharacterSizeIsTheLargestWholeOneWhoseLineAndAdvanceFit) {
         {"an exact fit", FontMetrics{1.0f, 0.25f, 0.5f}, 100.0f, 20.0f, 16},
         {"a cell too small for any size", MONO, 0.3f, 0.3f, 1},
         {"a font with no measures", FontMetrics{}, 10.0f, 20.0f, 20},
+        {"a cell filling a very large window", MONO, 8000.0f, 16000.0f, 256},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,6 +219,10 @@ TEST(GlyphFit, AStrokeThinnerThanAPixelWhenStretchedKeepsOne) {
 TEST(GlyphFit, NothingIsDrawnForEmptyInkOrAnEmptyCell) {
     const GlyphPlacement blank = zn::fitGlyphInCell(MONO, 21, U' ', PixelRect{0, 0, 0, 0}, DEFAULT_CELL);
     EXPECT_EQ(blank.quad.width, 0.0f);
+    const float notANumber = std::nanf("");
+    const GlyphPlacement lost = zn::fitGlyphInCell(MONO, 21, U'M', PixelRect{1, -17, 12, 17},
+                                                   PixelRect{notANumber, 0.0f, 12.8f, 32.0f});
+    EXPECT_EQ(lost.quad.width, 0.0f);
     const GlyphPlacement nowhere =
         zn::fitGlyphInCell(MONO, 1, U'M', PixelRect{1, -5, 4, 5}, PixelRect{3.6f, 2.0f, 0.3f, 10.0f});
     EXPECT_EQ(nowhere.quad.width, 0.0f);

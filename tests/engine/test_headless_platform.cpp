@@ -47,6 +47,10 @@ protected:
 TEST_F(Headless, TheDisplayHasAWindowThatTakesEveryDrawingAndShowsNothing) {
     EXPECT_TRUE(display.hasWindow());
     EXPECT_EQ(display.drawCell(zn::Vector(3, 4), 'x', zn::Color::RED), 0);
+    // Not even a code point without a glyph is looked at, or logged, where nothing is shown.
+    EXPECT_EQ(display.drawCell(zn::Vector(3, 5), U'\U0001F642', zn::DrawingColor{128, 64, 0},
+                               zn::DrawingColor{0, 0, 90}),
+              0);
     EXPECT_EQ(display.drawBox(zn::Box(zn::Vector(0, 0), 3, 1)), 0);
     display.flush();
     display.present();

@@ -2,10 +2,11 @@
 # Runs a command in an X server of its own: Xvfb picks a free display number itself (no race between
 # servers started one after another), and the server is gone before this script returns. -noreset keeps
 # the server up between clients: a program that probes the display and reconnects must not meet a reset.
+# ZENTHO_XVFB_SCREEN gives another screen than 1280 x 1024 x 24, e.g. for a larger window.
 set -u
 
 number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${ZENTHO_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$number_file" 2>/dev/null &
 server=$!
 
 # Xvfb writes its display number, then a line feed, once it accepts connections.
