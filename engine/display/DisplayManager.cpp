@@ -25,10 +25,13 @@ struct CellSpan {
 
 // The cells of a run of `count`, the first at `start` and each one wide, that reach into the view's extent
 // from `viewStart`, `viewLength` long. Cell i spans [start + i, start + i + 1). In double precision, since a
-// run may be far longer than a float counts exactly.
+// run may be far longer than a float counts exactly. A run that starts at no number at all meets nothing.
 CellSpan cellsInView(float start, int count, float viewStart, float viewLength) {
     const double first = std::floor(static_cast<double>(viewStart) - start - 1.0) + 1.0;
     const double last = std::ceil(static_cast<double>(viewStart) + viewLength - start) - 1.0;
+    if (!std::isfinite(first) || !std::isfinite(last)) {
+        return CellSpan{0, -1};
+    }
     return CellSpan{static_cast<int>(std::clamp(first, 0.0, static_cast<double>(count))),
                     static_cast<int>(std::clamp(last, -1.0, static_cast<double>(count) - 1.0))};
 }

@@ -66,8 +66,8 @@ public:
     /// only at line breaks), each line aligned in that width; bytes that are not UTF-8 print as the
     /// replacement glyph. The text takes a block of rows, one per line, as wide as `width` or, without
     /// wrapping, as its longest line (see TextLayout); a background other than TRANSPARENT paints that whole
-    /// block, blanks and the cells beside short lines included. Only the cells that meet the view are drawn.
-    /// The number of rows taken, or -1 without a window.
+    /// block, blanks and the cells beside short lines included. Only the cells that meet the view are drawn,
+    /// none from a position that is not a number. The number of rows taken, or -1 without a window.
     int print(const Vector& position, const std::string& text, DrawingColor foreground,
               DrawingColor background = TRANSPARENT, int width = 0,
               TextAlignment alignment = TextAlignment::LEFT);

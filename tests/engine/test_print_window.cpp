@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -190,6 +191,16 @@ TEST_F(PrintWindow, CellsPartlyInTheViewAreDrawn) {
     EXPECT_GT(inkIn(image, cellPixels(0, 6)), 20);
     EXPECT_GT(inkIn(image, cellPixels(1, 6)), 20);
     EXPECT_GT(inkIn(image, sf::IntRect(0, 7 * 32, 6, 32)), 0) << "the cell half in the view";
+}
+
+TEST_F(PrintWindow, APositionThatIsNoNumberDrawsNothing) {
+    const float notANumber = std::nanf("");
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const Vector& position :
+         {Vector(notANumber, 2), Vector(2, notANumber), Vector(-infinity, 2), Vector(2, infinity)}) {
+        EXPECT_EQ(display.print(position, "two\nlines", WHITE, NAVY, 8), 2);
+    }
+    EXPECT_EQ(inkIn(frame(), sf::IntRect(0, 0, 1024, 768)), 0);
 }
 
 struct ViewTextCase {
