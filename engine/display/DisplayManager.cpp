@@ -7,6 +7,7 @@
 #include "zn/WorldManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace zn {
@@ -15,6 +16,25 @@ namespace {
 
 // The last of Unicode's code points; values beyond it are not code points at all.
 const char32_t LAST_CODE_POINT = 0x10FFFF;
+
+// The first and last of a run of cells that meet the view; first > last when none does.
+struct CellSpan {
+    int first;
+    int last;
+};
+
+// The cells of a run of `count`, the first at `start` and each one wide, that reach into the view's extent
+// from `viewStart`, `viewLength` long. Cell i spans [start + i, start + i + 1). In double precision, since a
+// run may be far longer than a float counts exactly. A run that starts at no number at all meets nothing.
+CellSpan cellsInView(float start, int count, float viewStart, float viewLength) {
+    const double first = std::floor(static_cast<double>(viewStart) - start - 1.0) + 1.0;
+    const double last = std::ceil(static_cast<double>(viewStart) + viewLength - start) - 1.0;
+    if (!std::isfinite(first) || !std::isfinite(last)) {
+        return CellSpan{0, -1};
+    }
+    return CellSpan{static_cast<int>(std::clamp(first, 0.0, static_cast<double>(count))),
+                    static_cast<int>(std::clamp(last, -1.0, static_cast<double>(count) - 1.0))};
+}
 
 } // namespace
 
@@ -330,6 +350,53 @@ int DisplayManager::drawCell(const Vector& position, char32_t codePoint, Drawing
     }
     platform.addCellGlyph(cell, drawableCodePoint(codePoint), foreground);
     return 0;
+}
+
+int DisplayManager::print(const Vector& position, const std::string& text, DrawingColor foreground,
+                          DrawingColor background, int width, TextAlignment alignment) {
+    if (!m_hasWindow) {
+        return -1;
+    }
+    return print(position, TextLayout(text, width, alignment), foreground, background);
+}
+
+int DisplayManager::print(const Vector& position, const TextLayout& layout, DrawingColor foreground,
+                          DrawingColor background) {
+    if (!m_hasWindow) {
+        return -1;
+    }
+    // Cells outside the view would not show, and a block may be far wider than any window.
+    if (platformInUse().showsPicture()) {
+        const Box view = WorldManager::instance().getView();
+        const CellSpan rows =
+            cellsInView(position.getY(), layout.rows(), view.getCorner().getY(), view.getHeight());
+        const CellSpan columns =
+            cellsInView(position.getX(), layout.width(), view.getCorner().getX(), view.getWidth());
+        for (int row = rows.first; row <= rows.last; ++row) {
+            const TextLayout::Line& line = layout.lines()[row];
+            int first = columns.first;
+            int last = columns.last;
+            // Without a background, the cells beside the line have nothing to show.
+            if (background.alpha == 0) {
+                first = std::max(first, line.column);
+                last = std::min(last, line.column + static_cast<int>(line.codePoints.size()) - 1);
+            }
+            printRow(Vector(position.getX(), position.getY() + static_cast<float>(row)), line, first, last,
+                     foreground, background);
+        }
+    }
+    return layout.rows();
+}
+
+void DisplayManager::printRow(const Vector& rowStart, const TextLayout::Line& line, int first, int last,
+                              DrawingColor foreground, DrawingColor background) {
+    const long long length = static_cast<long long>(line.codePoints.size());
+    for (int column = first; column <= last; ++column) {
+        const long long index = static_cast<long long>(column) - line.column;
+        const char32_t codePoint = index >= 0 && index < length ? line.codePoints[index] : U' ';
+        drawCell(Vector(rowStart.getX() + static_cast<float>(column), rowStart.getY()), codePoint, foreground,
+                 background);
+    }
 }
 
 int DisplayManager::drawBox(const Box& box) {

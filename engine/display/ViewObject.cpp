@@ -2,7 +2,10 @@
 
 #include "zn/DisplayManager.h"
 #include "zn/EventView.h"
+#include "zn/TextLayout.h"
 #include "zn/WorldManager.h"
+
+#include <algorithm>
 
 namespace zn {
 
@@ -19,6 +22,17 @@ Vector locationOffset(ViewLocation location, float h, float v, bool border) {
     // Without a border the bottom row stays the view's last row, so the text is still seen.
     const float rows[] = {border ? 1.0f : 0.0f, v * 0.5f, v - 1.0f};
     return Vector(columns[index % 3], rows[index / 3]);
+}
+
+// How many of a block's rows stand above the location's row: none for a top location (and the view's
+// corner), half of them for a middle one, all but the last for a bottom one.
+int rowsAboveLocation(ViewLocation location, int rows) {
+    const int index = static_cast<int>(location);
+    if (index < 0 || index > static_cast<int>(ViewLocation::BOTTOM_RIGHT)) {
+        return 0;
+    }
+    const int above[] = {0, rows / 2, rows - 1};
+    return std::max(0, above[index / 3]);
 }
 
 } // namespace
@@ -68,7 +82,33 @@ std::string ViewObject::composeText() const {
     return m_border ? " " + text + " " : text;
 }
 
+void ViewObject::setTextColors(DrawingColor foreground, DrawingColor background) {
+    m_hasTextForeground = true;
+    m_textForeground = foreground;
+    m_textBackground = background;
+}
+
+DrawingColor ViewObject::getTextForeground() const {
+    return m_hasTextForeground ? m_textForeground : drawingColorOf(m_color);
+}
+
+void ViewObject::drawText() {
+    const TextLayout layout(m_text, m_textWidth, m_textAlignment);
+    const Vector position = getPosition();
+    const Vector corner(position.getX() - static_cast<float>(layout.width() / 2),
+                        position.getY() - static_cast<float>(rowsAboveLocation(m_location, layout.rows())));
+    DisplayManager& display = DisplayManager::instance();
+    display.print(corner, layout, getTextForeground(), m_textBackground);
+    if (m_border) {
+        display.drawBox(Box(corner, static_cast<float>(layout.width()), static_cast<float>(layout.rows())));
+    }
+}
+
 int ViewObject::draw() {
+    if (!m_text.empty()) {
+        drawText();
+        return 0;
+    }
     const std::string text = composeText();
     const int length = static_cast<int>(text.size());
     const Vector position = getPosition();

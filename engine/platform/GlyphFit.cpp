@@ -101,6 +101,11 @@ bool stretchAxis(Span ink, Span fontCell, Span pixels, Span& quad, Span& inkPart
                      : std::max(pixels.start, roundToPixel(toPixels(visibleStart - 0.5f)));
     quad.end = visibleEnd == fontCell.end ? pixels.end
                                           : std::min(pixels.end, roundToPixel(toPixels(visibleEnd + 0.5f)));
+    // A stroke that would round away to nothing keeps a pixel.
+    if (quad.end <= quad.start) {
+        quad.start = std::min(quad.start, pixels.end - 1.0f);
+        quad.end = quad.start + 1.0f;
+    }
     inkPart.start = toInk(quad.start);
     inkPart.end = toInk(quad.end);
     return true;

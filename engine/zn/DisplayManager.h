@@ -3,6 +3,8 @@
 #include "Box.h"
 #include "Color.h"
 #include "Manager.h"
+#include "TextAlignment.h"
+#include "TextLayout.h"
 #include "Vector.h"
 
 #include <string>
@@ -96,6 +98,19 @@ public:
                  DrawingColor background = TRANSPARENT);
     /// Outlines the box, given in world cells, with a 1-pixel opaque black line; 0, or -1 without a window.
     int drawBox(const Box& box);
+    /// Prints UTF-8 text from the cell at `position`, wrapped to `width` cells (0: no wrapping, lines end
+    /// only at line breaks), each line aligned in that width; bytes that are not UTF-8 print as the
+    /// replacement glyph. The text takes a block of rows, one per line, as wide as `width` or, without
+    /// wrapping, as its longest line (see TextLayout); a background other than TRANSPARENT paints that whole
+    /// block, blanks and the cells beside short lines included. Only the cells that meet the view are drawn,
+    /// none from a position that is not a number. The number of rows taken, or -1 without a window.
+    int print(const Vector& position, const std::string& text, DrawingColor foreground,
+              DrawingColor background = TRANSPARENT, int width = 0,
+              TextAlignment alignment = TextAlignment::LEFT);
+    /// Prints text laid out already, as print() above does, its first row's column 0 at `position`: for a
+    /// caller that needs to know the rows before it prints. The number of rows taken, or -1 without a window.
+    int print(const Vector& position, const TextLayout& layout, DrawingColor foreground,
+              DrawingColor background = TRANSPARENT);
     /// Draws the cells gathered since the last present, and not drawn yet, into the window without showing
     /// them (present does this first); lets a caller read the finished frame back. Nothing without a window.
     void flush();
@@ -160,6 +175,9 @@ private:
     /// The code point that stands for `codePoint` in a cell: itself, or the replacement character when it is
     /// not a Unicode scalar value or the font has no glyph for it, which is logged the first time.
     char32_t drawableCodePoint(char32_t codePoint);
+    /// Draws the cells of one line of a printed block that meet the view, from the column `first` to `last`.
+    void printRow(const Vector& rowStart, const TextLayout::Line& line, int first, int last,
+                  DrawingColor foreground, DrawingColor background);
 
     std::string m_fontFile = FONT_FILE_NAME;
     std::string m_windowTitle = WINDOW_TITLE;

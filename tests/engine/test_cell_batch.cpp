@@ -161,6 +161,37 @@ TEST(CellBatch, SameAsComparesTheGeometryVertexForVertex) {
     EXPECT_FALSE(batchWith(RED, 1).sameAs(emptyBatch()));
 }
 
+// Quads are drawn from the texture chosen before them: a run starts where the texture changes, a choice
+// with no quad after it is only renamed, and batches that draw the same quads from other textures differ.
+TEST(CellBatch, TexturesAreChosenInRunsOfQuads) {
+    zn::CellBatch batch = emptyBatch();
+    batch.addSolidRect(PixelRect{0, 0, 10, 10}, RED);
+    batch.useTexture(24);
+    batch.addSolidRect(PixelRect{10, 0, 10, 10}, RED);
+    batch.useTexture(24);
+    batch.addSolidRect(PixelRect{20, 0, 10, 10}, RED);
+    batch.useTexture(30);
+    batch.useTexture(21);
+    batch.addSolidRect(PixelRect{30, 0, 10, 10}, RED);
+    const std::vector<zn::CellBatch::TextureRun>& runs = batch.textureRuns();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].firstVertex, 6u);
+    EXPECT_EQ(runs[0].texture, 24u);
+    EXPECT_EQ(runs[1].firstVertex, 18u);
+    EXPECT_EQ(runs[1].texture, 21u);
+
+    zn::CellBatch other = emptyBatch();
+    other.addSolidRect(PixelRect{0, 0, 10, 10}, RED);
+    other.useTexture(24);
+    other.addSolidRect(PixelRect{10, 0, 10, 10}, RED);
+    other.addSolidRect(PixelRect{20, 0, 10, 10}, RED);
+    other.useTexture(22);
+    other.addSolidRect(PixelRect{30, 0, 10, 10}, RED);
+    EXPECT_FALSE(batch.sameAs(other));
+    batch.clear();
+    EXPECT_TRUE(batch.textureRuns().empty());
+}
+
 // Every frame of a program with nothing on screen compares two batches that never held a vertex.
 TEST(CellBatch, TwoBatchesThatNeverHeldAVertexAreTheSame) {
     EXPECT_TRUE(emptyBatch().sameAs(emptyBatch()));

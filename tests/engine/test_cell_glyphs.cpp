@@ -295,6 +295,41 @@ TEST_F(CellGlyphs, LaterBackgroundsCoverEarlierOnesInColourAndInBlack) {
     EXPECT_EQ(colouredInThird, 3 * 13 + 29 * 1);
 }
 
+// Glyphs of both drawings, at their two sizes, taken in turns within one frame and flushed partway: each
+// comes out as it does in a frame of its own kind alone.
+TEST_F(CellGlyphs, CellsOfBothKindsInOneFrameEachDrawFromTheirOwnGlyphs) {
+    const auto drawOldCells = [&] {
+        display.drawCell(Vector(1, 1), 'M', Color::RED);
+        display.drawCell(Vector(7, 1), '#', Color::CYAN);
+    };
+    const auto drawNewCells = [&] {
+        display.drawCell(Vector(4, 1), U'Ж', WHITE, DrawingColor{0, 0, 120, 255});
+        display.drawCell(Vector(10, 1), U'╬', DrawingColor{250, 200, 0, 255});
+    };
+    display.drawCell(Vector(1, 1), 'M', Color::RED);
+    display.drawCell(Vector(4, 1), U'Ж', WHITE, DrawingColor{0, 0, 120, 255});
+    display.flush();
+    display.drawCell(Vector(7, 1), '#', Color::CYAN);
+    display.drawCell(Vector(10, 1), U'╬', DrawingColor{250, 200, 0, 255});
+    const sf::Image mixed = frame();
+    display.present();
+    drawOldCells();
+    const sf::Image oldAlone = frame();
+    display.present();
+    drawNewCells();
+    const sf::Image newAlone = frame();
+    int lit = 0;
+    for (unsigned int y = 0; y < 128; ++y) {
+        for (unsigned int x = 0; x < 200; ++x) {
+            const sf::Color old = oldAlone.getPixel(x, y);
+            const sf::Color expected = old != sf::Color::Black ? old : newAlone.getPixel(x, y);
+            ASSERT_EQ(mixed.getPixel(x, y), expected) << x << ", " << y;
+            lit += expected != sf::Color::Black ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 500);
+}
+
 // A frame the window already shows is not drawn again, but one that differs only in a background's colour
 // is.
 TEST_F(CellGlyphs, AnUnchangedFrameIsNotDrawnAgainButANewBackgroundColourIs) {

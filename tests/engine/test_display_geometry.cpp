@@ -39,6 +39,13 @@ TEST(DisplayGeometry, DrawingWithoutAWindowFails) {
     EXPECT_FALSE(display.hasWindow());
 }
 
+TEST(DisplayGeometry, PrintingWithoutAWindowFails) {
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    const zn::DrawingColor white{255, 255, 255, 255};
+    EXPECT_EQ(display.print(zn::Vector(0, 0), "some text", white), -1);
+    EXPECT_EQ(display.print(zn::Vector(0, 0), zn::TextLayout("some text"), white, white), -1);
+}
+
 TEST(DisplayStart, WithoutADisplayServerFailsWithItsMessage) {
     TempWorkDir dir;
     startFreshLog();

@@ -209,11 +209,11 @@ TEST(GlyphFit, BoxDrawingIsStretchedFromTheFontsCellOntoTheWholeCell) {
 }
 
 TEST(GlyphFit, AStrokeThinnerThanAPixelWhenStretchedKeepsOne) {
-    // A hairline 0.2 pixels high, in the middle of the line.
+    // A hairline 0.2 pixels high, 7.4 above the baseline, in a cell 16 pixels high: its smoothed edges come
+    // to 7.6 and 8.4, which round to the same row.
     const GlyphPlacement placed = zn::fitGlyphInCell(
-        MONO, 21, U'\u2500', PixelRect{-1.0f, -7.0f, 15.0f, 0.2f}, PixelRect{0.0f, 0.0f, 12.8f, 16.0f});
-    EXPECT_FLOAT_EQ(placed.quad.height, 1.0f);
-    EXPECT_FLOAT_EQ(placed.quad.width, 13.0f);
+        MONO, 21, U'\u2500', PixelRect{-1.0f, -7.4f, 15.0f, 0.2f}, PixelRect{0.0f, 0.0f, 12.8f, 16.0f});
+    expectRect(placed.quad, PixelRect{0.0f, 8.0f, 13.0f, 1.0f});
 }
 
 TEST(GlyphFit, NothingIsDrawnForEmptyInkOrAnEmptyCell) {

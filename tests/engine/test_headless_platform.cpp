@@ -97,4 +97,19 @@ TEST_F(Headless, SoundsLoadFromFilesThatPassTheEnginesChecksAndStaySilent) {
                              "Unable to load file.\nCannot read missing.wav: No such file or directory.\n");
 }
 
+TEST_F(Headless, PrintTakesTheRowsItWouldShow) {
+    const zn::DrawingColor white{255, 255, 255, 255};
+    const zn::DrawingColor blue{0, 0, 200, 255};
+    EXPECT_EQ(display.print(zn::Vector(3, 4), "", white), 0);
+    EXPECT_EQ(display.print(zn::Vector(3, 4), "one line", white), 1);
+    EXPECT_EQ(display.print(zn::Vector(3, 4), "two\r\nlines\n", white, blue), 2);
+    EXPECT_EQ(
+        display.print(zn::Vector(3, 4), "the quick brown fox", white, blue, 10, zn::TextAlignment::CENTER),
+        2);
+    EXPECT_EQ(
+        display.print(zn::Vector(3, 4), "abcdefghij", white, zn::TRANSPARENT, 3, zn::TextAlignment::RIGHT),
+        4);
+    EXPECT_EQ(readLogFile(), "");
+}
+
 } // namespace

@@ -182,4 +182,35 @@ TEST_F(ViewObjectTest, OtherEventsAreNotHandled) {
     EXPECT_EQ(display->getValue(), 5);
 }
 
+TEST_F(ViewObjectTest, TextShowsInTheObjectsColourUntilGivenColoursOfItsOwn) {
+    ViewObject* display = new ViewObject;
+    EXPECT_EQ(display->getText(), "");
+    EXPECT_EQ(display->getTextWidth(), 0);
+    EXPECT_EQ(display->getTextAlignment(), zn::TextAlignment::LEFT);
+    EXPECT_EQ(display->getTextForeground(), zn::drawingColorOf(zn::Color::WHITE));
+    EXPECT_EQ(display->getTextBackground(), zn::TRANSPARENT);
+
+    display->setColor(zn::Color::RED);
+    EXPECT_EQ(display->getTextForeground(), zn::drawingColorOf(zn::Color::RED));
+    const zn::DrawingColor orange{255, 160, 0, 255};
+    const zn::DrawingColor navy{0, 0, 160, 255};
+    display->setTextColors(orange, navy);
+    display->setColor(zn::Color::BLUE);
+    EXPECT_EQ(display->getTextForeground(), orange);
+    EXPECT_EQ(display->getTextBackground(), navy);
+    display->setTextColors(orange);
+    EXPECT_EQ(display->getTextBackground(), zn::TRANSPARENT);
+}
+
+TEST_F(ViewObjectTest, AShownTextLeavesTheLabelAndValueAtWork) {
+    ViewObject* display = new ViewObject;
+    display->setLabel("Points");
+    display->setText("Any text\nat all");
+    const zn::EventView event("Points", 3, true);
+    EXPECT_EQ(world.dispatch(&event), 1);
+    EXPECT_EQ(display->getValue(), 3);
+    EXPECT_EQ(display->composeText(), " Points 3 ");
+    EXPECT_EQ(display->getText(), "Any text\nat all");
+}
+
 } // namespace

@@ -7,6 +7,18 @@
 // every real leak is still reported.
 #include <dlfcn.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers' runtime notes each block of thread-local storage that a library loaded at run time (the
+// driver among them) allocates, so that the leak check at exit reads it for pointers. It guesses such a
+// block's extent from the C library's layout of years ago; where a block's address happens to fit that
+// layout, it reads a wrong extent and the check crashes at exit ("Tracer caught signal 11") after every test
+// has passed, in some builds of a test program and not others. Those blocks are left unnoted: a leak check
+// that does not read them reports more, never less.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace {
 
 const char* const SOFTWARE_GL_DRIVER = "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so";

@@ -309,6 +309,7 @@ void DesktopPlatform::addGlyph(float x, float y, char ch, DrawingColor color) {
     const sf::Uint32 codePoint = sf::String(ch)[0];
     const sf::Glyph& glyph = m_font.getGlyph(codePoint, m_characterSize, true);
     const sf::IntRect& texture = glyph.textureRect;
+    m_frame.useTexture(m_characterSize);
     // A text lays its first glyph on a baseline one character size below its origin.
     m_frame.addGlyph(x, y, static_cast<float>(m_characterSize),
                      PixelRect{glyph.bounds.left, glyph.bounds.top, glyph.bounds.width, glyph.bounds.height},
