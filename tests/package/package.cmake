@@ -16,8 +16,9 @@ target_link_libraries(test_example_game PRIVATE zentho_program_support)
 target_compile_definitions(test_example_game PRIVATE
     BASKET_RUN_DIR="${ZENTHO_PACKAGE_WORK}/installed/basket/run")
 
-# The example game of cells so built, played.
-zentho_window_test(test_dungeon_game package/test_dungeon_game.cpp FIXTURE zentho_example)
+# The example game of cells so built, played. SFML places a new window as far down the screen as it is
+# wide, so its 1000 x 800 window, made 1400 wide, needs a screen of 2000 x 1600 to be seen whole.
+zentho_window_test(test_dungeon_game package/test_dungeon_game.cpp FIXTURE zentho_example SCREEN 2000x1600x24)
 target_sources(test_dungeon_game PRIVATE "${PROJECT_SOURCE_DIR}/examples/dungeon/Level.cpp")
 target_include_directories(test_dungeon_game PRIVATE "${PROJECT_SOURCE_DIR}/examples/dungeon")
 target_link_libraries(test_dungeon_game PRIVATE zentho_program_support)

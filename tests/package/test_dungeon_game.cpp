@@ -83,12 +83,13 @@ TEST_F(DungeonGame, WalksItsGridNamesTheCellUnderThePointerKeepsItsShapeWhenResi
     startWithFocus();
     sf::Image shown;
     ASSERT_TRUE(eventually([&] { return pixelsIn(shown = picture(), cellOfMap(start), EXPLORER) > 0; }))
-        << "no explorer in its start cell";
+        << "no explorer in its start cell (" << start.x << ", " << start.y << ")";
     EXPECT_EQ(sf::Vector2u(WINDOW_WIDTH, WINDOW_HEIGHT), shown.getSize());
     const sf::IntRect startCell = cellOfMap(start);
     EXPECT_EQ(FLOOR_UNDER_EXPLORER, shown.getPixel(static_cast<unsigned int>(startCell.left),
                                                    static_cast<unsigned int>(startCell.top)));
-    EXPECT_EQ(STATUS_BAND, shown.getPixel(1, 1));
+    // The status line's band starts at its second cell.
+    EXPECT_EQ(STATUS_BAND, shown.getPixel(DUNGEON_CELL_WIDTH + 1, 1));
 
     // One key press is one cell.
     press(way.key);
@@ -116,7 +117,7 @@ TEST_F(DungeonGame, WalksItsGridNamesTheCellUnderThePointerKeepsItsShapeWhenResi
         const sf::Image now = picture();
         return now.getSize().x == static_cast<unsigned int>(wider) &&
                pixelsIn(now, cellOfMap(way.to), EXPLORER, 200) > 0 &&
-               now.getPixel(1, 1) == sf::Color::Black && now.getPixel(201, 1) == STATUS_BAND;
+               now.getPixel(1, 1) == sf::Color::Black && now.getPixel(200 + DUNGEON_CELL_WIDTH + 1, 1) == STATUS_BAND;
     })) << "the resized window does not show the picture between bars";
 
     press("Escape");
