@@ -7,8 +7,8 @@
 #
 # ./run.sh --scores builds the score server too and starts it on 127.0.0.1, port 8080 or $ZENTHO_SCORES_PORT
 # (0 for any free port), with its tables in zentho-scores.sqlite here, printing its address; then serves the
-# page as --web does, pointed at that server by the file scores-server.txt beside its index.html. Both end
-# together.
+# page as --web does, pointed at that server by the file scores-server.txt beside its index.html, which is
+# removed again when they end. Both end together.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,7 +22,9 @@ if [ "${1:-}" = "--scores" ]; then
     cmake --build build -j "$(nproc)" --target zentho-scores
     scripts/build-web.sh
     said=$(mktemp)
-    trap 'rm -f "$said"; [ -z "${server:-}" ] || kill "$server" 2>/dev/null || true' EXIT
+    trap 'rm -f "$said" build-web/site/scores-server.txt; kill ${server:-} ${page:-} 2>/dev/null || true' EXIT
+    # Ctrl+C or a stop reaches the script while it waits: it ends both servers on its way out.
+    trap 'exit 130' INT TERM
     # The server reads the game's data from the run directory; its tables stay here, whatever is rebuilt.
     (cd build/run && exec ./zentho-scores --port "${ZENTHO_SCORES_PORT:-8080}" \
         --database "$OLDPWD/zentho-scores.sqlite") >"$said" &
@@ -34,7 +36,9 @@ if [ "${1:-}" = "--scores" ]; then
     address=$(sed -n 's/^Listening on //p' "$said")
     echo "The score server: $address"
     echo "$address" >build-web/site/scores-server.txt
-    node web/serve.mjs build-web/site "${ZENTHO_WEB_PORT:-8000}"
+    node web/serve.mjs build-web/site "${ZENTHO_WEB_PORT:-8000}" &
+    page=$!
+    wait "$page"
     exit
 fi
 

@@ -89,14 +89,15 @@ void ScoreServer::route() {
 }
 
 int ScoreServer::listen() {
-    const int port =
-        m_settings.port == 0
-            ? m_server.bind_to_any_port(m_settings.address)
-            : (m_server.bind_to_port(m_settings.address, m_settings.port) ? m_settings.port : -1);
+    int port = m_settings.port;
+    if (port == 0) {
+        port = m_server.bind_to_any_port(m_settings.address);
+    } else if (!m_server.bind_to_port(m_settings.address, port)) {
+        port = -1;
+    }
     if (port < 0) {
         std::fprintf(stderr, "zentho-scores: cannot listen on %s port %d\n", m_settings.address.c_str(),
                      m_settings.port);
-        return -1;
     }
     return port;
 }

@@ -119,6 +119,13 @@ HttpAnswer ScoreService::checkAndEnter(const std::string& name, const std::strin
     if (checked != 0) {
         return refusal(500, "error", "the replay could not be checked");
     }
+    // The reader takes any word for the date, which playback never reads; the tables show it, so it must be
+    // one.
+    if (verdict.stage == CheckVerdict::Stage::VERIFIED && !UtcTime::isDateTime(verdict.date)) {
+        verdict.stage = CheckVerdict::Stage::CHECK;
+        verdict.reason = "the header's date is not a date and time in UTC as the game writes it, "
+                         "2027-01-02T05:06:07Z";
+    }
     if (verdict.stage != CheckVerdict::Stage::VERIFIED) {
         const char* stage = verdict.stage == CheckVerdict::Stage::READER ? "reader" : "check";
         return jsonAnswer(422, ApiJson{{"result", "refused"}, {"stage", stage}, {"reason", verdict.reason}});

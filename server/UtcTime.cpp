@@ -64,6 +64,17 @@ int UtcTime::dayStart(const std::string& day, std::int64_t* second) {
     return 0;
 }
 
+bool UtcTime::isDateTime(const std::string& text) {
+    std::int64_t start = 0;
+    if (text.size() != 20 || dayStart(text.substr(0, 10), &start) != 0 || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':' || text[19] != 'Z' || !isDigits(text, 11, 2) ||
+        !isDigits(text, 14, 2) || !isDigits(text, 17, 2)) {
+        return false;
+    }
+    return std::stoi(text.substr(11, 2)) < 24 && std::stoi(text.substr(14, 2)) < 60 &&
+           std::stoi(text.substr(17, 2)) < 60;
+}
+
 std::int64_t UtcTime::now() {
     return static_cast<std::int64_t>(std::time(nullptr));
 }

@@ -16,6 +16,8 @@ public:
     // The first second of the day written "YYYY-MM-DD", a day of the years 1970 to 9999. 0, or -1 when the
     // text is not such a day.
     static int dayStart(const std::string& day, std::int64_t* second);
+    // Whether the text is a date and time as dateTime() writes them, of a real day from 1970 on.
+    static bool isDateTime(const std::string& text);
     // The current second since 1970.
     static std::int64_t now();
 };

@@ -53,6 +53,8 @@ ServerUnderTest::~ServerUnderTest() {
 
 bool ServerUnderTest::start(const std::vector<std::string>& arguments) {
     kill();
+    m_ended = false;
+    m_status = 0;
     const std::string program = std::string(ZENTHO_RUN_DIR) + "/zentho-scores";
     std::vector<std::string> all = {program, "--port", "0"};
     all.insert(all.end(), arguments.begin(), arguments.end());
@@ -80,12 +82,7 @@ bool ServerUnderTest::start(const std::vector<std::string>& arguments) {
         _exit(127);
     }
     const std::regex listening("Listening on http://127\\.0\\.0\\.1:([0-9]+)/\n");
-    eventually(
-        [&] {
-            int status = 0;
-            return std::regex_match(output(), listening) || waitpid(m_pid, &status, WNOHANG) == m_pid;
-        },
-        std::chrono::minutes(1));
+    eventually([&] { return std::regex_match(output(), listening) || ended(); }, std::chrono::minutes(1));
     const std::string said = output();
     std::smatch found;
     if (!std::regex_match(said, found, listening)) {
@@ -98,25 +95,32 @@ bool ServerUnderTest::start(const std::vector<std::string>& arguments) {
 void ServerUnderTest::kill() {
     if (m_pid > 0) {
         ::kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
+        waitpid(m_pid, &m_status, 0);
         m_pid = -1;
+        m_ended = true;
     }
 }
 
+bool ServerUnderTest::ended() {
+    if (m_pid > 0 && waitpid(m_pid, &m_status, WNOHANG) == m_pid) {
+        m_pid = -1;
+        m_ended = true;
+    }
+    return m_ended;
+}
+
 int ServerUnderTest::stop() {
-    if (m_pid <= 0) {
+    if (m_pid <= 0 && !m_ended) {
         return -1;
     }
-    ::kill(m_pid, SIGTERM);
-    int status = 0;
-    const bool ended =
-        eventually([&] { return waitpid(m_pid, &status, WNOHANG) == m_pid; }, std::chrono::minutes(1));
-    if (!ended) {
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGTERM);
+    }
+    if (!eventually([&] { return ended(); }, std::chrono::minutes(1))) {
         kill();
         return -1;
     }
-    m_pid = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
 }
 
 std::string ServerUnderTest::output() const {

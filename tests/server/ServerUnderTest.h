@@ -24,8 +24,8 @@ public:
     bool start(const std::vector<std::string>& arguments);
     // Ends the server at once (SIGKILL), as a crash or a power cut would, and waits for its end.
     void kill();
-    // Asks the server to end (SIGTERM) and waits for that, within a minute; its exit status, or -1 when it
-    // did not end by itself in time.
+    // Asks the server to end (SIGTERM), unless it has ended already, and waits for that, within a minute; its
+    // exit status, or -1 when it did not end by itself in time or was never started.
     int stop();
 
     int port() const { return m_port; }
@@ -44,7 +44,12 @@ public:
     static std::string submissionBody(const std::string& name, const std::string& replay);
 
 private:
+    // Whether the server has ended; its status is then kept.
+    bool ended();
+
     std::string m_folder;
     pid_t m_pid = -1;
+    bool m_ended = false;
+    int m_status = 0;
     int m_port = 0;
 };

@@ -124,6 +124,8 @@ TEST_P(ScoreServerApi, ForgedAndAlteredReplaysAreRefusedAndEnterNoTable) {
          "check", "no game over within the file's 604 steps, where it ends with score 37"},
         {"a header that names another creature", withLineReplaced(text, "creature ", "creature dashel\n"),
          "check", "score 37 steps 604: the game is sparkit's, not the file's dashel"},
+        {"a date that is no date", withLineReplaced(text, "date ", "date <b>2026-12-15</b>\n"), "check",
+         "the header's date is not a date and time in UTC as the game writes it, 2027-01-02T05:06:07Z"},
         {"a newer format", withLineReplaced(text, "zentho-replay ", "zentho-replay 2\n"), "reader",
          "line 1: format version 2 is newer than this program reads (1)"},
         {"a file cut short", text.substr(0, text.size() / 2), "reader", ""},

@@ -217,3 +217,23 @@ TEST_F(ServerBounds, AClientThatStopsSendingIsCutOff) {
     close(client);
     EXPECT_EQ(entries("sparkit"), 0u);
 }
+
+// A server that cannot keep its tables serves nothing: it says why, naming where, and ends with 1.
+TEST(ServerWithoutItsTables, SaysWhyAndEnds) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* said;
+    } cases[] = {
+        {{"--database", "/nonexistent/folder/tables.sqlite"},
+         "zentho-scores: the database /nonexistent/folder/tables.sqlite cannot be opened: "},
+        {{"--postgres", "host=127.0.0.1 port=1 dbname=none connect_timeout=5"},
+         "zentho-scores: cannot connect to PostgreSQL: "},
+    };
+    for (const auto& c : cases) {
+        ServerUnderTest server;
+        EXPECT_FALSE(server.start(c.arguments)) << c.arguments[1];
+        EXPECT_EQ(server.stop(), 1) << c.arguments[1];
+        EXPECT_EQ(server.errors().rfind(c.said, 0), 0u) << server.errors();
+        EXPECT_EQ(server.output(), "") << c.arguments[1];
+    }
+}

@@ -75,6 +75,15 @@ TEST(UtcTime, ReadsOnlyRealDaysAndWritesDatesInUtc) {
         }
     }
     EXPECT_EQ(UtcTime::dateTime(1798866367), "2027-01-02T05:06:07Z");
+    for (const char* taken : {"2027-01-02T05:06:07Z", "1970-01-01T00:00:00Z", "2028-02-29T23:59:59Z"}) {
+        EXPECT_TRUE(UtcTime::isDateTime(taken)) << taken;
+    }
+    for (const char* refused :
+         {"2027-01-02T24:00:00Z", "2027-01-02T05:60:07Z", "2027-01-02T05:06:60Z", "2027-02-30T05:06:07Z",
+          "2027-01-02 05:06:07Z", "2027-01-02T05:06:07", "2027-01-02T05:06:07+00:00", "<b>2027-01-02</b>", "",
+          "1969-12-31T23:59:59Z"}) {
+        EXPECT_FALSE(UtcTime::isDateTime(refused)) << refused;
+    }
     EXPECT_EQ(UtcTime::day(1798866367), "2027-01-02");
 }
 
