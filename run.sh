@@ -22,7 +22,7 @@ if [ "${1:-}" = "--scores" ]; then
     cmake --build build -j "$(nproc)" --target zentho-scores
     scripts/build-web.sh
     said=$(mktemp)
-    trap 'rm -f "$said" build-web/site/scores-server.txt; kill ${server:-} ${page:-} 2>/dev/null || true' EXIT
+    trap 'rm -f "$said"; : >build-web/site/scores-server.txt; kill ${server:-} ${page:-} 2>/dev/null || true' EXIT
     # Ctrl+C or a stop reaches the script while it waits: it ends both servers on its way out.
     trap 'exit 130' INT TERM
     # The server reads the game's data from the run directory; its tables stay here, whatever is rebuilt.
