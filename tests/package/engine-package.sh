@@ -2,11 +2,11 @@
 # The engine as a game's developer installs it from its Debian packages. Makes the packages from the build
 # folder: the runtime libzentho<major.minor>, libzentho-dev and libzentho-doc. Shows each one's control
 # information and contents, checks it with lintian (any error or warning fails), checks what it holds and
-# what it depends on, and unpacks the three into one empty root with dpkg-deb -x (no file in two of them,
-# so that they install together). There it checks that find_package(Zentho) answers this version only, that
-# the public headers compile with SFML's, X11's and OpenAL's out of reach, builds and runs an outside program
-# three ways (build-outside-program.sh), and builds the example games copied from libzentho-doc as the guide
-# says, against that root and nothing else:
+# what it depends on, asks apt-get whether they install together (simulated), and unpacks the three into
+# one empty root with dpkg-deb -x (no file in two of them). There it checks that find_package(Zentho)
+# answers this version only, that the public headers compile with SFML's, X11's and OpenAL's out of reach,
+# builds and runs an outside program three ways (build-outside-program.sh), and builds the example games
+# copied from libzentho-doc as the guide says, against that root and nothing else:
 #     engine-package.sh <CPack> <CPack config> <version> <Zentho source folder> <C++ compiler> [<flags>]
 # The flags (a CMake list) are the ones the build compiled and linked the engine with, such as its
 # sanitizers: the programs need them too to link with the packaged libraries.
@@ -58,6 +58,16 @@ dpkg-deb --control "$runtime_deb" "$work/runtime-control"
 grep -qx 'activate-noawait ldconfig' "$work/runtime-control/triggers" || fail "$runtime activates no ldconfig trigger"
 grep -qx "libzentho ${version%.*} $runtime (= $version)" "$work/runtime-control/shlibs" ||
     fail "$runtime has no shlibs line for libzentho.so.${version%.*}"
+
+# The three install together on this system: apt resolves their dependencies on one another and on the
+# system's packages (simulated: nothing is installed).
+apt-get install --simulate --no-install-recommends "$runtime_deb" "$dev" "$doc_deb" >"$work/apt.log" 2>&1 || {
+    cat "$work/apt.log" >&2
+    fail "apt-get would not install the three packages together"
+}
+for package in "$runtime" libzentho-dev libzentho-doc; do
+    grep -q "^Conf $package " "$work/apt.log" || fail "apt-get would not set up $package: $(cat "$work/apt.log")"
+done
 
 # No file in two packages: dpkg would refuse to install the second.
 for deb in "$runtime_deb" "$dev" "$doc_deb"; do
