@@ -9,7 +9,6 @@
 #
 # Each has its copyright and Debian changelog in /usr/share/doc/<package>/.
 
-get_target_property(ZENTHO_ENGINE_SOVERSION zentho_engine SOVERSION)
 set(ZENTHO_RUNTIME_PACKAGE "libzentho${ZENTHO_ENGINE_SOVERSION}")
 set(ZENTHO_DEV_PACKAGE libzentho-dev)
 set(ZENTHO_DOC_PACKAGE libzentho-doc)

@@ -30,6 +30,8 @@ file(READ "${CMAKE_SOURCE_DIR}/LICENSE" ZENTHO_LICENSE_TEXT)
 file(READ "${ZENTHO_FONT_LICENSE_SOURCE}" ZENTHO_FONT_LICENSE_TEXT)
 configure_file("${ZENTHO_PACKAGING_SOURCE}/copyright.in" "${ZENTHO_PACKAGING_BUILD}/copyright" @ONLY)
 configure_file("${ZENTHO_PACKAGING_SOURCE}/zentho.6.in" "${ZENTHO_PACKAGING_BUILD}/zentho.6" @ONLY)
+# The engine's shared library is libzentho.so.<soversion>, in the package libzentho<soversion>.
+get_target_property(ZENTHO_ENGINE_SOVERSION zentho_engine SOVERSION)
 configure_file("${ZENTHO_PACKAGING_SOURCE}/changelog.in" "${ZENTHO_PACKAGING_BUILD}/changelog" @ONLY)
 
 # Manual pages and changelogs are installed compressed, without a time stamp, as Debian has them.
