@@ -59,6 +59,9 @@ if(TARGET docs)
     add_custom_target(zentho_api_reference ALL)
     add_dependencies(zentho_api_reference docs)
     install(DIRECTORY "${ZENTHO_DOCS_HTML}/" DESTINATION "${ZENTHO_DOC_DIR}/html" COMPONENT Documentation)
+    # Registered with doc-base, so that documentation browsers list it.
+    install(FILES "${ZENTHO_PACKAGING_SOURCE}/libzentho-doc.doc-base" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc-base"
+            RENAME libzentho-doc COMPONENT Documentation)
 else()
     message(STATUS "Doxygen not found: ${ZENTHO_DOC_PACKAGE} holds no API reference")
 endif()

@@ -97,9 +97,13 @@ for file in "$lib/libzentho.a" "$lib/libzentho.so" "$lib/pkgconfig/zentho.pc" "$
 done
 for file in usr/share/doc/libzentho-doc/writing-a-game.md usr/share/doc/libzentho-doc/html/index.html \
     usr/share/doc/libzentho-doc/html/classzn_1_1WorldManager.html usr/share/doc/libzentho-doc/copyright \
-    usr/share/doc/libzentho-doc/examples/basket/CMakeLists.txt usr/share/doc/libzentho-doc/examples/dungeon/main.cpp; do
+    usr/share/doc/libzentho-doc/examples/basket/CMakeLists.txt usr/share/doc/libzentho-doc/examples/dungeon/main.cpp \
+    usr/share/doc-base/libzentho-doc; do
     expect_in "$doc_deb" "$file"
 done
+# doc-base's entry names the reference's front page as the package has it.
+index=$(sed -n 's/^Index: //p' "$root/usr/share/doc-base/libzentho-doc")
+[ -f "$root$index" ] || fail "doc-base's index $index is not in libzentho-doc"
 [ "$(readlink "$root/$lib/libzentho.so")" = "libzentho.so.${version%.*}" ] || fail "libzentho.so links elsewhere"
 readelf -d "$root/$lib/libzentho.so.$version" | grep -q "SONAME.*\[libzentho.so.${version%.*}\]" ||
     fail "the library's soname is not libzentho.so.${version%.*}"
