@@ -5,12 +5,12 @@
 # engine is a shared one. "program" holds the program in bin/, for a plain installation, and "debian" the
 # program in games/, where Debian keeps games; a plain installation leaves "debian" out. The package is
 # made of "game" and "debian" alone, so whatever other rules install into other components (the engine's
-# headers, library and CMake package) stays out of it: those make the engine's own package,
-# libzentho-dev (EnginePackage.cmake).
+# library, headers, CMake package and documentation) stays out of it: those make the engine's own
+# packages (EnginePackage.cmake).
 #
 #     cmake --install <build>                    installs everything under CMAKE_INSTALL_PREFIX
-#     cmake --build <build> --target package     makes zentho_<version>_amd64.deb and
-#                                                libzentho-dev_<version>_amd64.deb in <build>
+#     cmake --build <build> --target package     makes zentho_<version>_amd64.deb and the engine's
+#                                                packages (EnginePackage.cmake) in <build>
 
 set(ZENTHO_PACKAGING_SOURCE "${CMAKE_SOURCE_DIR}/packaging")
 set(ZENTHO_PACKAGING_BUILD "${CMAKE_BINARY_DIR}/packaging")
@@ -30,6 +30,8 @@ file(READ "${CMAKE_SOURCE_DIR}/LICENSE" ZENTHO_LICENSE_TEXT)
 file(READ "${ZENTHO_FONT_LICENSE_SOURCE}" ZENTHO_FONT_LICENSE_TEXT)
 configure_file("${ZENTHO_PACKAGING_SOURCE}/copyright.in" "${ZENTHO_PACKAGING_BUILD}/copyright" @ONLY)
 configure_file("${ZENTHO_PACKAGING_SOURCE}/zentho.6.in" "${ZENTHO_PACKAGING_BUILD}/zentho.6" @ONLY)
+# The engine's shared library is libzentho.so.<soversion>, in the package libzentho<soversion>.
+get_target_property(ZENTHO_ENGINE_SOVERSION zentho_engine SOVERSION)
 configure_file("${ZENTHO_PACKAGING_SOURCE}/changelog.in" "${ZENTHO_PACKAGING_BUILD}/changelog" @ONLY)
 
 # Manual pages and changelogs are installed compressed, without a time stamp, as Debian has them.
@@ -73,19 +75,11 @@ endif()
 install(TARGETS zentho RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT program)
 install(TARGETS zentho RUNTIME DESTINATION "${ZENTHO_INSTALL_GAMESDIR}" COMPONENT debian EXCLUDE_FROM_ALL)
 
-# A shared engine goes with the game, as a private library of the game's in lib/<triplet>/zentho/, Debian's
-# place for them (so no other program finds it, and the package calls no ldconfig); the program finds it
-# from its own folder, whatever the prefix.
+# A shared engine is the engine's runtime package, on which the game's package then depends; the program
+# finds the library from its own folder, whatever the prefix, as well as in the system's folder.
 get_target_property(ZENTHO_ENGINE_TYPE zentho_engine TYPE)
 if(ZENTHO_ENGINE_TYPE STREQUAL "SHARED_LIBRARY")
-    if(CMAKE_LIBRARY_ARCHITECTURE)
-        set(ZENTHO_INSTALL_PRIVATE_LIBDIR "lib/${CMAKE_LIBRARY_ARCHITECTURE}/zentho")
-    else()
-        set(ZENTHO_INSTALL_PRIVATE_LIBDIR "lib/zentho")
-    endif()
-    install(TARGETS zentho_engine LIBRARY DESTINATION "${ZENTHO_INSTALL_PRIVATE_LIBDIR}" COMPONENT game
-            NAMELINK_SKIP)
-    set_target_properties(zentho PROPERTIES INSTALL_RPATH "$ORIGIN/../${ZENTHO_INSTALL_PRIVATE_LIBDIR}")
+    set_target_properties(zentho PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
 endif()
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/sprites/" DESTINATION "${ZENTHO_INSTALL_DATADIR}/sprites"
         COMPONENT game FILES_MATCHING PATTERN "*.txt")
@@ -118,9 +112,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-# Two packages: the game's components in one, the engine's development files in the other.
+# Four packages: the game's components in one, the engine's library, development files and documentation
+# in one each.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL game debian Development)
+set(CPACK_COMPONENTS_ALL game debian Runtime Development Documentation)
 set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
 set(CPACK_COMPONENT_GAME_GROUP GamePackage)
 set(CPACK_COMPONENT_DEBIAN_GROUP GamePackage)
@@ -128,6 +123,12 @@ set(CPACK_DEBIAN_GAMEPACKAGE_PACKAGE_NAME zentho)
 # A package of a group takes its description from here: the summary line, then the long text.
 set(CPACK_DEBIAN_GAMEPACKAGE_DESCRIPTION "${ZENTHO_GAME_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
 include(cmake/EnginePackage.cmake)
+if(ZENTHO_ENGINE_TYPE STREQUAL "SHARED_LIBRARY")
+    # The engine's library is not installed on the system while the package is made, so dpkg-shlibdeps is
+    # shown it in the build, and the dependency on its package is named here.
+    set(CPACK_DEBIAN_GAMEPACKAGE_PACKAGE_DEPENDS "${ZENTHO_RUNTIME_PACKAGE} ${ZENTHO_EXACT_VERSION}")
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${PROJECT_BINARY_DIR}/engine")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

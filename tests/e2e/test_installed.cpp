@@ -265,15 +265,19 @@ std::set<std::string> namesIn(const fs::path& folder, const std::string& prefix)
     return names;
 }
 
-// The engine's files in a package made with a shared engine (check-package.sh then sets
-// ZENTHO_INSTALLED_SHARED_ENGINE): the library and its link by the library's name, both private to the game.
+// The engine's files beside a game made with a shared engine, whose package depends on the engine's runtime
+// package (check-package.sh then unpacks that one into the same root and sets
+// ZENTHO_INSTALLED_SHARED_ENGINE): the library and its link by its soname, and the runtime package's
+// copyright and changelog.
 std::set<std::string> engineFiles() {
     if (std::getenv("ZENTHO_INSTALLED_SHARED_ENGINE") == nullptr) {
         return {};
     }
     const std::string version = ZENTHO_VERSION;
-    const std::string library = "usr/lib/" ZENTHO_LIBRARY_ARCHITECTURE "/zentho/libzentho_engine.so.";
-    return {library + version, library + version.substr(0, version.rfind('.'))};
+    const std::string soversion = version.substr(0, version.rfind('.'));
+    const std::string library = "usr/lib/" ZENTHO_LIBRARY_ARCHITECTURE "/libzentho.so.";
+    const std::string docs = "usr/share/doc/libzentho" + soversion + "/";
+    return {library + version, library + soversion, docs + "copyright", docs + "changelog.gz"};
 }
 
 TEST(InstalledFiles, AreTheGameAndNothingElse) {

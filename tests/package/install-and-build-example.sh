@@ -18,10 +18,11 @@ cmake -S "$source_dir" -B "$work/engine" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_
 cmake --build "$work/engine" -j 2
 cmake --install "$work/engine" --prefix "$prefix"
 
-# The package's layout: the library, the public headers under include/zn/, the CMake package files; the
-# internal header stays behind.
-for file in lib/libzentho_engine.a include/zn/WorldManager.h include/zn/GameManager.h \
-    lib/cmake/Zentho/ZenthoConfig.cmake lib/cmake/Zentho/ZenthoConfigVersion.cmake; do
+# The package's layout: the library of both kinds, in the multiarch folder, the public headers under
+# include/zn/, the CMake package files and pkg-config's; the internal header stays behind.
+lib="lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
+for file in "$lib/libzentho.a" "$lib/libzentho.so" include/zn/WorldManager.h include/zn/GameManager.h \
+    "$lib/cmake/Zentho/ZenthoConfig.cmake" "$lib/cmake/Zentho/ZenthoConfigVersion.cmake" "$lib/pkgconfig/zentho.pc"; do
     if [ ! -f "$prefix/$file" ]; then
         echo "not installed: $file" >&2
         exit 1

@@ -15,7 +15,8 @@ cmake -S "$source_dir/examples/$example" -B "$build" -DCMAKE_CXX_COMPILER="$comp
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
 found=$(grep '^Zentho_DIR:' "$build/CMakeCache.txt")
-if [ "$found" != "Zentho_DIR:PATH=$prefix/lib/cmake/Zentho" ]; then
+if [ "$found" != "Zentho_DIR:PATH=$prefix/lib/cmake/Zentho" ] &&
+    [ "$found" != "Zentho_DIR:PATH=$prefix/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake/Zentho" ]; then
     echo "the example found another Zentho: $found" >&2
     exit 1
 fi

@@ -18,9 +18,13 @@ mkdir -p "$folder"
     cat "$folder/cpack.log" >&2
     exit 1
 }
+# A package of the machine's architecture, or of none ("all", such as documentation).
 deb="$folder/${package}_${version}_$(dpkg --print-architecture).deb"
 if [ ! -f "$deb" ]; then
-    echo "no $(basename "$deb"); CPack made:" >&2
+    deb="$folder/${package}_${version}_all.deb"
+fi
+if [ ! -f "$deb" ]; then
+    echo "no ${package}_${version} package; CPack made:" >&2
     ls "$folder" >&2
     exit 1
 fi
