@@ -126,6 +126,10 @@ void InputManager::handleWindowEvent(const WindowEvent& event) {
     }
 }
 
+void InputManager::usePadKeys(const PadKeys& keys) {
+    platformInUse().setPadKeys(keys);
+}
+
 void InputManager::sendKeyboard(Key key, KeyboardAction action, bool withAlt) {
     EventKeyboard event;
     event.setKey(key);

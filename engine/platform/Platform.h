@@ -7,6 +7,7 @@
 #include "zn/Color.h"
 #include "zn/EventMouse.h"
 #include "zn/Key.h"
+#include "zn/PadKeys.h"
 
 #include <memory>
 #include <string>
@@ -122,6 +123,9 @@ public:
     virtual bool isButtonDown(MouseButton button) const = 0;
     /// The pointer's place in the window, in pixels from its top-left corner.
     virtual void pointerPosition(int& x, int& y) const = 0;
+    /// From now on a gamepad's controls stand for `keys`: the pad's presses and releases come as those keys'
+    /// events, and the keys it holds count as down. Where no pad is read, nothing changes.
+    virtual void setPadKeys(const PadKeys& keys) { (void)keys; }
 
     /// Whether a sound device can be opened; asked before any sound is loaded.
     virtual bool soundDeviceOpens() = 0;

@@ -4,6 +4,7 @@
 #include "EventMouse.h"
 #include "Key.h"
 #include "Manager.h"
+#include "PadKeys.h"
 
 #include <bitset>
 
@@ -37,6 +38,12 @@ public:
     void pollInput();
     /// Whether the window has the keyboard focus, as the events polled so far tell.
     bool windowHasFocus() const { return m_focused; }
+
+    /// From now on a gamepad's controls stand for `keys`, on platforms that read pads: a control pressed,
+    /// held or let go is sent as its key pressed, held or released, as if typed, and recorded so on the tape.
+    /// A control down as the keys change stands for nothing until it is let go. No control stands for any
+    /// key until this is called.
+    void usePadKeys(const PadKeys& keys);
 
     /// Builds a keyboard event and sends it to the objects registered for "zn::keyboard"; the tape deck notes
     /// it first.

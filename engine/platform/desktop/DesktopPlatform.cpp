@@ -6,6 +6,7 @@
 #include "platform/desktop/DisplayConnection.h"
 #include "platform/desktop/SfmlCells.h"
 #include "platform/desktop/SfmlKeys.h"
+#include "platform/desktop/SfmlPads.h"
 #include "resources/DataFile.h"
 #include "zn/Utf8.h"
 
@@ -72,7 +73,8 @@ std::unique_ptr<Platform> makeDefaultPlatform() {
     return std::make_unique<DesktopPlatform>();
 }
 
-DesktopPlatform::DesktopPlatform() : m_frame(SFML_WHITE_TEXELS), m_shown(SFML_WHITE_TEXELS) {}
+DesktopPlatform::DesktopPlatform()
+    : m_frame(SFML_WHITE_TEXELS), m_shown(SFML_WHITE_TEXELS), m_pads(std::make_unique<SfmlPads>()) {}
 
 DesktopPlatform::~DesktopPlatform() = default;
 
@@ -367,7 +369,17 @@ bool DesktopPlatform::pollEvent(WindowEvent& event) {
             return true;
         }
     }
-    return false;
+    // The window's events bring SFML's joysticks up to date, pads plugged in or out among them, so the pads
+    // are read once those are all taken.
+    return m_padKeyboard.pollEvent(*m_pads, event);
+}
+
+void DesktopPlatform::setPadKeys(const PadKeys& keys) {
+    m_padKeyboard.useKeys(keys);
+}
+
+void DesktopPlatform::readPadsWith(std::unique_ptr<PadReader> pads) {
+    m_pads = std::move(pads);
 }
 
 bool DesktopPlatform::hasFocus() const {
@@ -376,7 +388,8 @@ bool DesktopPlatform::hasFocus() const {
 
 bool DesktopPlatform::isKeyDown(Key key) const {
     const sf::Keyboard::Key sfmlKey = sfmlKeyOf(key);
-    return sfmlKey != sf::Keyboard::Unknown && sf::Keyboard::isKeyPressed(sfmlKey);
+    return m_padKeyboard.holds(key) ||
+           (sfmlKey != sf::Keyboard::Unknown && sf::Keyboard::isKeyPressed(sfmlKey));
 }
 
 bool DesktopPlatform::isButtonDown(MouseButton button) const {

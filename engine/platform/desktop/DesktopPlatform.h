@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/CellBatch.h"
+#include "platform/PadKeyboard.h"
+#include "platform/PadReader.h"
 #include "platform/Platform.h"
 #include "platform/desktop/ExposureWatch.h"
 #include "platform/desktop/FontFace.h"
@@ -15,11 +17,11 @@ namespace zn {
 
 /// The platform of a desktop with a display server: an SFML render window on X11, the cells of a frame
 /// gathered into a CellBatch and drawn in a few large draw calls with the font's glyphs, SFML's keyboard,
-/// mouse and window events, and SFML's audio on OpenAL.
-/// A frame identical to the one the window shows is not drawn again, unless the window has since lost part
-/// of its picture (the ExposureWatch tells); the window is the platform's alone, so nothing else changes
-/// what it shows. In full screen, and in a window resized by the player or by force, the picture is scaled
-/// to fit (by whole numbers only, when asked) and centred between black bars; the first frame after a
+/// mouse and window events, SFML's joysticks read as the keys they stand for (PadKeyboard), and SFML's audio
+/// on OpenAL. A frame identical to the one the window shows is not drawn again, unless the window has since
+/// lost part of its picture (the ExposureWatch tells); the window is the platform's alone, so nothing else
+/// changes what it shows. In full screen, and in a window resized by the player or by force, the picture is
+/// scaled to fit (by whole numbers only, when asked) and centred between black bars; the first frame after a
 /// resize is drawn whole. A window with a resize handle is made anew to give or take away the handle.
 class DesktopPlatform : public Platform {
 public:
@@ -51,6 +53,7 @@ public:
     bool isKeyDown(Key key) const override;
     bool isButtonDown(MouseButton button) const override;
     void pointerPosition(int& x, int& y) const override;
+    void setPadKeys(const PadKeys& keys) override;
 
     bool soundDeviceOpens() override;
     std::unique_ptr<SoundPlayback> loadSound(DataFile& file) override;
@@ -58,6 +61,10 @@ public:
     void setMuted(bool muted) override;
 
     void sleep(int milliseconds) override;
+
+    /// From now on the gamepads are read from `pads` rather than from SFML's joysticks; for tests, which give
+    /// the states themselves.
+    void readPadsWith(std::unique_ptr<PadReader> pads);
 
     /// The SFML window, or null before the first window was made; for tests that read its pixels.
     sf::RenderWindow* window() const { return m_window.get(); }
@@ -115,6 +122,9 @@ private:
     /// the glyphs' texture stretched and smoothed.
     std::unique_ptr<sf::RenderTexture> m_picture;
     bool m_throughPicture = false;
+    /// Where the gamepads are read, and the keys they stand for.
+    std::unique_ptr<PadReader> m_pads;
+    PadKeyboard m_padKeyboard;
 };
 
 } // namespace zn

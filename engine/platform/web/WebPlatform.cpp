@@ -453,7 +453,7 @@ void WebPlatform::present() {
 
 bool WebPlatform::pollEvent(WindowEvent& event) {
     if (m_events.empty()) {
-        return false;
+        return m_padKeyboard.pollEvent(m_pads, event);
     }
     event = m_events.front();
     m_events.pop_front();
@@ -462,7 +462,12 @@ bool WebPlatform::pollEvent(WindowEvent& event) {
 
 bool WebPlatform::isKeyDown(Key key) const {
     const int index = static_cast<int>(key);
-    return index >= 0 && index < POLLED_KEY_COUNT && m_keysDown[static_cast<std::size_t>(index)];
+    return m_padKeyboard.holds(key) ||
+           (index >= 0 && index < POLLED_KEY_COUNT && m_keysDown[static_cast<std::size_t>(index)]);
+}
+
+void WebPlatform::setPadKeys(const PadKeys& keys) {
+    m_padKeyboard.useKeys(keys);
 }
 
 bool WebPlatform::isButtonDown(MouseButton button) const {

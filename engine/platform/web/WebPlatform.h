@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/CellBatch.h"
+#include "platform/PadKeyboard.h"
 #include "platform/Platform.h"
 #include "platform/web/BakedFont.h"
+#include "platform/web/BrowserPads.h"
 #include "platform/web/CellLayer.h"
 #include "platform/web/WebGlCells.h"
 
@@ -65,6 +67,7 @@ public:
     bool pollEvent(WindowEvent& event) override;
     bool hasFocus() const override { return m_open && m_focused; }
     bool isKeyDown(Key key) const override;
+    void setPadKeys(const PadKeys& keys) override;
     bool isButtonDown(MouseButton button) const override;
     void pointerPosition(int& x, int& y) const override;
 
@@ -151,6 +154,9 @@ private:
     bool m_startOver = true;
     std::deque<WindowEvent> m_events;
     std::array<bool, POLLED_KEY_COUNT> m_keysDown{};
+    /// The browser's gamepads, read once the page's own events are taken, and the keys they stand for.
+    BrowserPads m_pads;
+    PadKeyboard m_padKeyboard;
     std::array<bool, 3> m_buttonsDown{};
     int m_pointerX = 0;
     int m_pointerY = 0;
