@@ -3,6 +3,7 @@
 #include "CreatureInPlay.h"
 #include "GivingUp.h"
 #include "MuteMark.h"
+#include "PadLayouts.h"
 #include "PauseNotice.h"
 #include "kept/KeptState.h"
 
@@ -92,10 +93,12 @@ void ArcadeKeys::pause() {
         m_pausedMusic = music;
     }
     m_notice = new PauseNotice;
+    PadLayouts::usePaused();
 }
 
 void ArcadeKeys::resume() {
     zn::GameManager::instance().setPaused(false);
+    PadLayouts::usePlay();
     if (m_pausedMusic != nullptr) {
         // A paused track plays on from where it stopped.
         m_pausedMusic->play(true);

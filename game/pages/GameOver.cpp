@@ -2,6 +2,7 @@
 
 #include "BestScoreNotice.h"
 #include "GameStart.h"
+#include "PadLayouts.h"
 #include "WatchersKeys.h"
 #include "creatures/Attack.h"
 #include "creatures/Player.h"
@@ -46,6 +47,7 @@ GameOver::GameOver() {
     setType("GameOver");
     setLocation(zn::ViewLocation::CENTER_CENTER);
     subscribe(zn::KEYBOARD_EVENT);
+    PadLayouts::usePages();
     zn::WorldManager& world = zn::WorldManager::instance();
     const zn::ObjectList everything = world.allObjects();
     int finalScore = 0;

@@ -3,6 +3,7 @@
 #include "BestScoresPage.h"
 #include "ChooseCreatureNotice.h"
 #include "GivingUp.h"
+#include "PadLayouts.h"
 #include "arena/Obstacle.h"
 #include "arena/Spawner.h"
 #include "arena/Wall.h"
@@ -105,6 +106,7 @@ GameStart::GameStart() {
     setType("GameStart");
     setLocation(zn::ViewLocation::CENTER_CENTER);
     subscribe(zn::KEYBOARD_EVENT);
+    PadLayouts::usePages();
     m_music = zn::ResourceManager::instance().getMusic("menu");
     if (m_music != nullptr) {
         m_music->play(true);
@@ -268,6 +270,7 @@ void GameStart::beginGame(bool earlierAttackFlies) {
     if (creature == nullptr) {
         return;
     }
+    PadLayouts::usePlay();
     // Before the rest of the field: a game given up ends before the score counts or an enemy comes.
     new GivingUp;
     new CooldownDisplay(creature->getAttack1Name(), zn::ViewLocation::BOTTOM_LEFT);
