@@ -50,10 +50,11 @@ int playBack(const CommandLine& commandLine) {
     return ReplayPlayer::watch(commandLine.valueOf("--replay"));
 }
 
-// Plays the game in the window until it is quit: the log, the best scores, the sound setting and the
-// replays of the games played are kept in the state folder. -1 when the state folder cannot be made or
-// written, after saying so on standard error, or when the engine cannot start.
-int play() {
+// Plays the game in the window until it is quit, a window with a resize handle when `resizable`: the log, the
+// best scores, the sound setting and the replays of the games played are kept in the state folder. -1 when
+// the state folder cannot be made or written, after saying so on standard error, or when the engine cannot
+// start.
+int play(bool resizable) {
     GameFolders& folders = GameFolders::instance();
     if (folders.prepareStateFolder() != 0) {
         return -1;
@@ -62,6 +63,8 @@ int play() {
     if (startEngine(EngineStart::WINDOW) != 0) {
         return -1;
     }
+    // Made anew with its handle: the window the game is designed for has none.
+    zn::DisplayManager::instance().setResizable(resizable);
     const std::string folder = stateFolderPath();
     KeptState::instance().keepIn(folder);
     Replays::instance().recordInto(folder);
@@ -91,5 +94,5 @@ int main(int argc, char* argv[]) {
     if (commandLine.has("--verify") || commandLine.has("--replay")) {
         return playBack(commandLine);
     }
-    return play();
+    return play(commandLine.has("--resizable"));
 }

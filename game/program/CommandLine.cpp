@@ -5,6 +5,7 @@
 const std::vector<CommandOption> GAME_OPTIONS = {
     {"--help", nullptr, "print this help and exit"},
     {"--version", nullptr, "print the version and exit"},
+    {"--resizable", nullptr, "give the game's window a resize handle: it can be resized and maximised"},
     {"--replay", "FILE", "watch the recorded game in FILE, then exit"},
     {"--verify", "FILE", "check the recorded game in FILE: its score and steps, played without a window"},
 // The web build's program only checks replays under Node.js: it has no network client to send them with.

@@ -56,9 +56,18 @@ TEST(CommandLine, HelpTellsTheGameItsOptionsAndItsFoldersAndEndsWithZero) {
     EXPECT_EQ(answer.out.rfind("Usage: zentho [OPTION]...\n", 0), 0u) << answer.out;
     for (const char* told :
          {"  --help          print this help and exit\n", "  --version       print the version and exit\n",
+          "  --resizable     give the game's window a resize handle: it can be resized and maximised\n",
           "arcade game", "sprites/", "zentho.log", "<prefix>/share/zentho/", "$XDG_STATE_HOME/zentho/",
           "~/.local/state/zentho/", "Exit status:\n", "\n  255  the game cannot start for play"}) {
         EXPECT_NE(answer.out.find(told), std::string::npos) << told << " is not in\n" << answer.out;
+    }
+}
+
+TEST(CommandLine, AResizableWindowIsAskedForAndTheGameStarts) {
+    for (const bool asked : {false, true}) {
+        const CommandLine commandLine = asked ? commandLineOf({"--resizable"}) : commandLineOf({});
+        EXPECT_TRUE(commandLine.startsGame());
+        EXPECT_EQ(commandLine.has("--resizable"), asked);
     }
 }
 
