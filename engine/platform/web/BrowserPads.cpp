@@ -28,7 +28,7 @@ const StandardButton STANDARD_BUTTONS[] = {{0, PadControl::A},
 
 bool browserHasPads() {
     // Emscripten's sampling takes navigator for granted, and Node.js has none.
-    return EM_ASM_INT({ return typeof navigator != = 'undefined' && !!navigator.getGamepads; }) != 0;
+    return EM_ASM_INT({ return typeof navigator == 'object' && navigator.getGamepads ? 1 : 0; }) != 0;
 }
 
 void leanFarther(float& combined, double lean) {
