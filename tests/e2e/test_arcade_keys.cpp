@@ -220,6 +220,28 @@ TEST_F(ArcadeKeys, AWindowResizedByForceShowsTheWholePictureScaledBetweenBars) {
     EXPECT_EQ(program.exitStatus(), 0);
 }
 
+TEST_F(ArcadeKeys, TheWindowHasAResizeHandleOnlyWhenAskedFor) {
+    for (const bool resizable : {false, true}) {
+        startWithFocus(resizable ? std::vector<std::string>{"--resizable"} : std::vector<std::string>{});
+        EXPECT_TRUE(eventuallyShows(page::TITLE));
+        bool fixed = !resizable;
+        ASSERT_TRUE(windowTitledAsksForAFixedSize("Zentho", fixed));
+        EXPECT_EQ(fixed, !resizable) << (resizable ? "--resizable" : "no option");
+        if (resizable) {
+            // Maximised or dragged bigger, it keeps the picture whole and in shape between black bars.
+            ASSERT_TRUE(placeWindowTitled("Zentho", 0, 0, 1200, 600));
+            EXPECT_TRUE(eventually([&] {
+                const sf::Image resized = picture();
+                return resized.getSize() == sf::Vector2u(1200, 600) &&
+                       pixelsOf(resized, {200, 0, 16, 40}, Color::YELLOW) > 0 &&
+                       pixelsOf(resized, {0, 0, 198, 600}, Color::YELLOW) == 0;
+            })) << "the title page is not at the middle of the window, 800 x 600";
+        }
+        press("q");
+        EXPECT_EQ(program.exitStatus(), 0);
+    }
+}
+
 TEST_F(ArcadeKeys, MShowsTheMarkAndTheNextRunStartsMuted) {
     startAtTheTitlePage();
     EXPECT_EQ(pixelsOf(picture(), MARK_AREA, Color::WHITE), 0);

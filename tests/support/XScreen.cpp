@@ -66,15 +66,34 @@ bool placeWindowTitled(const std::string& title, int x, int y, int width, int he
     return true;
 }
 
-bool asksForAFixedSize(const sf::RenderWindow& window) {
+namespace {
+
+bool hintsAFixedSize(Window window) {
     XSizeHints hints{};
     long supplied = 0;
-    if (XGetWMNormalHints(xConnection(), window.getSystemHandle(), &hints, &supplied) == 0) {
+    if (XGetWMNormalHints(xConnection(), window, &hints, &supplied) == 0) {
         return false;
     }
     const long bothBounds = PMinSize | PMaxSize;
     return (hints.flags & bothBounds) == bothBounds && hints.min_width == hints.max_width &&
            hints.min_height == hints.max_height;
+}
+
+} // namespace
+
+bool asksForAFixedSize(const sf::RenderWindow& window) {
+    return hintsAFixedSize(window.getSystemHandle());
+}
+
+bool windowTitledAsksForAFixedSize(const std::string& title, bool& fixed) {
+    const IgnoredXErrors ignored;
+    XWindowAttributes attributes;
+    const Window window = viewableWindowTitled(title, attributes);
+    if (window == 0) {
+        return false;
+    }
+    fixed = hintsAFixedSize(window);
+    return true;
 }
 
 std::string titleOnScreen(const sf::RenderWindow& window) {

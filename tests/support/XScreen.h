@@ -26,6 +26,9 @@ bool placeWindowTitled(const std::string& title, int x, int y, int width, int he
 // Whether the window tells window managers that its size is fixed (its smallest and largest size are its
 // own), so that they give it no resize handle and no maximise button.
 bool asksForAFixedSize(const sf::RenderWindow& window);
+// The same for the top-level window with this title, into `fixed`; false while there is no such window on
+// screen.
+bool windowTitledAsksForAFixedSize(const std::string& title, bool& fixed);
 // The title the X server holds for the window (its WM_NAME); empty when it has none.
 std::string titleOnScreen(const sf::RenderWindow& window);
 // The picture the X server shows of the top-level window with this title, at the window's size; false, and
