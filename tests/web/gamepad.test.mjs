@@ -26,9 +26,14 @@ const PAD = () => {
     const pad = {id: 'Test pad (STANDARD GAMEPAD)', index: 0, mapping: 'standard', connected: true,
                  timestamp: 0, buttons, axes};
     let plugged = true;
+    // How many times the page has read the pads, so that the test knows when a change has been seen.
+    let reads = 0;
     Object.defineProperty(Navigator.prototype, 'getGamepads', {
         configurable: true,
-        value: () => [plugged ? pad : null, null, null, null],
+        value: () => {
+            reads += 1;
+            return [plugged ? pad : null, null, null, null];
+        },
     });
     const touch = (index, pressed) => {
         buttons[index] = {pressed, touched: pressed, value: pressed ? 1 : 0};
@@ -40,6 +45,7 @@ const PAD = () => {
         lean: (x, y) => { axes[0] = x; axes[1] = y; pad.timestamp += 1; },
         unplug: () => { plugged = false; },
         plug: () => { plugged = true; },
+        reads: () => reads,
     };
 };
 
@@ -56,8 +62,15 @@ after(async () => {
     await server?.stop();
 });
 
-const pad = (page, action, ...values) =>
-    page.evaluate(([action, values]) => window.testPad[action](...values), [action, values]);
+// Changes the pad and waits until the game has read it since: a frame reads the pads whole, between two
+// of the test's changes, so every change is seen however slowly the frames come.
+async function pad(page, action, ...values) {
+    const before = await page.evaluate(([action, values]) => {
+        window.testPad[action](...values);
+        return window.testPad.reads();
+    }, [action, values]);
+    await page.waitForFunction((before) => window.testPad.reads() > before, before, {timeout: 10000});
+}
 
 // Presses a button and lets it go, as a player does, each for a few frames.
 async function tap(page, ...buttons) {
