@@ -63,7 +63,7 @@ int play(bool resizable) {
     if (startEngine(EngineStart::WINDOW) != 0) {
         return -1;
     }
-    // Made anew with its handle: the window the game is designed for has none.
+    // Made anew with its handle: the window the game is drawn for keeps its size.
     zn::DisplayManager::instance().setResizable(resizable);
     const std::string folder = stateFolderPath();
     KeptState::instance().keepIn(folder);
