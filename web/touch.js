@@ -14,15 +14,21 @@ const ZenthoTouch = (() => {
 
     // The keys of the game's pages, then those of play: each button's label and the key code it sends.
     const PAGE_KEYS = [
-        ['C', 'KeyC'], ['I', 'KeyI'], ['H', 'KeyH'], ['P', 'KeyP'], ['B', 'KeyB'], ['R', 'KeyR'], ['M', 'KeyM'],
-        ['1', 'Digit1'], ['2', 'Digit2'], ['3', 'Digit3'], ['F1', 'F1'], ['F2', 'F2'], ['F3', 'F3'],
+        ['C', 'KeyC'], ['I', 'KeyI'], ['H', 'KeyH'], ['P', 'KeyP'], ['B', 'KeyB'], ['R', 'KeyR'],
+        ['M', 'KeyM'], ['1', 'Digit1'], ['2', 'Digit2'], ['3', 'Digit3'], ['F1', 'F1'], ['F2', 'F2'],
+        ['F3', 'F3'],
     ];
+    // Not a key: the button that brings the replays and scores under the game's area into view, which no
+    // finger could otherwise scroll to.
+    const LISTS = 'lists';
+    const LISTS_BUTTON = ['Replays', LISTS];
     const PLAY_KEYS = [['Q', 'KeyQ'], ['E', 'KeyE'], ['Shift', 'ShiftLeft'], ['Esc', 'Escape']];
     // The key property of each code's event, as a keyboard would give it.
     const KEY_NAMES = {
-        KeyQ: 'q', KeyE: 'e', ShiftLeft: 'Shift', Escape: 'Escape', ArrowUp: 'ArrowUp', ArrowDown: 'ArrowDown',
-        ArrowLeft: 'ArrowLeft', ArrowRight: 'ArrowRight', KeyC: 'c', KeyI: 'i', KeyH: 'h', KeyP: 'p', KeyB: 'b',
-        KeyR: 'r', KeyM: 'm', Digit1: '1', Digit2: '2', Digit3: '3', F1: 'F1', F2: 'F2', F3: 'F3',
+        KeyQ: 'q', KeyE: 'e', ShiftLeft: 'Shift', Escape: 'Escape', ArrowUp: 'ArrowUp',
+        ArrowDown: 'ArrowDown', ArrowLeft: 'ArrowLeft', ArrowRight: 'ArrowRight', KeyC: 'c', KeyI: 'i',
+        KeyH: 'h', KeyP: 'p', KeyB: 'b', KeyR: 'r', KeyM: 'm', Digit1: '1', Digit2: '2', Digit3: '3',
+        F1: 'F1', F2: 'F2', F3: 'F3',
     };
     // The stick's eight sectors, counter-clockwise from the right, as the arrows each holds.
     const SECTORS = [
@@ -49,24 +55,26 @@ const ZenthoTouch = (() => {
                           justify-content: center; align-content: start; }
         body.touch main.portrait { grid-template-columns: 1fr 1fr;
             grid-template-areas: "screen screen" "pages pages" "stick play" "lists lists"; }
-        body.touch main.landscape { grid-template-columns: ${SIDE_PANEL}px var(--picture-width) ${SIDE_PANEL}px;
+        body.touch main.landscape {
+            grid-template-columns: ${SIDE_PANEL}px var(--picture-width) ${SIDE_PANEL}px;
             grid-template-areas: "pages screen play" "stick screen play" "lists lists lists"; }
         body.touch #screen { grid-area: screen; place-self: center; touch-action: none; }
         body.touch #keys { display: none; }
         body.touch .lists { grid-area: lists; padding: 0 12px; }
         .touch-pages, .touch-stick, .touch-play { touch-action: none; }
-        .touch-pages { grid-area: pages; display: flex; flex-wrap: wrap; gap: ${GAP}px; justify-content: center;
-                       align-content: start; padding-top: ${GAP}px; }
+        .touch-pages { grid-area: pages; display: flex; flex-wrap: wrap; gap: ${GAP}px;
+                       justify-content: center; align-content: start; padding-top: ${GAP}px; }
         .touch-stick { grid-area: stick; align-self: center; justify-self: center; position: relative;
                        width: 160px; height: 160px; border-radius: 50%; border: 2px solid #555;
                        background: #151515; }
-        .touch-knob { position: absolute; left: 50%; top: 50%; width: 64px; height: 64px; margin: -32px 0 0 -32px;
-                      border-radius: 50%; background: #444; pointer-events: none; }
+        .touch-knob { position: absolute; left: 50%; top: 50%; width: 64px; height: 64px;
+                      margin: -32px 0 0 -32px; border-radius: 50%; background: #444; pointer-events: none; }
         .touch-play { grid-area: play; align-self: center; justify-self: center; display: grid;
                       grid-template-columns: 72px 72px; gap: 12px; }
-        .touch-button { box-sizing: border-box; min-width: ${BUTTON}px; height: ${BUTTON}px; border: 1px solid #666;
-                        border-radius: 6px; background: #1e1e1e; color: #fff; display: flex;
-                        align-items: center; justify-content: center; font: 15px "DejaVu Sans", sans-serif; }
+        .touch-button { box-sizing: border-box; min-width: ${BUTTON}px; height: ${BUTTON}px;
+                        border: 1px solid #666; border-radius: 6px; background: #1e1e1e; color: #fff;
+                        display: flex; align-items: center; justify-content: center; padding: 0 8px;
+                        font: 15px "DejaVu Sans", sans-serif; }
         .touch-play .touch-button { width: 72px; height: 72px; border-radius: 50%; font-size: 17px; }
         .touch-button.held { background: #5a5a20; border-color: #ff6; }
     `;
@@ -80,7 +88,8 @@ const ZenthoTouch = (() => {
     let knob = null;
 
     function sendKey(type, code) {
-        window.dispatchEvent(new KeyboardEvent(type, {code, key: KEY_NAMES[code], bubbles: true, cancelable: true}));
+        const init = {code, key: KEY_NAMES[code], bubbles: true, cancelable: true};
+        window.dispatchEvent(new KeyboardEvent(type, init));
     }
 
     function hold(code) {
@@ -146,6 +155,8 @@ const ZenthoTouch = (() => {
             fingers.set(touch.identifier, finger);
             if (onStick) {
                 moveFinger(finger, stickCodes(touch.clientX, touch.clientY));
+            } else if (button && button.dataset.code === LISTS) {
+                document.querySelector('.lists').scrollIntoView({behavior: 'smooth'});
             } else if (button) {
                 highlight(finger, true);
                 moveFinger(finger, [button.dataset.code]);
@@ -204,8 +215,8 @@ const ZenthoTouch = (() => {
         const style = document.createElement('style');
         style.textContent = STYLE;
         document.head.append(style);
-        document.querySelector('meta[name="viewport"]')
-            .setAttribute('content', 'width=device-width, initial-scale=1, maximum-scale=1, user-scalable=no');
+        const viewport = 'width=device-width, initial-scale=1, maximum-scale=1, user-scalable=no';
+        document.querySelector('meta[name="viewport"]').setAttribute('content', viewport);
         document.body.classList.add('touch');
         knob = document.createElement('div');
         knob.className = 'touch-knob';
@@ -213,7 +224,7 @@ const ZenthoTouch = (() => {
         stick.setAttribute('aria-label', 'Stick: the arrows');
         const screen = document.getElementById('screen');
         screen.addEventListener('touchstart', (event) => event.preventDefault(), {passive: false});
-        screen.after(makeGroup('touch-pages', PAGE_KEYS.map(makeButton)), stick,
+        screen.after(makeGroup('touch-pages', [...PAGE_KEYS, LISTS_BUTTON].map(makeButton)), stick,
                      makeGroup('touch-play', PLAY_KEYS.map(makeButton)));
     }
 
