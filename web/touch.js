@@ -60,6 +60,8 @@ const ZenthoTouch = (() => {
             grid-template-areas: "pages screen play" "stick screen play" "lists lists lists"; }
         body.touch #screen { grid-area: screen; place-self: center; touch-action: none; }
         body.touch #keys { display: none; }
+        body.touch #send { position: absolute; left: 0; right: 0; bottom: 0; margin: 0; padding: 6px;
+                           background: rgba(0, 0, 0, 0.85); }
         body.touch .lists { grid-area: lists; padding: 0 12px; }
         .touch-pages, .touch-stick, .touch-play { touch-action: none; }
         .touch-pages { grid-area: pages; display: flex; flex-wrap: wrap; gap: ${GAP}px;
@@ -223,7 +225,9 @@ const ZenthoTouch = (() => {
         stick = makeGroup('touch-stick', [knob]);
         stick.setAttribute('aria-label', 'Stick: the arrows');
         const screen = document.getElementById('screen');
-        screen.addEventListener('touchstart', (event) => event.preventDefault(), {passive: false});
+        // The form that sends a game to the score server takes its taps as any form does.
+        const takeGesture = (event) => event.target.closest('#send') || event.preventDefault();
+        screen.addEventListener('touchstart', takeGesture, {passive: false});
         screen.after(makeGroup('touch-pages', [...PAGE_KEYS, LISTS_BUTTON].map(makeButton)), stick,
                      makeGroup('touch-play', PLAY_KEYS.map(makeButton)));
     }

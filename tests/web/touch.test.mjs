@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import {mkdirSync, mkdtempSync, readFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {siteAndBrowser, verifyOnDesktop} from './support.mjs';
+import {siteAndBrowser, startScoreServer, verifyOnDesktop, verifyOnWeb} from './support.mjs';
 
 const PROBE = readFileSync(new URL('page-probe.js', import.meta.url), 'utf8');
 // Records every key event the window sees, as the game's listener would see it.
@@ -60,10 +60,12 @@ async function openPhone(context, viewport) {
     return page;
 }
 
-async function withPhone(viewport, body) {
+// Runs the body on a phone's page of the game in a context of its own; `prepare` sets the context up first.
+async function withPhone(viewport, body, prepare = async () => {}) {
     const context = await shared.browser.newContext(
         {viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 2, acceptDownloads: true});
     try {
+        await prepare(context);
         const page = await openPhone(context, viewport);
         await body(page);
         assert.deepEqual(page.errors, [], 'the page logged errors');
@@ -76,6 +78,14 @@ async function withPhone(viewport, body) {
 async function middleOf(page, selector, offset = [0, 0]) {
     const box = await page.locator(selector).boundingBox();
     return [box.x + box.width / 2 * (1 + offset[0]), box.y + box.height / 2 * (1 + offset[1])];
+}
+
+// Keeps a screenshot of the page as touch-<name>.png in the folder that ZENTHO_SHOTS names, if any.
+async function saveShot(page, name) {
+    if (process.env.ZENTHO_SHOTS) {
+        mkdirSync(process.env.ZENTHO_SHOTS, {recursive: true});
+        await page.screenshot({path: join(process.env.ZENTHO_SHOTS, `touch-${name}.png`)});
+    }
 }
 
 const button = (label) => `.touch-button:text-is("${label}")`;
@@ -152,10 +162,7 @@ for (const {name, viewport} of PHONES) {
             await page.evaluate(() => {
                 keysSeen.length = 0;
             });
-            if (process.env.ZENTHO_SHOTS) {
-                mkdirSync(process.env.ZENTHO_SHOTS, {recursive: true});
-                await page.screenshot({path: join(process.env.ZENTHO_SHOTS, `touch-${name}.png`)});
-            }
+            await saveShot(page, name);
         });
     });
 }
@@ -218,8 +225,8 @@ const heldLines = (replay) => replay.split('\n').filter((line) => line.startsWit
 
 // A whole game by touch from the title page: choosing Sparkit, starting, moving while attacking with two
 // fingers, dodging, pausing and giving up, to the game-over page; its replay, downloaded from the page's
-// list by a tap, verifies on the desktop.
-test('a game played by touch reaches its game-over page and its replay verifies on the desktop', async () => {
+// list by a tap, verifies on the desktop and under Node.js.
+test('a game played by touch reaches its game-over page and its replay verifies', async () => {
     await withPhone(PHONES[0].viewport, async (page) => {
         await keep(page, 'title');
         await tap(page, 'C');
@@ -247,9 +254,7 @@ test('a game played by touch reaches its game-over page and its replay verifies 
         await page.waitForTimeout(300);
         await keep(page, 'game over');
         assert.ok((await differing(page, 'paused', 'game over')) > 1000, 'Q while paused does not end it');
-        if (process.env.ZENTHO_SHOTS) {
-            await page.screenshot({path: join(process.env.ZENTHO_SHOTS, 'touch-game-over.png')});
-        }
+        await saveShot(page, 'game-over');
 
         // Only the page's button brings the list under the game's area into view: no finger can scroll to it.
         await tap(page, 'Replays');
@@ -268,10 +273,38 @@ test('a game played by touch reaches its game-over page and its replay verifies 
         for (const key of ['E', 'LEFT_SHIFT', 'ESCAPE']) {
             assert.match(replay, new RegExp(`^press ${key}$`, 'm'));
         }
-        const result = verifyOnDesktop(saved);
-        assert.equal(result.status, 0, result.stderr + result.stdout);
-        assert.match(result.stdout, /^score \d+ steps \d+\n$/);
+        for (const verify of [verifyOnDesktop, verifyOnWeb]) {
+            const result = verify(saved);
+            assert.equal(result.status, 0, result.stderr + result.stdout);
+            assert.match(result.stdout, /^score \d+ steps \d+\n$/);
+        }
     });
+});
+
+// With a score server, the form that offers a game over the picture takes its taps: a name typed into its
+// field and its button tapped send the game, while the controls around it stay the game's.
+test('a game played by touch is sent to the score server from the form tapped', async () => {
+    const scores = await startScoreServer();
+    const useServer = (context) => context.route('**/scores-server.txt', (route) =>
+        route.fulfill({status: 200, contentType: 'text/plain', body: `${scores.address}\n`}));
+    try {
+        await withPhone(PHONES[1].viewport, async (page) => {
+            await tap(page, 'C', '1', 'P');
+            await page.waitForTimeout(500);
+            await tap(page, 'Esc', 'Q');
+            await page.locator('#send').waitFor({timeout: 30000});
+            await page.locator('#send-name').tap();
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'send-name');
+            await page.keyboard.type('Thumbs', {delay: 40});
+            await page.locator('#send-button').tap();
+            const answered = () => document.getElementById('send-answer').textContent.startsWith('Entered');
+            await page.waitForFunction(answered, null, {timeout: 30000});
+            assert.equal(await page.locator('#send-answer').textContent(),
+                         "Entered: place 1 in Sparkit's table of all time.");
+        }, useServer);
+    } finally {
+        await scores.stop();
+    }
 });
 
 // Without a touch screen the page has none of the controls and keeps its key strip and its viewport.
@@ -288,6 +321,7 @@ test('a page without touch shows no controls and keeps its key strip', async () 
                      'width=device-width, initial-scale=1');
         const [picture] = await boxes(page, '#canvas');
         assert.deepEqual([picture.right - picture.left, picture.bottom - picture.top], [1024, 768]);
+        await saveShot(page, 'desktop');
     } finally {
         await context.close();
     }
