@@ -167,6 +167,24 @@ for (const {name, viewport} of PHONES) {
     });
 }
 
+// A phone turned from portrait to landscape and back lays its page out again for each.
+test('turning the phone moves the controls from under the picture to beside it and back', async () => {
+    await withPhone(PHONES[0].viewport, async (page) => {
+        for (const {name, viewport} of [PHONES[1], PHONES[0]]) {
+            await page.setViewportSize(viewport);
+            // Laid out again at the window's resize, which comes after the new size.
+            const placed = (beside) => {
+                const picture = document.getElementById('canvas').getBoundingClientRect();
+                const stick = document.querySelector('.touch-stick').getBoundingClientRect();
+                const bottom = Math.max(picture.bottom, stick.bottom);
+                const inside = bottom <= innerHeight && picture.right <= innerWidth;
+                return inside && (beside ? stick.right <= picture.left : stick.top >= picture.bottom);
+            };
+            await page.waitForFunction(placed, name === 'landscape', {timeout: 5000});
+        }
+    });
+});
+
 // Where a finger at the stick's edge in each of eight directions, and one at its middle, holds the arrows.
 const DIRECTIONS = [
     {towards: [1, 0], arrows: ['ArrowRight']},
@@ -241,6 +259,9 @@ test('a game played by touch reaches its game-over page and its replay verifies'
         for (const label of ['Q', 'Q', 'E', 'Q']) {
             await page.down(2, await middleOf(page, button(label)));
             await page.waitForTimeout(120);
+            if (label === 'E') {
+                await saveShot(page, 'playing');
+            }
             await page.lift(2);
             await page.waitForTimeout(120);
         }
