@@ -151,8 +151,8 @@ const ZenthoTouch = (() => {
             canvas.focus({preventScroll: true});
         }
         for (const touch of event.changedTouches) {
-            const onStick = touch.target.closest && touch.target.closest('.touch-stick');
-            const button = touch.target.closest && touch.target.closest('[data-code]');
+            const onStick = touch.target.closest('.touch-stick');
+            const button = touch.target.closest('[data-code]');
             const finger = {codes: [], stick: Boolean(onStick), button: onStick ? null : button};
             fingers.set(touch.identifier, finger);
             if (onStick) {
