@@ -247,7 +247,9 @@ const heldLines = (replay) => replay.split('\n').filter((line) => line.startsWit
 test('a game played by touch reaches its game-over page and its replay verifies', async () => {
     await withPhone(PHONES[0].viewport, async (page) => {
         await keep(page, 'title');
-        await tap(page, 'C');
+        // A quick tap, down and up at once, counts as a press as much as a held one.
+        await page.touchscreen.tap(...(await middleOf(page, button('C'))));
+        await page.waitForTimeout(150);
         await keep(page, 'creatures');
         assert.ok((await differing(page, 'title', 'creatures')) > 1000, 'C does not open the creatures page');
         await tap(page, '1', 'P');
