@@ -195,8 +195,11 @@ function largestFitting(beside) {
 
 // Shows the whole picture and the whole key strip in the window, the picture as large as that allows: the
 // strip goes beside the picture where that leaves the picture larger. The engine draws the canvas at the
-// device pixels of whatever size it is given.
+// device pixels of whatever size it is given. A touch screen lays the picture out beside its controls instead.
 function fitToWindow() {
+    if (ZenthoTouch.fit()) {
+        return;
+    }
     const below = largestFitting(false);
     const beside = largestFitting(true);
     if (beside > below) {

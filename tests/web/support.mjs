@@ -2,6 +2,7 @@
 // the page's server on 127.0.0.1, the score server, and Debian's Chromium, driven by playwright-core (no
 // browser is downloaded).
 import {spawn, spawnSync} from 'node:child_process';
+import {after, before} from 'node:test';
 import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
@@ -101,4 +102,19 @@ export async function launchChromium() {
             '--disable-features=Translate,MediaRouter', '--autoplay-policy=no-user-gesture-required',
         ],
     });
+}
+
+// Serves the web build's site and launches Chromium before the file's tests, and stops both after them: the
+// object returned holds them (server, browser) while the tests run.
+export function siteAndBrowser() {
+    const shared = {};
+    before(async () => {
+        shared.server = await serve(resolve(webBuild(), 'site'));
+        shared.browser = await launchChromium();
+    });
+    after(async () => {
+        await shared.browser?.close();
+        await shared.server?.stop();
+    });
+    return shared;
 }
