@@ -69,11 +69,14 @@ int ReplayPlayer::watch(const std::string& path) {
 }
 
 int ReplayPlayer::playRead(const ReplayFile& replay, EngineStart how, int stepsAfterOutcome) {
-    // Without the font there is no window to watch in; the engine's start would only log it.
+#ifndef __EMSCRIPTEN__
+    // Without the font there is no window to watch in; the engine's start would only log it. A page has its
+    // glyphs in the module's data, which the page checks whole before the game may start.
     const std::string font = GameFolders::instance().dataFolder() + zn::FONT_FILE_NAME;
     if (how == EngineStart::WINDOW && access(font.c_str(), R_OK) != 0) {
         return missingData(font);
     }
+#endif
     if (startEngine(how) != 0) {
         return UNREADABLE;
     }
