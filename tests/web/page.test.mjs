@@ -910,3 +910,20 @@ test('a replay of the recorded games, checked in the page, verifies, and can be 
         assert.ok((await count(page, 'watching', 'white', [0, 0, cellLeft(40), rowTop(1)])) > 200, 'no REPLAY mark');
     });
 });
+
+// M silences a watch, and the setting is kept for the game; Esc ends the watch at once, long before the
+// replay's own end (a game of 961 steps, 32 seconds, and its game-over page), and the game is back.
+test('M silences a watched replay for good, and Esc ends the watch', async () => {
+    await withGame(async (page) => {
+        const file = {name: 'sparkit-3.replay', mimeType: 'text/plain',
+                      buffer: readFileSync(new URL('../replays/sparkit-3.replay', import.meta.url))};
+        await page.setInputFiles('#replay-file', file);
+        await reloadedBy(page, '#watch-file');
+        assert.equal(await page.evaluate(() => ZenthoWatch.watching), true);
+        await type(page, 'm');
+        await Promise.all([page.waitForEvent('load', {timeout: 15000}), type(page, 'Escape')]);
+        await page.waitForFunction(() => document.getElementById('message').hidden, null, {timeout: 30000});
+        assert.equal(await page.evaluate(() => ZenthoWatch.watching), false);
+        assert.equal(await keptFile(page, 'sound.txt'), 'zentho sound 1\nmuted\n');
+    });
+});
