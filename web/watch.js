@@ -44,6 +44,7 @@ const ZenthoWatch = (() => {
         }));
         panel.replaceChildren(text, row);
         panel.hidden = false;
+        row.firstChild.focus();
     }
 
     const backToTitle = ['Back to the title page', () => location.reload()];

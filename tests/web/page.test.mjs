@@ -855,9 +855,9 @@ test('a kept replay is watched to its game-over page, then the title page is bac
          }
      });
 
-// Opens a file in the page, chosen with the picker or dropped on it, and asks for it to be checked; the
-// answer's words.
-async function checkOpened(page, how, file) {
+// Opens a file in the page, chosen with the picker or dropped on it, and asks for it to be checked or
+// watched ('check' or 'watch'); the words of the answer, or of a watch that cannot begin.
+async function playOpened(page, how, mode, file) {
     if (how === 'picker') {
         await page.setInputFiles('#replay-file', file);
     } else {
@@ -869,27 +869,28 @@ async function checkOpened(page, how, file) {
         await page.dispatchEvent('#canvas', 'drop', {dataTransfer: dropped});
     }
     await page.locator('#replay-file-name').filter({hasText: file.name}).waitFor();
-    await reloadedBy(page, '#check-file');
+    await reloadedBy(page, `#${mode}-file`);
     await page.locator('#playback').waitFor({timeout: 120000});
     return (await page.locator('#playback p').first().textContent());
 }
 
 // A file that is no replay gets the reader's own words, naming the file as the player knows it, whether it is
-// chosen or dropped; a replay of the recorded games is found to come out as its file says, as the program
+// chosen or dropped, checked or watched; a replay of the recorded games is found to come out as its file says, as the program
 // checks it under Node.js.
 const NOT_A_REPLAY = {name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('shopping: eggs, tea\n')};
 const CORPUS_REPLAY = new URL('../replays/dashel-2.replay', import.meta.url).pathname;
-for (const how of ['picker', 'drop']) {
-    test(`a file that is not a replay, ${how === 'drop' ? 'dropped on the page' : 'chosen'}, shows the reader's message`,
-         async () => {
+for (const [how, mode] of [['picker', 'check'], ['drop', 'watch']]) {
+    test(`a file that is not a replay, ${how === 'drop' ? 'dropped on the page' : 'chosen'}, to ${mode}, shows ` +
+         "the reader's message", async () => {
              const saved = join(mkdtempSync(join(tmpdir(), 'zentho-web-')), NOT_A_REPLAY.name);
              writeFileSync(saved, NOT_A_REPLAY.buffer);
              const reader = verifyOnWeb(saved);
              assert.equal(reader.status, 2, reader.stderr);
              await withGame(async (page) => {
-                 const answer = await checkOpened(page, how, NOT_A_REPLAY);
+                 const answer = await playOpened(page, how, mode, NOT_A_REPLAY);
                  assert.equal(`${answer}\n`, reader.stderr.replaceAll(saved, NOT_A_REPLAY.name));
-                 await Promise.all([page.waitForEvent('load'), page.locator('#playback button', {hasText: 'Back to the title page'}).click()]);
+                 const back = page.locator('#playback button', {hasText: 'Back to the title page'});
+                 await Promise.all([page.waitForEvent('load'), back.click()]);
                  await page.waitForFunction(() => document.getElementById('message').hidden);
                  assert.ok(await page.locator('#playback').isHidden());
              });
@@ -901,7 +902,7 @@ test('a replay of the recorded games, checked in the page, verifies, and can be 
     assert.equal(program.status, 0, program.stderr);
     await withGame(async (page) => {
         const file = {name: 'dashel-2.replay', mimeType: 'text/plain', buffer: readFileSync(CORPUS_REPLAY)};
-        const answer = await checkOpened(page, 'drop', file);
+        const answer = await playOpened(page, 'picker', 'check', file);
         assert.equal(answer, 'dashel-2.replay verifies: played again, the game comes out as the file says ' +
                              `(${program.stdout.trim()}).`);
         await reloadedBy(page, '#playback button >> text=Watch it');
