@@ -58,6 +58,8 @@ const ZenthoWatch = (() => {
                 [['Close', () => { panel.hidden = true; }]]);
             return;
         }
+        // The reloaded page starts where this one stands: at the picture, where the replay plays.
+        window.scrollTo(0, 0);
         location.reload();
     }
 
