@@ -13,6 +13,7 @@
 #include "replays/Replays.h"
 #include "resources/Roster.h"
 
+#include <zn/DisplayManager.h>
 #include <zn/GameManager.h>
 
 #include <emscripten/emscripten.h>
@@ -24,6 +25,9 @@ namespace {
 
 const char* const DATA_FOLDER = "/zentho";
 const char* const STATE_FOLDER = "/zentho-state";
+// The page's font: the glyphs baked from the desktop's, which the web platform reads in place of any TrueType
+// file. Named so, they are what a watch looks for before it starts, as the desktop looks for its font.
+const char* const FONT_GLYPHS_FILE = "zn-font.glyphs";
 
 // Copies the kept files into the browser's storage (the page's script, web/state.js, does it).
 void saveKeptFiles() {
@@ -54,6 +58,7 @@ int playBack(const CommandLine& commandLine) {
     if (commandLine.has("--verify")) {
         status = ReplayPlayer::verify(commandLine.valueOf("--verify"));
     } else {
+        zn::DisplayManager::instance().setFontFile(FONT_GLYPHS_FILE);
         KeptState::instance().keepIn(STATE_FOLDER);
         tellPageStarted();
         status = ReplayPlayer::watch(commandLine.valueOf("--replay"));

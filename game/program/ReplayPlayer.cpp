@@ -7,7 +7,6 @@
 #include "pages/GameStart.h"
 #include "replays/ReplayFile.h"
 #include "replays/Replays.h"
-#include "resources/GameFolders.h"
 #include "resources/Resources.h"
 
 #include <zn/DisplayManager.h>
@@ -69,14 +68,11 @@ int ReplayPlayer::watch(const std::string& path) {
 }
 
 int ReplayPlayer::playRead(const ReplayFile& replay, EngineStart how, int stepsAfterOutcome) {
-#ifndef __EMSCRIPTEN__
-    // Without the font there is no window to watch in; the engine's start would only log it. A page has its
-    // glyphs in the module's data, which the page checks whole before the game may start.
-    const std::string font = GameFolders::instance().dataFolder() + zn::FONT_FILE_NAME;
+    // Without the font there is no window to watch in; the engine's start would only log it.
+    const std::string& font = zn::DisplayManager::instance().getFontFile();
     if (how == EngineStart::WINDOW && access(font.c_str(), R_OK) != 0) {
         return missingData(font);
     }
-#endif
     if (startEngine(how) != 0) {
         return UNREADABLE;
     }
