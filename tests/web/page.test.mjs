@@ -821,8 +821,8 @@ function watchForGameOver([ignored, mark, notice]) {
 // a replay and without a new best score; the watch ends on the title page and leaves the best scores as the
 // game left them: a watch that recorded its game would enter its score a second time. The window is large
 // enough for the picture's own size, whose rows of cells the test reads.
-test('a kept replay is watched to its game-over page, then the title page is back and the best scores as they were',
-     async () => {
+test('a kept replay is watched to its game-over page, then the title page is back and the best scores as ' +
+     'they were', async () => {
          const context = await browser.newContext({viewport: {width: 1400, height: 1000}});
          try {
              const page = await openGame(context);
@@ -832,17 +832,18 @@ test('a kept replay is watched to its game-over page, then the title page is bac
              const scores = await keptFile(page, 'best-scores.txt');
              assert.match(scores, /^Sparkit \d+ /m);
              await keep(page, 'played over');
-             assert.ok((await count(page, 'played over', 'cyan', rowBand(NOTICE_ROW))) > 200, 'no best score noted');
+             const noticed = await count(page, 'played over', 'cyan', rowBand(NOTICE_ROW));
+             assert.ok(noticed > 200, 'no best score noted');
              await page.evaluate((address) => sessionStorage.setItem('zentho-test-over', address),
                                  await pictureAddress(page));
-             await page.addInitScript(watchForGameOver,
-                                      [[MARK_ROW, HINT_ROW, NOTICE_ROW], rowBand(MARK_ROW), rowBand(NOTICE_ROW)]);
+             const ignored = [MARK_ROW, HINT_ROW, NOTICE_ROW];
+             await page.addInitScript(watchForGameOver, [ignored, rowBand(MARK_ROW), rowBand(NOTICE_ROW)]);
 
              await reloadedBy(page, '#replays button.replay-watch');
              // The watch's end reloads the page onto the title page, after the game over has been seen.
-             await page.waitForFunction(() => sessionStorage.getItem('zentho-test-seen') &&
-                                                  document.getElementById('message').hidden &&
-                                                  !ZenthoWatch.watching, null, {timeout: 90000, polling: 100});
+             const titleBack = () => sessionStorage.getItem('zentho-test-seen') &&
+                                     document.getElementById('message').hidden && !ZenthoWatch.watching;
+             await page.waitForFunction(titleBack, null, {timeout: 90000, polling: 100});
              const seen = JSON.parse(await page.evaluate(() => sessionStorage.getItem('zentho-test-seen')));
              assert.ok(seen.mark > 200, 'no REPLAY mark on the watched game-over page');
              assert.equal(seen.notice, 0, 'the watched game over notes a new best score');
@@ -874,14 +875,15 @@ async function playOpened(page, how, mode, file) {
     return (await page.locator('#playback p').first().textContent());
 }
 
-// A file that is no replay gets the reader's own words, naming the file as the player knows it, whether it is
-// chosen or dropped, checked or watched; a replay of the recorded games is found to come out as its file says, as the program
-// checks it under Node.js.
-const NOT_A_REPLAY = {name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('shopping: eggs, tea\n')};
+// A file that is no replay gets the reader's own words, naming the file as the player knows it, whether it
+// is chosen or dropped, checked or watched; a replay of the recorded games is found to come out as its file
+// says, as the program checks it under Node.js.
+const NOT_A_REPLAY = {name: 'notes.txt', mimeType: 'text/plain',
+                      buffer: Buffer.from('shopping: eggs, tea\n')};
 const CORPUS_REPLAY = new URL('../replays/dashel-2.replay', import.meta.url).pathname;
 for (const [how, mode] of [['picker', 'check'], ['drop', 'watch']]) {
-    test(`a file that is not a replay, ${how === 'drop' ? 'dropped on the page' : 'chosen'}, to ${mode}, shows ` +
-         "the reader's message", async () => {
+    const where = how === 'drop' ? 'dropped on the page' : 'chosen';
+    test(`a file that is not a replay, ${where}, to ${mode}, shows the reader's message`, async () => {
              const saved = join(mkdtempSync(join(tmpdir(), 'zentho-web-')), NOT_A_REPLAY.name);
              writeFileSync(saved, NOT_A_REPLAY.buffer);
              const reader = verifyOnWeb(saved);
@@ -897,7 +899,8 @@ for (const [how, mode] of [['picker', 'check'], ['drop', 'watch']]) {
          });
 }
 
-test('a replay of the recorded games, checked in the page, verifies, and can be watched from there', async () => {
+test('a replay of the recorded games, checked in the page, verifies, and can be watched from there',
+     async () => {
     const program = verifyOnWeb(CORPUS_REPLAY);
     assert.equal(program.status, 0, program.stderr);
     await withGame(async (page) => {
@@ -908,7 +911,8 @@ test('a replay of the recorded games, checked in the page, verifies, and can be 
         await reloadedBy(page, '#playback button >> text=Watch it');
         await keep(page, 'watching');
         // The REPLAY mark, white, across the top row.
-        assert.ok((await count(page, 'watching', 'white', [0, 0, cellLeft(40), rowTop(1)])) > 200, 'no REPLAY mark');
+        const mark = await count(page, 'watching', 'white', [0, 0, cellLeft(40), rowTop(1)]);
+        assert.ok(mark > 200, 'no REPLAY mark');
     });
 });
 
