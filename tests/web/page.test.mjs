@@ -932,3 +932,23 @@ test('M silences a watched replay for good, and Esc ends the watch', async () =>
         assert.equal(await keptFile(page, 'sound.txt'), 'zentho sound 1\nmuted\n');
     });
 });
+
+// A game played in the page and checked from its list verifies there, with the answer the program under
+// Node.js gives for the same file.
+test('a kept replay checked from the list verifies, as the program finds it', async () => {
+    await withGame(async (page) => {
+        await playShortGame(page);
+        const link = page.locator('#replays a.replay');
+        await link.first().waitFor({timeout: 30000});
+        const name = await link.first().textContent();
+        const saved = join(mkdtempSync(join(tmpdir(), 'zentho-web-')), name);
+        writeFileSync(saved, await keptFile(page, `replays/${name}`));
+        const program = verifyOnWeb(saved);
+        assert.equal(program.status, 0, program.stderr);
+        await reloadedBy(page, '#replays button.replay-check');
+        await page.locator('#playback').waitFor({timeout: 120000});
+        assert.equal(await page.locator('#playback p').first().textContent(),
+                     `${name} verifies: played again, the game comes out as the file says ` +
+                     `(${program.stdout.trim()}).`);
+    });
+});
