@@ -101,7 +101,8 @@ const ZenthoWatch = (() => {
         }
     });
 
-    // This load plays a replay back when the last one put it aside; only this load: reloading again plays.
+    // This load plays a replay back when the last one put it aside, and only this load: the next one plays
+    // the game.
     const asideText = sessionStorage.getItem(PUT_ASIDE);
     sessionStorage.removeItem(PUT_ASIDE);
     const aside = asideText ? JSON.parse(asideText) : null;
