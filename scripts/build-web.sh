@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game for the web with Emscripten, as root on Debian 12: build-web/site/ (index.html, page.js,
-# scores.js, scores-server.txt, zentho.js, zentho.wasm, zentho.data), build-web/zentho-web.zip of the same
+# scores.js, touch.js, watch.js, scores-server.txt, zentho.js, zentho.wasm, zentho.data), build-web/zentho-web.zip of the same
 # files, and build-web/run/zentho.js, the program that checks replays under Node.js. Installs what is
 # missing first.
 set -euo pipefail

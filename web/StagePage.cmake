@@ -7,6 +7,7 @@ configure_file("${SOURCE_DIR}/page.js" "${SITE_DIR}/page.js" @ONLY)
 configure_file("${SOURCE_DIR}/index.html" "${SITE_DIR}/index.html" COPYONLY)
 configure_file("${SOURCE_DIR}/scores.js" "${SITE_DIR}/scores.js" COPYONLY)
 configure_file("${SOURCE_DIR}/touch.js" "${SITE_DIR}/touch.js" COPYONLY)
+configure_file("${SOURCE_DIR}/watch.js" "${SITE_DIR}/watch.js" COPYONLY)
 # The site's setting of its score server: empty, so none, until its host writes the server's address in it
 # (./run.sh --scores writes its own server's after the build). The zip, made from a fresh staging, always
 # carries an empty one.

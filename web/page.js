@@ -108,6 +108,7 @@ function listReplays() {
             setTimeout(() => URL.revokeObjectURL(url), 0);
         });
         item.append(link);
+        ZenthoWatch.offerFor(item, name, () => readReplay(name));
         return item;
     }));
 }

@@ -7,7 +7,6 @@
 #include "pages/GameStart.h"
 #include "replays/ReplayFile.h"
 #include "replays/Replays.h"
-#include "resources/GameFolders.h"
 #include "resources/Resources.h"
 
 #include <zn/DisplayManager.h>
@@ -70,7 +69,7 @@ int ReplayPlayer::watch(const std::string& path) {
 
 int ReplayPlayer::playRead(const ReplayFile& replay, EngineStart how, int stepsAfterOutcome) {
     // Without the font there is no window to watch in; the engine's start would only log it.
-    const std::string font = GameFolders::instance().dataFolder() + zn::FONT_FILE_NAME;
+    const std::string& font = zn::DisplayManager::instance().getFontFile();
     if (how == EngineStart::WINDOW && access(font.c_str(), R_OK) != 0) {
         return missingData(font);
     }

@@ -5,11 +5,11 @@
 //     ZENTHO_WEB_BUILD=build-web ZENTHO_DESKTOP_PROGRAM=build-test/run/zentho node --test tests/web/page.test.mjs
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdtempSync, readFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
 import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
-import {launchChromium, serve, startScoreServer, verifyOnDesktop, webBuild} from './support.mjs';
+import {launchChromium, serve, startScoreServer, verifyOnDesktop, verifyOnWeb, webBuild} from './support.mjs';
 
 const PROBE = readFileSync(new URL('page-probe.js', import.meta.url), 'utf8');
 const DESKTOP_TITLE = new URL('../../docs/screenshots/title.png', import.meta.url);
@@ -774,3 +774,181 @@ for (const [what, setting] of [['as the build stages it', undefined], ['missing'
         }
     });
 }
+
+// Clicks the element, which reloads the page to play a replay back, and waits for the new load's module to
+// run: the watch's first frames, or the check's answer.
+async function reloadedBy(page, selector) {
+    await Promise.all([page.waitForEvent('load'), page.locator(selector).first().click()]);
+    await page.waitForFunction(() => document.getElementById('message').hidden, null, {timeout: 60000});
+}
+
+// The game's picture now, as a PNG's data: URL, that a later load of the page can keep again.
+const pictureAddress = async (page) =>
+    `data:image/png;base64,${(await page.locator('#canvas').screenshot()).toString('base64')}`;
+
+// The rows of cells of a watched game-over page that differ from the game-over page as it was played: the top
+// row carries the REPLAY mark, the hint row says that the replay ends (Esc ends it now) instead of offering
+// P and R, and the bottom row has no notice of a new best score, since a watch records none.
+const MARK_ROW = 0;
+const HINT_ROW = 17;
+const NOTICE_ROW = 23;
+const rowBand = (row) => [0, rowTop(row), 1024, rowTop(row + 1)];
+
+// Added to each load of the page after the probe: once the page's session holds a game-over page under
+// 'zentho-test-over', looks for it on the canvas, the rows above aside, and keeps in 'zentho-test-seen' what
+// those rows show when it comes. The session outlives the reloads around a watch, which ends too soon after
+// its game over for a test to look in between.
+function watchForGameOver([ignored, mark, notice]) {
+    const over = sessionStorage.getItem('zentho-test-over');
+    if (!over || sessionStorage.getItem('zentho-test-seen')) {
+        return;
+    }
+    zenthoProbe.keepImage('over', over).then(() => {
+        const looking = setInterval(() => {
+            zenthoProbe.keep('now');
+            if (zenthoProbe.worstCell('over', 'now', 48, ignored).pixels <= 24) {
+                clearInterval(looking);
+                sessionStorage.setItem('zentho-test-seen', JSON.stringify({
+                    mark: zenthoProbe.count('now', 'white', ...mark),
+                    notice: zenthoProbe.count('now', 'cyan', ...notice),
+                }));
+            }
+        }, 50);
+    });
+}
+
+// A short game's game-over page, watched again from its kept replay, comes back as it was played, marked as
+// a replay and without a new best score; the watch ends on the title page and leaves the best scores as the
+// game left them: a watch that recorded its game would enter its score a second time. The window is large
+// enough for the picture's own size, whose rows of cells the test reads.
+test('a kept replay is watched to its game-over page, then the title page is back and the best scores as ' +
+     'they were', async () => {
+         const context = await browser.newContext({viewport: {width: 1400, height: 1000}});
+         try {
+             const page = await openGame(context);
+             const title = await pictureAddress(page);
+             await playShortGame(page);
+             await page.locator('#replays a.replay').first().waitFor({timeout: 30000});
+             const scores = await keptFile(page, 'best-scores.txt');
+             assert.match(scores, /^Sparkit \d+ /m);
+             await keep(page, 'played over');
+             const noticed = await count(page, 'played over', 'cyan', rowBand(NOTICE_ROW));
+             assert.ok(noticed > 200, 'no best score noted');
+             await page.evaluate((address) => sessionStorage.setItem('zentho-test-over', address),
+                                 await pictureAddress(page));
+             const ignored = [MARK_ROW, HINT_ROW, NOTICE_ROW];
+             await page.addInitScript(watchForGameOver, [ignored, rowBand(MARK_ROW), rowBand(NOTICE_ROW)]);
+
+             await reloadedBy(page, '#replays button.replay-watch');
+             // The watch's end reloads the page onto the title page, after the game over has been seen.
+             const titleBack = () => sessionStorage.getItem('zentho-test-seen') &&
+                                     document.getElementById('message').hidden && !ZenthoWatch.watching;
+             await page.waitForFunction(titleBack, null, {timeout: 90000, polling: 100});
+             const seen = JSON.parse(await page.evaluate(() => sessionStorage.getItem('zentho-test-seen')));
+             assert.ok(seen.mark > 200, 'no REPLAY mark on the watched game-over page');
+             assert.equal(seen.notice, 0, 'the watched game over notes a new best score');
+             await page.evaluate((address) => zenthoProbe.keepImage('title', address), title);
+             await titlePageBack(page, 'title');
+             assert.equal(await keptFile(page, 'best-scores.txt'), scores);
+             assert.deepEqual(page.errors, [], 'the page logged errors');
+         } finally {
+             await context.close();
+         }
+     });
+
+// Opens a file in the page, chosen with the picker or dropped on it, and asks for it to be checked or
+// watched ('check' or 'watch'); the words of the answer, or of a watch that cannot begin.
+async function playOpened(page, how, mode, file) {
+    if (how === 'picker') {
+        await page.setInputFiles('#replay-file', file);
+    } else {
+        const dropped = await page.evaluateHandle(({name, text}) => {
+            const transfer = new DataTransfer();
+            transfer.items.add(new File([text], name, {type: 'text/plain'}));
+            return transfer;
+        }, {name: file.name, text: file.buffer.toString('latin1')});
+        await page.dispatchEvent('#canvas', 'drop', {dataTransfer: dropped});
+    }
+    await page.locator('#replay-file-name').filter({hasText: file.name}).waitFor();
+    await reloadedBy(page, `#${mode}-file`);
+    await page.locator('#playback').waitFor({timeout: 120000});
+    return (await page.locator('#playback p').first().textContent());
+}
+
+// A file that is no replay gets the reader's own words, naming the file as the player knows it, whether it
+// is chosen or dropped, checked or watched; a replay of the recorded games is found to come out as its file
+// says, as the program checks it under Node.js.
+const NOT_A_REPLAY = {name: 'notes.txt', mimeType: 'text/plain',
+                      buffer: Buffer.from('shopping: eggs, tea\n')};
+const CORPUS_REPLAY = new URL('../replays/dashel-2.replay', import.meta.url).pathname;
+for (const [how, mode] of [['picker', 'check'], ['drop', 'watch']]) {
+    const where = how === 'drop' ? 'dropped on the page' : 'chosen';
+    test(`a file that is not a replay, ${where}, to ${mode}, shows the reader's message`, async () => {
+             const saved = join(mkdtempSync(join(tmpdir(), 'zentho-web-')), NOT_A_REPLAY.name);
+             writeFileSync(saved, NOT_A_REPLAY.buffer);
+             const reader = verifyOnWeb(saved);
+             assert.equal(reader.status, 2, reader.stderr);
+             await withGame(async (page) => {
+                 const answer = await playOpened(page, how, mode, NOT_A_REPLAY);
+                 assert.equal(`${answer}\n`, reader.stderr.replaceAll(saved, NOT_A_REPLAY.name));
+                 const back = page.locator('#playback button', {hasText: 'Back to the title page'});
+                 await Promise.all([page.waitForEvent('load'), back.click()]);
+                 await page.waitForFunction(() => document.getElementById('message').hidden);
+                 assert.ok(await page.locator('#playback').isHidden());
+             });
+         });
+}
+
+test('a replay of the recorded games, checked in the page, verifies, and can be watched from there',
+     async () => {
+    const program = verifyOnWeb(CORPUS_REPLAY);
+    assert.equal(program.status, 0, program.stderr);
+    await withGame(async (page) => {
+        const file = {name: 'dashel-2.replay', mimeType: 'text/plain', buffer: readFileSync(CORPUS_REPLAY)};
+        const answer = await playOpened(page, 'picker', 'check', file);
+        assert.equal(answer, 'dashel-2.replay verifies: played again, the game comes out as the file says ' +
+                             `(${program.stdout.trim()}).`);
+        await reloadedBy(page, '#playback button >> text=Watch it');
+        await keep(page, 'watching');
+        // The REPLAY mark, white, across the top row.
+        const mark = await count(page, 'watching', 'white', [0, 0, cellLeft(40), rowTop(1)]);
+        assert.ok(mark > 200, 'no REPLAY mark');
+    });
+});
+
+// M silences a watch, and the setting is kept for the game; Esc ends the watch at once, long before the
+// replay's own end (a game of 961 steps, 32 seconds, and its game-over page), and the game is back.
+test('M silences a watched replay for good, and Esc ends the watch', async () => {
+    await withGame(async (page) => {
+        const file = {name: 'sparkit-3.replay', mimeType: 'text/plain',
+                      buffer: readFileSync(new URL('../replays/sparkit-3.replay', import.meta.url))};
+        await page.setInputFiles('#replay-file', file);
+        await reloadedBy(page, '#watch-file');
+        assert.equal(await page.evaluate(() => ZenthoWatch.watching), true);
+        await type(page, 'm');
+        await Promise.all([page.waitForEvent('load', {timeout: 15000}), type(page, 'Escape')]);
+        await page.waitForFunction(() => document.getElementById('message').hidden, null, {timeout: 30000});
+        assert.equal(await page.evaluate(() => ZenthoWatch.watching), false);
+        assert.equal(await keptFile(page, 'sound.txt'), 'zentho sound 1\nmuted\n');
+    });
+});
+
+// A game played in the page and checked from its list verifies there, with the answer the program under
+// Node.js gives for the same file.
+test('a kept replay checked from the list verifies, as the program finds it', async () => {
+    await withGame(async (page) => {
+        await playShortGame(page);
+        const link = page.locator('#replays a.replay');
+        await link.first().waitFor({timeout: 30000});
+        const name = await link.first().textContent();
+        const saved = join(mkdtempSync(join(tmpdir(), 'zentho-web-')), name);
+        writeFileSync(saved, await keptFile(page, `replays/${name}`));
+        const program = verifyOnWeb(saved);
+        assert.equal(program.status, 0, program.stderr);
+        await reloadedBy(page, '#replays button.replay-check');
+        await page.locator('#playback').waitFor({timeout: 120000});
+        assert.equal(await page.locator('#playback p').first().textContent(),
+                     `${name} verifies: played again, the game comes out as the file says ` +
+                     `(${program.stdout.trim()}).`);
+    });
+});

@@ -48,6 +48,15 @@ test('a replay whose final score was changed is reported as differing', () => {
     assert.match(result.stdout, new RegExp(`score ${score} steps ${steps}: the score differs from the file's ${score + 1}`));
 });
 
+// The program under Node.js has no window to watch in, and its run folder no font: asked to watch, it says
+// which file it lacks and ends with 2, as the desktop program does, instead of starting a window there.
+test('asked to watch a replay, the program names the font it cannot read and ends with 2', () => {
+    const watch = ['--no-experimental-fetch', 'zentho.js', '--replay', join(CORPUS, replays[0])];
+    const result = spawnSync('node', watch, {cwd: resolve(webBuild(), 'run'), encoding: 'utf8', timeout: 120000});
+    assert.equal(result.status, 2, result.stderr + result.stdout);
+    assert.equal(result.stderr, `${resolve(webBuild(), 'run', 'zn-font.ttf')}: the game's data cannot be read\n`);
+});
+
 test('a replay cut short cannot be read, and the file is named', () => {
     const text = readFileSync(join(CORPUS, replays[0]), 'utf8');
     const folder = mkdtempSync(join(tmpdir(), 'zentho-web-'));
