@@ -4,12 +4,12 @@
 // page keeps is checked by the desktop program and under Node.js.
 //
 //     ZENTHO_WEB_BUILD=build-web ZENTHO_DESKTOP_PROGRAM=build/run/zentho node --test tests/web/gamepad.test.mjs
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdtempSync, readFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join, resolve} from 'node:path';
-import {launchChromium, serve, verifyOnDesktop, verifyOnWeb, webBuild} from './support.mjs';
+import {join} from 'node:path';
+import {siteAndBrowser, verifyOnDesktop, verifyOnWeb} from './support.mjs';
 
 // The standard mapping's button numbers.
 const A = 0;
@@ -49,18 +49,7 @@ const PAD = () => {
     };
 };
 
-let server;
-let browser;
-
-before(async () => {
-    server = await serve(resolve(webBuild(), 'site'));
-    browser = await launchChromium();
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.stop();
-});
+const shared = siteAndBrowser();
 
 // Changes the pad and waits until the game has read it since: a frame reads the pads whole, between two
 // of the test's changes, so every change is seen however slowly the frames come.
@@ -86,13 +75,13 @@ async function tap(page, ...buttons) {
 const keyRecords = (replay) => replay.split('\n').filter((line) => /^(press|release) /.test(line));
 
 test('a gamepad plays from the title page to game over, and its replay verifies on the desktop and under Node.js', async () => {
-    const context = await browser.newContext({acceptDownloads: true});
+    const context = await shared.browser.newContext({acceptDownloads: true});
     try {
         const page = await context.newPage({viewport: {width: 1100, height: 900}});
         const errors = [];
         page.on('pageerror', (error) => errors.push(error.message));
         await page.addInitScript(PAD);
-        await page.goto(server.address);
+        await page.goto(shared.server.address);
         await page.waitForFunction(() => document.getElementById('message').hidden, null, {timeout: 30000});
         await page.waitForTimeout(300);
 
