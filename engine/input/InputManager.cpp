@@ -1,11 +1,11 @@
 #include "zn/InputManager.h"
 
+#include "input/LoopRequests.h"
 #include "platform/Platform.h"
 #include "zn/DisplayManager.h"
 #include "zn/EventFocus.h"
 #include "zn/EventKeyboard.h"
 #include "zn/EventMouse.h"
-#include "zn/GameManager.h"
 #include "zn/TapeDeck.h"
 
 namespace zn {
@@ -82,7 +82,7 @@ void InputManager::handleWindowDuringPlayback() {
     while (platformInUse().pollEvent(event)) {
         if (event.type == WindowEvent::Type::CLOSE_REQUESTED ||
             (event.type == WindowEvent::Type::KEY_PRESSED && event.key == Key::ESCAPE)) {
-            GameManager::instance().requestStop();
+            requestLoopStop();
         } else if (event.type == WindowEvent::Type::KEY_PRESSED && isKey(event.key)) {
             EventKeyboard watcherKey;
             watcherKey.setType(WATCHER_KEYBOARD_EVENT);
@@ -121,7 +121,7 @@ void InputManager::handleWindowEvent(const WindowEvent& event) {
         break;
     case WindowEvent::Type::CLOSE_REQUESTED:
         // The window's close button ends the game the way quitting from the title page does.
-        GameManager::instance().requestStop();
+        requestLoopStop();
         break;
     }
 }

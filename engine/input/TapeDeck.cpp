@@ -1,6 +1,6 @@
 #include "zn/TapeDeck.h"
 
-#include "zn/GameManager.h"
+#include "input/LoopRequests.h"
 #include "zn/InputManager.h"
 #include "zn/LogManager.h"
 
@@ -42,11 +42,11 @@ void TapeDeck::stop() {
 
 bool TapeDeck::recordsThisFrame() const {
     // A paused frame's input reaches only what listens while paused, never the game's world.
-    return m_mode == Mode::RECORDING && !GameManager::instance().isFramePaused();
+    return m_mode == Mode::RECORDING && !isLoopFramePaused();
 }
 
 int TapeDeck::currentStep() {
-    return std::max(0, GameManager::instance().stepCount() - 1);
+    return std::max(0, loopStepCount() - 1);
 }
 
 TapePlace TapeDeck::currentPlace() const {
@@ -242,7 +242,7 @@ void TapeDeck::playFrame() {
     }
     sendHeld();
     if (step >= m_lastStep) {
-        GameManager::instance().requestStop();
+        requestLoopStop();
     }
 }
 

@@ -110,6 +110,7 @@ void GameManager::runFrame() {
     // A pause or resume asked for during a frame begins with the next one, so that every frame runs whole.
     // A tape holds only the input of frames that were not paused, so it plays back without pauses.
     m_framePaused = m_pauseWanted && !TapeDeck::instance().isPlaying();
+    setFramePaused(m_framePaused);
     if (!m_framePaused) {
         sendStep();
     }

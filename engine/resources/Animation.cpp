@@ -1,6 +1,6 @@
 #include "zn/Animation.h"
 
-#include "zn/DisplayManager.h"
+#include "resources/FrameDrawing.h"
 #include "zn/Sprite.h"
 
 namespace zn {
@@ -14,64 +14,9 @@ int Animation::draw(const Vector& position) {
     if (m_sprite == nullptr) {
         return -1;
     }
-    drawFrame(position);
+    drawSpriteFrame(*m_sprite, m_index, position, m_colorOverride);
     advance();
     return 0;
-}
-
-void Animation::drawFrame(const Vector& position) const {
-    if (m_index < 0 || m_index >= m_sprite->getFrameCount()) {
-        return;
-    }
-    const Frame& frame = m_sprite->getFrame(m_index);
-    const std::size_t cells =
-        static_cast<std::size_t>(frame.getWidth()) * static_cast<std::size_t>(frame.getHeight());
-    // A frame whose text does not fill its rows is drawn as an empty one, never read past its end.
-    if (frame.getText().empty() || frame.getLength() < cells) {
-        return;
-    }
-    // Without a picture (a recorded game checked as fast as it goes) there is nothing to draw into.
-    if (!DisplayManager::instance().showsPicture()) {
-        return;
-    }
-    if (m_sprite->drawsCodePoints()) {
-        drawCodePoints(frame, position);
-    } else {
-        drawCharacters(frame, position);
-    }
-}
-
-void Animation::drawCharacters(const Frame& frame, const Vector& position) const {
-    DisplayManager& display = DisplayManager::instance();
-    const Color color = m_colorOverride == Color::NO_COLOR ? m_sprite->getColor() : m_colorOverride;
-    const std::string& text = frame.getText();
-    forEachCell(frame, position,
-                [&](const Vector& cell, std::size_t index) { display.drawCell(cell, text[index], color); });
-}
-
-void Animation::drawCodePoints(const Frame& frame, const Vector& position) const {
-    DisplayManager& display = DisplayManager::instance();
-    const DrawingColor foreground =
-        m_colorOverride == Color::NO_COLOR ? m_sprite->getForeground() : drawingColorOf(m_colorOverride);
-    const DrawingColor background = m_sprite->getBackground();
-    forEachCell(frame, position, [&](const Vector& cell, std::size_t index) {
-        display.drawCell(cell, frame.getCodePoint(index), foreground, background);
-    });
-}
-
-template <typename DrawOne>
-void Animation::forEachCell(const Frame& frame, const Vector& position, DrawOne drawOne) {
-    const int width = frame.getWidth();
-    const int height = frame.getHeight();
-    const float halfWidth = width * 0.5f;
-    const float halfHeight = height * 0.5f;
-    for (int y = 0; y < height; ++y) {
-        const float cellY = (static_cast<float>(y) + position.getY()) - halfHeight;
-        for (int x = 0; x < width; ++x) {
-            const float cellX = (static_cast<float>(x) + position.getX()) - halfWidth;
-            drawOne(Vector(cellX, cellY), static_cast<std::size_t>(y) * width + x);
-        }
-    }
 }
 
 void Animation::advance() {

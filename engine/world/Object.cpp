@@ -1,7 +1,6 @@
 #include "zn/Object.h"
 
-#include "zn/GameManager.h"
-#include "zn/InputManager.h"
+#include "world/EventRouting.h"
 #include "zn/ResourceManager.h"
 #include "zn/WorldManager.h"
 
@@ -12,20 +11,6 @@ namespace zn {
 namespace {
 
 int nextObjectId = 0;
-
-// The manager that sends events of the type: the one whose acceptsEventType() says so, so that the routing
-// and the managers' own answers cannot drift apart.
-Manager& managerFor(const std::string& type) {
-    GameManager& game = GameManager::instance();
-    if (game.acceptsEventType(type)) {
-        return game;
-    }
-    InputManager& input = InputManager::instance();
-    if (input.acceptsEventType(type)) {
-        return input;
-    }
-    return WorldManager::instance();
-}
 
 } // namespace
 

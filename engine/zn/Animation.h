@@ -43,15 +43,6 @@ public:
     Box getBox() const;
 
 private:
-    void drawFrame(const Vector& position) const;
-    /// Draws each cell as a character in the named colour.
-    void drawCharacters(const Frame& frame, const Vector& position) const;
-    /// Draws each cell as a code point in RGB, on the sprite's background.
-    void drawCodePoints(const Frame& frame, const Vector& position) const;
-    /// Calls `drawOne(cell, index)` with the world position and the text's index of each cell, in row order,
-    /// for the frame centred on `position`.
-    template <typename DrawOne>
-    static void forEachCell(const Frame& frame, const Vector& position, DrawOne drawOne);
     void advance();
 
     Sprite* m_sprite = nullptr;

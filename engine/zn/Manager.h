@@ -24,7 +24,7 @@ public:
 
     /// Whether this manager sends events of the given type; the base sends none.
     virtual bool acceptsEventType(const std::string& type) const;
-    /// Managers live until the process ends.
+    /// Managers live until the process ends; their interest lists go with them.
     virtual ~Manager();
     /// Starts the manager; 0 on success, -1 on failure.
     virtual int start();
@@ -38,8 +38,10 @@ public:
     /// Whether the manager is started.
     bool isRunning() const { return m_started; }
 
-    /// Appends the object to the list of the event type, adding the type to the table if needed.
-    /// -1 when the type is new and the table already holds EVENT_TYPE_CAPACITY types.
+    /// Appends the object to the list of the event type, adding the type to the table if needed. A type's
+    /// list is allocated when the first object registers for it and kept for the next new type once it leaves
+    /// the table. -1 when the type is new and the table already holds EVENT_TYPE_CAPACITY types, or its list
+    /// cannot be allocated.
     int subscribe(Object* object, const std::string& type);
     /// Removes the object's first registration for the type; a type left with no object leaves the table.
     /// -1 when the type or the object is not registered.
@@ -48,6 +50,14 @@ public:
     /// the number of objects it reached. Objects registered during the delivery get the next event.
     /// During a paused frame (see GameManager::setPaused) only the objects that listen while paused get it.
     int dispatch(const Event* event);
+    /// The object lists this manager has allocated for event types: as many as the most types its table has
+    /// held at once, so none before the first registration and at most EVENT_TYPE_CAPACITY.
+    int interestListCount() const;
+
+protected:
+    /// The game manager tells every manager whether the frame it runs is a paused one, before it sends
+    /// anything in that frame.
+    static void setFramePaused(bool paused);
 
 private:
     /// The table position of the type, or -1.
@@ -58,7 +68,9 @@ private:
     bool m_started = false;
     int m_eventCount = 0;
     std::string m_eventNames[EVENT_TYPE_CAPACITY];
-    ObjectList m_interested[EVENT_TYPE_CAPACITY];
+    // The first m_eventCount lists belong to the table's types; lists after them are spares, allocated for
+    // types that have left the table.
+    ObjectList* m_interested[EVENT_TYPE_CAPACITY] = {};
 };
 
 } // namespace zn
