@@ -5,6 +5,8 @@
 # every include that runs up, every file outside the rooms and every room missing from the table.
 #     scripts/game-rooms.sh [GAME_FOLDER]
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=include-graph.sh
+source "$(dirname "$0")/include-graph.sh"
 shopt -s nullglob
 game=${1:-"$(dirname "$0")/../game"}
 
@@ -58,15 +60,4 @@ for entry in "$game"/*; do
     fi
 done
 
-for from in "${order[@]}"; do
-    for to in "${order[@]}"; do
-        if [ -n "${arrows["$from -> $to"]:-}" ]; then
-            echo "$from -> $to (${arrows["$from -> $to"]})"
-        fi
-    done
-done
-if [ "${#faults[@]}" -gt 0 ]; then
-    printf '%s\n' "${faults[@]}" >&2
-    exit 1
-fi
-echo "No include runs up."
+report_include_graph
