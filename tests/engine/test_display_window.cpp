@@ -377,7 +377,7 @@ TEST(DisplayStart, LoadsTheFontFromTheFileItIsGiven) {
     TempWorkDir dir;
     startFreshLog();
     zn::DisplayManager& display = zn::DisplayManager::instance();
-    display.setFontFile(ZENTHO_RUN_DIR "/zn-font.ttf");
+    display.setFontFile(ZENTHO_FONT_FILE);
     EXPECT_EQ(display.start(), 0);
     EXPECT_EQ(readLogFile(), "");
     display.stop();

@@ -30,6 +30,13 @@ add_test(NAME package_as_subproject
     COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/build-as-subproject.sh"
             "${PROJECT_SOURCE_DIR}" "${ZENTHO_PACKAGE_WORK}/subproject" "${CMAKE_CXX_COMPILER}")
 
+# The source built with its tests but without the game: the engine's own tests build and pass with nothing of
+# the game, and the build has none of its targets.
+add_test(NAME engine_tests_alone
+    COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/engine-tests-alone.sh"
+            "${PROJECT_SOURCE_DIR}" "${ZENTHO_PACKAGE_WORK}/engine-tests" "${CMAKE_CXX_COMPILER}")
+set_tests_properties(engine_tests_alone PROPERTIES TIMEOUT 1800)
+
 # No public header reaches for SFML, X11 or OpenAL: every one of them compiles with those out of reach.
 add_test(NAME public_headers_alone
     COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/public-headers-alone.sh" "${PROJECT_SOURCE_DIR}/engine"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 void installFont() {
-    std::filesystem::copy_file(std::filesystem::path(ZENTHO_RUN_DIR) / zn::FONT_FILE_NAME, zn::FONT_FILE_NAME,
+    std::filesystem::copy_file(ZENTHO_FONT_FILE, zn::FONT_FILE_NAME,
                                std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -14,5 +14,5 @@ protected:
     TempWorkDir dir;
 };
 
-// Copies the staged font into the working directory as "zn-font.ttf".
+// Copies the installed font into the working directory as "zn-font.ttf".
 void installFont();
