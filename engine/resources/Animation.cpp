@@ -54,6 +54,16 @@ void Animation::drawCodePoints(const Frame& frame, const Vector& position) const
     const DrawingColor foreground =
         m_colorOverride == Color::NO_COLOR ? m_sprite->getForeground() : drawingColorOf(m_colorOverride);
     const DrawingColor background = m_sprite->getBackground();
+    if (frame.hasCellColors()) {
+        // A colour override still recolours every glyph; the cells keep their own backgrounds.
+        const bool overridden = m_colorOverride != Color::NO_COLOR;
+        forEachCell(frame, position, [&](const Vector& cell, std::size_t index) {
+            display.drawCell(cell, frame.getCodePoint(index),
+                             overridden ? foreground : frame.getForeground(index),
+                             frame.getBackground(index));
+        });
+        return;
+    }
     forEachCell(frame, position, [&](const Vector& cell, std::size_t index) {
         display.drawCell(cell, frame.getCodePoint(index), foreground, background);
     });
