@@ -58,9 +58,14 @@ void Animation::drawCodePoints(const Frame& frame, const Vector& position) const
         // A colour override still recolours every glyph; the cells keep their own backgrounds.
         const bool overridden = m_colorOverride != Color::NO_COLOR;
         forEachCell(frame, position, [&](const Vector& cell, std::size_t index) {
+            // A blank on no background is a hole in the picture (REXPaint's transparent cells): even a
+            // tileset whose blank tile has ink draws nothing there.
+            const DrawingColor cellBackground = frame.getBackground(index);
+            if (cellBackground.alpha == 0 && frame.getCodePoint(index) == U' ') {
+                return;
+            }
             display.drawCell(cell, frame.getCodePoint(index),
-                             overridden ? foreground : frame.getForeground(index),
-                             frame.getBackground(index));
+                             overridden ? foreground : frame.getForeground(index), cellBackground);
         });
         return;
     }

@@ -79,16 +79,17 @@ bool near(sf::Color a, sf::Color b) {
     return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
 }
 
-// The pixels of the cell that differ from the tile's, by the case's rule; the first is reported.
+// The pixels of the cell that differ from the tile's, by the case's rule; the first is reported as a
+// failure unless `reportFirst` is false.
 int wrongPixelsOf(const TilesetCase& c, const sf::Image& image, int column, int row, int tile,
-                  DrawingColor foreground) {
+                  DrawingColor foreground, bool reportFirst = true) {
     int wrong = 0;
     for (int y = 0; y < CELL; ++y) {
         for (int x = 0; x < CELL; ++x) {
             const TilePixel pixel =
                 tilePixel(c.pattern, tile, x * c.tileWidth / CELL, y * c.tileHeight / CELL);
             const sf::Color seen = image.getPixel(column * CELL + x, row * CELL + y);
-            if (!near(seen, expectedPixel(c, pixel, foreground)) && wrong++ == 0) {
+            if (!near(seen, expectedPixel(c, pixel, foreground)) && wrong++ == 0 && reportFirst) {
                 ADD_FAILURE() << "pixel (" << x << ", " << y << ") of tile " << tile << " is " << int(seen.r)
                               << "," << int(seen.g) << "," << int(seen.b);
             }
@@ -182,11 +183,57 @@ TEST_P(TilesetSprite, AnXpImageDrawsEachCellInItsOwnColours) {
     zn::ResourceManager::instance().stop();
 }
 
+// Kept colours show a hole as a hole too, although their blank tile has ink of its own.
 INSTANTIATE_TEST_SUITE_P(Tilesets, TilesetSprite,
                          ::testing::Values(TilesetCase{"Tinted", TilePattern::WHITE_ON_TRANSPARENT,
-                                                       TileColors::TINTED, 8, 8, NAVY}),
+                                                       TileColors::TINTED, 8, 8, NAVY},
+                                           TilesetCase{"Kept", TilePattern::COLOURED, TileColors::KEPT, 8, 8, NAVY}),
                          [](const ::testing::TestParamInfo<TilesetCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A display started with the font, given a tileset while its window is open, and given the font back.
+class TilesetAfterStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        installFont();
+        startFreshLog();
+        ASSERT_EQ(display.setGrid(20, 10), 0);
+        ASSERT_EQ(display.setCellSize(CELL, CELL), 0);
+        zn::WorldManager::instance().setView(zn::Box(Vector(0, 0), 20, 10));
+        ASSERT_EQ(display.start(), 0) << readLogFile();
+    }
+    void TearDown() override { display.stop(); }
+
+    // The frame of one cell, 'A' in orange on navy, read back.
+    sf::Image frameOfA() {
+        display.drawCell(Vector(2, 2), U'A', ORANGE, NAVY);
+        display.flush();
+        const sf::Image image = captureWindow(*desktopWindow());
+        display.present();
+        return image;
+    }
+
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    TempWorkDir m_dir;
+};
+
+TEST_F(TilesetAfterStart, TakesEffectAtTheNextFrameAndGivesTheFontBack) {
+    const TilesetCase tinted{"Tinted", TilePattern::WHITE_ON_BLACK, TileColors::TINTED, 8, 8, NAVY};
+    m_dir.writeFile("tiles.png", tilesetPng(tinted.pattern, 8, 8));
+    const sf::Image withFont = frameOfA();
+    ASSERT_GT(wrongPixelsOf(tinted, withFont, 2, 2, 'A', ORANGE, false), CELL) << "the font's A is not the tile";
+    ASSERT_EQ(display.setTileset("tiles.png"), 0) << readLogFile();
+    EXPECT_EQ(wrongPixelsOf(tinted, frameOfA(), 2, 2, 'A', ORANGE), 0);
+    display.clearTileset();
+    const sf::Image again = frameOfA();
+    int differences = 0;
+    for (unsigned y = 0; y < again.getSize().y; ++y) {
+        for (unsigned x = 0; x < again.getSize().x; ++x) {
+            differences += again.getPixel(x, y) == withFont.getPixel(x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differences, 0) << "the font's cell, as before the tileset";
+}
 
 } // namespace
