@@ -30,6 +30,14 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+// The reader makes its sprite with the nothrow form, which must come from the same allocator.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (size > largestAllocation) {
+        largestAllocation = size;
+    }
+    return std::malloc(size == 0 ? 1 : size);
+}
+
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
