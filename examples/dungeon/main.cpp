@@ -24,16 +24,17 @@ int main(int argc, char** argv) {
     display.setGrid(Adventure::COLUMNS, Adventure::ROWS);
     display.setCellSize(10, 20);
     display.setResizable(true);
-    // The tileset's tiles are the cells' own size, 10 x 20, so they are drawn pixel for pixel.
-    if (argc > 1 && std::strcmp(argv[1], "--tileset") == 0 &&
-        display.setTileset("dungeon-tiles.png", "dungeon-tiles.map", zn::TileColors::TINTED) != 0) {
-        std::fprintf(stderr, "dungeon: the tileset could not be loaded; zentho.log says why\n");
-    }
 
     zn::GameManager& game = zn::GameManager::instance();
     if (game.start() != 0) {
         std::fprintf(stderr, "dungeon: the engine could not start; zentho.log says why\n");
         return 1;
+    }
+    // Once the engine runs, so that the log can say why a tileset cannot be loaded. Its tiles are the cells'
+    // own size, 10 x 20, so they are drawn pixel for pixel.
+    if (argc > 1 && std::strcmp(argv[1], "--tileset") == 0 &&
+        display.setTileset("dungeon-tiles.png", "dungeon-tiles.map", zn::TileColors::TINTED) != 0) {
+        std::fprintf(stderr, "dungeon: the tileset could not be loaded; zentho.log says why\n");
     }
     zn::ResourceManager& resources = zn::ResourceManager::instance();
     resources.loadSprite("sprites/banner-spr.txt", "banner");
