@@ -157,7 +157,8 @@ public:
     /// the tile of its code point stretched over the whole cell, tinted or in its own colours (TileColors),
     /// over the cell's background. A code point without a tile takes the tileset's '?' or U+FFFD tile, or
     /// failing both the font's glyph. The character drawCell() of single bytes keeps the font. Before or
-    /// after start(). 0, or -1 with the reason in the log (Tileset.h), the cells then drawn as before.
+    /// after start() (only once the log has started can it say why a tileset is refused). 0, or -1 with the
+    /// reason in the log (Tileset.h), the cells then drawn as before.
     int setTileset(const std::string& imageFile, TileColors colors = TileColors::TINTED);
     /// Draws cells from the PNG tileset `imageFile` whose map file gives the tiles' size and the tile of
     /// each code point (Tileset.h), as setTileset() above does. 0, or -1 with the reason in the log.
