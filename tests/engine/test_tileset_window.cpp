@@ -184,13 +184,12 @@ TEST_P(TilesetSprite, AnXpImageDrawsEachCellInItsOwnColours) {
 }
 
 // Kept colours show a hole as a hole too, although their blank tile has ink of its own.
-INSTANTIATE_TEST_SUITE_P(Tilesets, TilesetSprite,
-                         ::testing::Values(TilesetCase{"Tinted", TilePattern::WHITE_ON_TRANSPARENT,
-                                                       TileColors::TINTED, 8, 8, NAVY},
-                                           TilesetCase{"Kept", TilePattern::COLOURED, TileColors::KEPT, 8, 8, NAVY}),
-                         [](const ::testing::TestParamInfo<TilesetCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Tilesets, TilesetSprite,
+    ::testing::Values(TilesetCase{"Tinted", TilePattern::WHITE_ON_TRANSPARENT, TileColors::TINTED, 8, 8,
+                                  NAVY},
+                      TilesetCase{"Kept", TilePattern::COLOURED, TileColors::KEPT, 8, 8, NAVY}),
+    [](const ::testing::TestParamInfo<TilesetCase>& info) { return std::string(info.param.name); });
 
 // A display started with the font, given a tileset while its window is open, and given the font back.
 class TilesetAfterStart : public ::testing::Test {
@@ -222,7 +221,8 @@ TEST_F(TilesetAfterStart, TakesEffectAtTheNextFrameAndGivesTheFontBack) {
     const TilesetCase tinted{"Tinted", TilePattern::WHITE_ON_BLACK, TileColors::TINTED, 8, 8, NAVY};
     m_dir.writeFile("tiles.png", tilesetPng(tinted.pattern, 8, 8));
     const sf::Image withFont = frameOfA();
-    ASSERT_GT(wrongPixelsOf(tinted, withFont, 2, 2, 'A', ORANGE, false), CELL) << "the font's A is not the tile";
+    ASSERT_GT(wrongPixelsOf(tinted, withFont, 2, 2, 'A', ORANGE, false), CELL)
+        << "the font's A is not the tile";
     ASSERT_EQ(display.setTileset("tiles.png"), 0) << readLogFile();
     EXPECT_EQ(wrongPixelsOf(tinted, frameOfA(), 2, 2, 'A', ORANGE), 0);
     display.clearTileset();
