@@ -61,6 +61,10 @@ int DisplayManager::start() {
     if (platform.showsPicture() && loadFont() != 0) {
         return -1;
     }
+    // A tileset the platform refuses leaves the cells drawn by the font, as they would be without one.
+    if (m_tileset.isLoaded() && giveTilesetToPlatform() != 0) {
+        m_tileset = Tileset();
+    }
     return Manager::start();
 }
 
@@ -348,8 +352,64 @@ int DisplayManager::drawCell(const Vector& position, char32_t codePoint, Drawing
     if (background.alpha != 0) {
         platform.addFill(cell, background);
     }
-    platform.addCellGlyph(cell, drawableCodePoint(codePoint), foreground);
+    if (!drawTile(pixel, codePoint, foreground)) {
+        platform.addCellGlyph(cell, drawableCodePoint(codePoint), foreground);
+    }
     return 0;
+}
+
+bool DisplayManager::drawTile(const Vector& pixel, char32_t codePoint, DrawingColor foreground) {
+    const int tile = m_tileset.isLoaded() ? m_tileset.tileOf(codePoint) : -1;
+    if (tile < 0) {
+        return false;
+    }
+    platformInUse().addCellTile(PixelRect{pixel.getX(), pixel.getY(), cellWidth(), cellHeight()}, tile,
+                                foreground);
+    return true;
+}
+
+int DisplayManager::setTileset(const std::string& imageFile, TileColors colors) {
+    Tileset tileset;
+    return tileset.loadCp437(imageFile, colors) == 0 ? setTileset(tileset) : -1;
+}
+
+int DisplayManager::setTileset(const std::string& imageFile, const std::string& mapFile, TileColors colors) {
+    Tileset tileset;
+    return tileset.loadMapped(imageFile, mapFile, colors) == 0 ? setTileset(tileset) : -1;
+}
+
+int DisplayManager::setTileset(const Tileset& tileset) {
+    if (!tileset.isLoaded()) {
+        LogManager::instance().write("Cannot draw cells from a tileset that holds no tiles.\n");
+        return -1;
+    }
+    const Tileset previous = std::move(m_tileset);
+    m_tileset = tileset;
+    // Until the window opens there is nothing to give it to: start() does.
+    if (isWindowOpen() && giveTilesetToPlatform() != 0) {
+        m_tileset = previous;
+        if (m_tileset.isLoaded()) {
+            giveTilesetToPlatform();
+        }
+        return -1;
+    }
+    return 0;
+}
+
+void DisplayManager::clearTileset() {
+    m_tileset = Tileset();
+    platformInUse().clearTileset();
+}
+
+int DisplayManager::giveTilesetToPlatform() {
+    Platform& platform = platformInUse();
+    if (!platform.showsPicture() || platform.loadTileset(m_tileset)) {
+        return 0;
+    }
+    LogManager::instance().write("Failed to load tileset %s: the platform cannot draw its %d x %d pixels.\n",
+                                 m_tileset.imageFile().c_str(), m_tileset.imageWidth(),
+                                 m_tileset.imageHeight());
+    return -1;
 }
 
 int DisplayManager::print(const Vector& position, const std::string& text, DrawingColor foreground,

@@ -32,11 +32,26 @@ void drawCharacters(const Sprite& sprite, const Frame& frame, const Vector& posi
                 [&](const Vector& cell, std::size_t index) { display.drawCell(cell, text[index], color); });
 }
 
-// Draws each cell as a code point in RGB, on the sprite's background.
+// Draws each cell as a code point in RGB, on the sprite's background or on the cell's own colours.
 void drawCodePoints(const Sprite& sprite, const Frame& frame, const Vector& position, Color colorOverride) {
     DisplayManager& display = DisplayManager::instance();
     const DrawingColor foreground =
         colorOverride == Color::NO_COLOR ? sprite.getForeground() : drawingColorOf(colorOverride);
+    if (frame.hasCellColors()) {
+        // A colour override still recolours every glyph; the cells keep their own backgrounds.
+        const bool overridden = colorOverride != Color::NO_COLOR;
+        forEachCell(frame, position, [&](const Vector& cell, std::size_t index) {
+            // A blank on no background is a hole in the picture (REXPaint's transparent cells): even a
+            // tileset whose blank tile has ink draws nothing there.
+            const DrawingColor cellBackground = frame.getBackground(index);
+            if (cellBackground.alpha == 0 && frame.getCodePoint(index) == U' ') {
+                return;
+            }
+            display.drawCell(cell, frame.getCodePoint(index),
+                             overridden ? foreground : frame.getForeground(index), cellBackground);
+        });
+        return;
+    }
     const DrawingColor background = sprite.getBackground();
     forEachCell(frame, position, [&](const Vector& cell, std::size_t index) {
         display.drawCell(cell, frame.getCodePoint(index), foreground, background);

@@ -8,6 +8,7 @@
 #include "zn/EventMouse.h"
 #include "zn/Key.h"
 #include "zn/PadKeys.h"
+#include "zn/Tileset.h"
 
 #include <memory>
 #include <string>
@@ -102,6 +103,21 @@ public:
     virtual void addCellGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color) = 0;
     /// Whether the font has a glyph for the code point (after loadFont).
     virtual bool hasGlyph(char32_t codePoint) const = 0;
+    /// Takes the tileset's tiles for addCellTile(), in place of any taken before; false when they cannot be
+    /// drawn here (the platform has no tiles, or the image is too large for it).
+    virtual bool loadTileset(const Tileset& tileset) {
+        (void)tileset;
+        return false;
+    }
+    /// Forgets the tiles taken by loadTileset().
+    virtual void clearTileset() {}
+    /// Adds the tile numbered `tile` of the tileset taken, stretched over the cell `cell` and sampled at the
+    /// nearest pixel: tinted by `color` or in its own colours, as the tileset says (TileColors).
+    virtual void addCellTile(const PixelRect& cell, int tile, DrawingColor color) {
+        (void)cell;
+        (void)tile;
+        (void)color;
+    }
     /// Adds a 1-pixel outline just outside the rectangle.
     virtual void addOutline(const PixelRect& rect, DrawingColor color) = 0;
     /// Draws what was added to the frame since the last flush without showing it, so that it can be read

@@ -23,6 +23,13 @@ Frame::Frame(int width, int height, const std::u32string& codePoints) : m_width(
     }
 }
 
+Frame::Frame(int width, int height, const std::u32string& codePoints,
+             const std::vector<DrawingColor>& foregrounds, const std::vector<DrawingColor>& backgrounds)
+    : Frame(width, height, codePoints) {
+    m_foregrounds = foregrounds;
+    m_backgrounds = backgrounds;
+}
+
 char32_t Frame::getCodePoint(std::size_t index) const {
     if (!m_codePoints.empty()) {
         return m_codePoints[index];

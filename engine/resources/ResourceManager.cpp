@@ -4,12 +4,20 @@
 #include "resources/DataFile.h"
 #include "zn/LogManager.h"
 #include "zn/SpriteFile.h"
+#include "zn/XpImage.h"
 
 #include <cstdio>
 
 namespace zn {
 
 namespace {
+
+// REXPaint's images are known by their extension; every other file is read as a sprite file.
+bool isXpImageName(const std::string& filename) {
+    const std::string extension = ".xp";
+    return filename.size() > extension.size() &&
+           filename.compare(filename.size() - extension.size(), extension.size(), extension) == 0;
+}
 
 // The first of the `count` loaded entries with the label, or null.
 template <typename Entry>
@@ -113,7 +121,7 @@ int ResourceManager::loadSprite(const std::string& filename, const std::string& 
         log.write("ResourceManager: Sprite label %s already in use.\n", label.c_str());
         return -1;
     }
-    Sprite* sprite = readSpriteFile(filename, label);
+    Sprite* sprite = isXpImageName(filename) ? readXpFile(filename, label) : readSpriteFile(filename, label);
     if (sprite == nullptr) {
         return -1;
     }

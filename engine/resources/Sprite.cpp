@@ -24,6 +24,7 @@ void Sprite::pushFrame(const Frame& frame) {
     if (m_frameCount < m_capacity) {
         m_frames[m_frameCount++] = frame;
         m_holdsCodePoints = m_holdsCodePoints || frame.hasCodePointsBeyondAscii();
+        m_holdsCellColors = m_holdsCellColors || frame.hasCellColors();
     }
 }
 
@@ -37,7 +38,7 @@ DrawingColor Sprite::getForeground() const {
 }
 
 bool Sprite::drawsCodePoints() const {
-    return m_hasForeground || m_background.alpha != 0 || m_holdsCodePoints;
+    return m_hasForeground || m_background.alpha != 0 || m_holdsCodePoints || m_holdsCellColors;
 }
 
 } // namespace zn

@@ -5,6 +5,7 @@
 #include "Manager.h"
 #include "TextAlignment.h"
 #include "TextLayout.h"
+#include "Tileset.h"
 #include "Vector.h"
 
 #include <string>
@@ -151,6 +152,25 @@ public:
     void setFontFile(const std::string& file) { m_fontFile = file; }
     /// The TrueType file that start() loads the font from.
     const std::string& getFontFile() const { return m_fontFile; }
+    /// Draws cells from the PNG tileset `imageFile`, 16 x 16 tiles in code page 437's layout, instead of
+    /// from the font: the code-point drawCell() (and so print(), and sprites drawn a code point a cell) draws
+    /// the tile of its code point stretched over the whole cell, tinted or in its own colours (TileColors),
+    /// over the cell's background. A code point without a tile takes the tileset's '?' or U+FFFD tile, or
+    /// failing both the font's glyph. The character drawCell() of single bytes keeps the font. Before or
+    /// after start() (only once the log has started can it say why a tileset is refused). 0, or -1 with the
+    /// reason in the log (Tileset.h), the cells then drawn as before.
+    int setTileset(const std::string& imageFile, TileColors colors = TileColors::TINTED);
+    /// Draws cells from the PNG tileset `imageFile` whose map file gives the tiles' size and the tile of
+    /// each code point (Tileset.h), as setTileset() above does. 0, or -1 with the reason in the log.
+    int setTileset(const std::string& imageFile, const std::string& mapFile,
+                   TileColors colors = TileColors::TINTED);
+    /// Draws cells from the tileset given, loaded already; 0, or -1 when it holds no tiles or the platform
+    /// cannot draw them (said in the log).
+    int setTileset(const Tileset& tileset);
+    /// Draws every cell from the font again.
+    void clearTileset();
+    /// The tileset cells are drawn from; one that holds no tiles when they are drawn from the font.
+    const Tileset& getTileset() const { return m_tileset; }
     /// The title of the window, in UTF-8: shown at once when the window is open, and given to every window
     /// made later; "Zentho" until set.
     void setWindowTitle(const std::string& title);
@@ -175,6 +195,11 @@ private:
     /// The code point that stands for `codePoint` in a cell: itself, or the replacement character when it is
     /// not a Unicode scalar value or the font has no glyph for it, which is logged the first time.
     char32_t drawableCodePoint(char32_t codePoint);
+    /// Gives the tileset to the platform, when it shows a picture; 0, or -1 after writing why.
+    int giveTilesetToPlatform();
+    /// Draws the code point's tile in the cell whose top-left pixel is `pixel`, if the tileset has one for
+    /// it; whether it did.
+    bool drawTile(const Vector& pixel, char32_t codePoint, DrawingColor foreground);
     /// Draws the cells of one line of a printed block that meet the view, from the column `first` to `last`.
     void printRow(const Vector& rowStart, const TextLayout::Line& line, int first, int last,
                   DrawingColor foreground, DrawingColor background);
@@ -200,6 +225,8 @@ private:
     bool m_beyondUnicodeLogged = false;
     bool m_fullScreen = false;
     bool m_keyRepeat = true;
+    /// The tiles cells are drawn from, when loaded.
+    Tileset m_tileset;
 };
 
 } // namespace zn

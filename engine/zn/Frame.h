@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Color.h"
+
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace zn {
 
@@ -18,6 +21,10 @@ public:
     /// A frame of `height` rows of `width` code points, one a cell, the rows joined in `codePoints`. Its text
     /// is their UTF-8 (a code point that is not a Unicode scalar value in that of REPLACEMENT_CHARACTER).
     Frame(int width, int height, const std::u32string& codePoints);
+    /// A frame of code points, as above, with the foreground and the background of each cell, in the order of
+    /// the cells; both lists must have a colour for every code point.
+    Frame(int width, int height, const std::u32string& codePoints,
+          const std::vector<DrawingColor>& foregrounds, const std::vector<DrawingColor>& backgrounds);
 
     /// The number of characters in a row.
     int getWidth() const { return m_width; }
@@ -34,6 +41,14 @@ public:
     /// Whether the frame was made of code points and a cell holds one beyond ASCII (U+007F): such a frame
     /// needs the code-point drawing, where a frame of bytes is drawn a byte a cell.
     bool hasCodePointsBeyondAscii() const { return !m_codePoints.empty(); }
+    /// Whether each cell has colours of its own (getForeground(), getBackground()), drawn in place of the
+    /// sprite's.
+    bool hasCellColors() const { return !m_foregrounds.empty(); }
+    /// The foreground of the cell at `index`, for a frame with cell colours and `0 <= index < getLength()`.
+    DrawingColor getForeground(std::size_t index) const { return m_foregrounds[index]; }
+    /// The background of the cell at `index`, TRANSPARENT where nothing is drawn under the glyph; for a frame
+    /// with cell colours and `0 <= index < getLength()`.
+    DrawingColor getBackground(std::size_t index) const { return m_backgrounds[index]; }
 
 private:
     int m_width = 0;
@@ -41,6 +56,9 @@ private:
     std::string m_text;
     /// Kept only when a code point lies beyond ASCII; otherwise the text holds every cell, a byte each.
     std::u32string m_codePoints;
+    /// A colour each for every cell, or none when the sprite's colours are drawn.
+    std::vector<DrawingColor> m_foregrounds;
+    std::vector<DrawingColor> m_backgrounds;
 };
 
 } // namespace zn

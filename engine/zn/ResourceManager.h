@@ -45,7 +45,8 @@ public:
 
     /// Reads a sprite file and keeps the sprite under the label; -1, with the reason in the log, when the
     /// table is full, the label is taken or the file cannot be read (it is not a regular file of at most
-    /// SPRITE_FILE_LIMIT bytes, or not a sprite file).
+    /// SPRITE_FILE_LIMIT bytes, or not a sprite file). A file whose name ends in ".xp" is read as a REXPaint
+    /// image instead (readXpFile(), XpImage.h): a sprite of one frame with colours for each cell.
     int loadSprite(const std::string& filename, const std::string& label);
     /// The first sprite with the label, or null.
     Sprite* getSprite(const std::string& label) const;

@@ -56,8 +56,9 @@ public:
     /// a cell.
     void setBackground(DrawingColor color) { m_background = color; }
     /// Whether the frames are drawn a code point a cell, in RGB, with the background under each cell: true
-    /// once the sprite has an RGB colour, a background that is not transparent, or a frame with a code point
-    /// beyond ASCII. Otherwise each cell is drawn as a character in the named colour.
+    /// once the sprite has an RGB colour, a background that is not transparent, a frame with a code point
+    /// beyond ASCII, or a frame with colours for each cell (which are drawn in place of the sprite's).
+    /// Otherwise each cell is drawn as a character in the named colour.
     bool drawsCodePoints() const;
     /// How many draws each frame stays on screen; 1 (a new frame at every draw) for a new sprite.
     int getSlowdown() const { return m_slowdown; }
@@ -79,6 +80,8 @@ private:
     DrawingColor m_background = TRANSPARENT;
     /// Whether a frame pushed holds a code point beyond ASCII.
     bool m_holdsCodePoints = false;
+    /// Whether a frame pushed holds colours for each cell.
+    bool m_holdsCellColors = false;
     int m_slowdown = 1;
     Frame* m_frames;
     std::string m_label;

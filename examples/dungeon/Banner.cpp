@@ -13,12 +13,13 @@ const float BANNER_WIDTH = 24.0f;
 
 } // namespace
 
-Banner::Banner() : m_stepsLeft(SHOWN_FOR) {
+Banner::Banner(const std::string& label, int rowsDown) : m_stepsLeft(SHOWN_FOR) {
     setType("Banner");
     setSolidity(zn::Solidity::INTANGIBLE);
     setAltitude(zn::TOP_ALTITUDE);
-    setSprite("banner");
-    setPosition(zn::Vector(Adventure::COLUMNS - BANNER_WIDTH / 2.0f - 1.0f, Adventure::MAP_TOP + 2.0f));
+    setSprite(label);
+    setPosition(zn::Vector(Adventure::COLUMNS - BANNER_WIDTH / 2.0f - 1.0f,
+                           static_cast<float>(Adventure::MAP_TOP + 2 + rowsDown)));
     subscribe(zn::STEP_EVENT);
 }
 

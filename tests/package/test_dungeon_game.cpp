@@ -117,10 +117,94 @@ TEST_F(DungeonGame, WalksItsGridNamesTheCellUnderThePointerKeepsItsShapeWhenResi
         const sf::Image now = picture();
         return now.getSize().x == static_cast<unsigned int>(wider) &&
                pixelsIn(now, cellOfMap(way.to), EXPLORER, 200) > 0 &&
-               now.getPixel(1, 1) == sf::Color::Black && now.getPixel(200 + DUNGEON_CELL_WIDTH + 1, 1) == STATUS_BAND;
+               now.getPixel(1, 1) == sf::Color::Black &&
+               now.getPixel(200 + DUNGEON_CELL_WIDTH + 1, 1) == STATUS_BAND;
     })) << "the resized window does not show the picture between bars";
 
     press("Escape");
     ASSERT_EQ(program.exitStatus(), 0);
     EXPECT_NE(std::string::npos, readLogFile().find("You climb down into the dark."));
+}
+
+namespace {
+
+// The emblem's colours (tools/DungeonArt.cpp): the name's background on the top layer, and the plaque's
+// below it, which shows through the top layer's transparent cells.
+const sf::Color EMBLEM_NAME_BACKGROUND(120, 45, 20);
+const sf::Color EMBLEM_PLAQUE(42, 30, 18);
+// Where the emblem stands: its 24 x 3 cells from column 76, a row and a half under the banner's 3 rows.
+const sf::IntRect EMBLEM_AREA(76 * DUNGEON_CELL_WIDTH, 5 * DUNGEON_CELL_HEIGHT, 24 * DUNGEON_CELL_WIDTH,
+                              4 * DUNGEON_CELL_HEIGHT);
+
+// The pixels of the cell that are not the tile's coverage of the colour over the background.
+int pixelsOffTheTile(const sf::Image& picture, const sf::IntRect& cell, const sf::Image& tiles,
+                     const sf::Vector2i& tile, sf::Color color, sf::Color background) {
+    if (picture.getSize().x < static_cast<unsigned int>(cell.left + cell.width)) {
+        return cell.width * cell.height;
+    }
+    int off = 0;
+    for (int y = 0; y < cell.height; ++y) {
+        for (int x = 0; x < cell.width; ++x) {
+            const double alpha = tiles.getPixel(tile.x + x, tile.y + y).a / 255.0;
+            const sf::Color seen = picture.getPixel(cell.left + x, cell.top + y);
+            const auto channelOff = [&](sf::Uint8 shown, sf::Uint8 above, sf::Uint8 below) {
+                return std::abs(shown - (below + (above - below) * alpha)) > 2.0;
+            };
+            off += channelOff(seen.r, color.r, background.r) || channelOff(seen.g, color.g, background.g) ||
+                           channelOff(seen.b, color.b, background.b)
+                       ? 1
+                       : 0;
+        }
+    }
+    return off;
+}
+
+// Where the tile of the code point lies in the tileset's image, from its map: tiles of one cell each, sixteen
+// to a row.
+sf::Vector2i tileOf(const std::string& map, const std::string& codePoint) {
+    const std::size_t line = map.find("\n" + codePoint + " ");
+    const int tile = line == std::string::npos ? 0 : std::atoi(map.c_str() + line + codePoint.size() + 2);
+    return sf::Vector2i(tile % 16 * DUNGEON_CELL_WIDTH, tile / 16 * DUNGEON_CELL_HEIGHT);
+}
+
+} // namespace
+
+TEST_F(DungeonGame, WithTheTilesetOptionDrawsFromItsTilesAndShowsItsRexPaintEmblem) {
+    const Level level(Adventure::SEED);
+    sf::Image tiles;
+    ASSERT_TRUE(tiles.loadFromFile(std::string(DUNGEON_RUN_DIR) + "/dungeon-tiles.png"));
+    const sf::Vector2i explorerTile =
+        tileOf(readFile(std::string(DUNGEON_RUN_DIR) + "/dungeon-tiles.map"), "U+0040");
+    // The run folder's tileset, beside the program's data that every test links in.
+    for (const char* file : {"dungeon-tiles.png", "dungeon-tiles.map"}) {
+        program.replaceFile(file, readFile(std::string(DUNGEON_RUN_DIR) + "/" + file));
+    }
+    startWithFocus({"--tileset"});
+    sf::Image shown;
+    // The explorer's cell is its '@' tile exactly, tinted in the explorer's colour over the lit floor.
+    EXPECT_TRUE(eventually([&] {
+        shown = picture();
+        return pixelsOffTheTile(shown, cellOfMap(level.start()), tiles, explorerTile, EXPLORER,
+                                FLOOR_UNDER_EXPLORER) == 0;
+    })) << "the explorer is not drawn from its tile";
+    // The emblem, for its first seconds: the name's cells on the top layer, the plaque around them.
+    EXPECT_GT(pixelsIn(shown, EMBLEM_AREA, EMBLEM_NAME_BACKGROUND),
+              4 * DUNGEON_CELL_WIDTH * DUNGEON_CELL_HEIGHT);
+    EXPECT_GT(pixelsIn(shown, EMBLEM_AREA, EMBLEM_PLAQUE), 4 * DUNGEON_CELL_WIDTH * DUNGEON_CELL_HEIGHT);
+    press("Escape");
+    ASSERT_EQ(program.exitStatus(), 0);
+    EXPECT_EQ(readLogFile().find("Failed"), std::string::npos) << readLogFile();
+}
+
+TEST_F(DungeonGame, WithoutItsTilesetFilesSaysWhyInTheLogAndOnStandardError) {
+    startWithFocus({"--tileset"});
+    press("Escape");
+    ASSERT_EQ(program.exitStatus(), 0);
+    EXPECT_NE(
+        readLogFile().find("Failed to load tileset dungeon-tiles.png: its map dungeon-tiles.map cannot be "
+                           "read: No such file or directory.\n"),
+        std::string::npos)
+        << readLogFile();
+    EXPECT_NE(program.errorOutput().find("dungeon: the tileset could not be loaded; zentho.log says why"),
+              std::string::npos);
 }

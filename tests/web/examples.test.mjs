@@ -53,7 +53,7 @@ after(async () => {
 
 // Opens the example's page in a new tab of the given size with the probe in it; the page, the errors it
 // reports, and everything it wrote to the console.
-async function openExample(example, viewport) {
+async function openExample(example, viewport, search = '') {
     const page = await browser.newPage({viewport});
     const errors = [];
     const messages = [];
@@ -65,7 +65,7 @@ async function openExample(example, viewport) {
     });
     page.on('pageerror', (error) => errors.push(error.message));
     await page.addInitScript(PROBE);
-    await page.goto(servers[example].address);
+    await page.goto(`${servers[example].address}${search}`);
     return {page, errors, messages};
 }
 
@@ -154,5 +154,70 @@ test('Dungeon plays in a page: its 100 x 40 cells, a walk of one cell a key, the
         zenthoProbe.keep('named');
         return zenthoProbe.boundsNear('named', colour, 24, 500, 0, 1000, 20) !== null;
     }, POINTER_TEXT, {timeout: 10000, polling: 100});
+    assert.deepEqual(errors, []);
+});
+
+// Reads, in the page, the tile of '@' in the tileset the page loaded and the canvas, and finds the cell that
+// shows that tile best: for each cell, the pixels that are not the tile's coverage of the explorer's colour
+// over the cell's background (taken where the tile covers nothing). The fewest such pixels, and the tile's
+// covered pixels.
+async function explorerAgainstItsTile(page) {
+    return page.evaluate(async (colour) => {
+        const map = await (await fetch('dungeon-tiles.map')).text();
+        const tile = Number(/^U\+0040 (\d+)$/m.exec(map)[1]);
+        const read = (source) => {
+            const copy = document.createElement('canvas');
+            copy.width = source.width;
+            copy.height = source.height;
+            const context = copy.getContext('2d');
+            context.drawImage(source, 0, 0);
+            return context.getImageData(0, 0, copy.width, copy.height);
+        };
+        const tiles = read(await createImageBitmap(await (await fetch('dungeon-tiles.png')).blob(),
+                                                   {premultiplyAlpha: 'none', colorSpaceConversion: 'none'}));
+        const cells = read(document.getElementById('canvas'));
+        const pixelOf = (picture, x, y) => picture.data.slice((y * picture.width + x) * 4, (y * picture.width + x) * 4 + 3);
+        const alphaOf = (x, y) => tiles.data[((Math.floor(tile / 16) * 20 + y) * tiles.width + (tile % 16) * 10 + x) * 4 + 3] / 255;
+        let clear = null;
+        let covered = 0;
+        for (let y = 0; y < 20; ++y) {
+            for (let x = 0; x < 10; ++x) {
+                clear = clear ?? (alphaOf(x, y) === 0 ? {x, y} : null);
+                covered += alphaOf(x, y) > 0.5 ? 1 : 0;
+            }
+        }
+        let fewest = Infinity;
+        for (let row = 0; row < 40; ++row) {
+            for (let column = 0; column < 100; ++column) {
+                const background = pixelOf(cells, column * 10 + clear.x, row * 20 + clear.y);
+                let wrong = 0;
+                for (let y = 0; y < 20 && wrong < fewest; ++y) {
+                    for (let x = 0; x < 10; ++x) {
+                        const alpha = alphaOf(x, y);
+                        const seen = pixelOf(cells, column * 10 + x, row * 20 + y);
+                        wrong += [0, 1, 2].some((c) => Math.abs(seen[c] - (background[c] + (colour[c] - background[c]) * alpha)) > 2)
+                            ? 1 : 0;
+                    }
+                }
+                fewest = Math.min(fewest, wrong);
+            }
+        }
+        return {fewest, covered};
+    }, EXPLORER);
+}
+
+test('Dungeon with ?tileset draws its cells from its tileset: a cell shows the explorer\'s @ tile, pixel for pixel', async () => {
+    const {page, errors, messages} = await openExample('dungeon', {width: 1016, height: 900}, '?tileset');
+    await page
+        .waitForFunction((colour) => {
+            zenthoProbe.keep('start');
+            return zenthoProbe.boundsNear('start', colour, 24) !== null;
+        }, EXPLORER, {timeout: 30000, polling: 200})
+        .catch((error) => {
+            throw new Error(`${error.message}\nThe page said:\n${messages.join('\n')}`);
+        });
+    const {fewest, covered} = await explorerAgainstItsTile(page);
+    assert.ok(covered > 10, `the @ tile covers only ${covered} pixels`);
+    assert.equal(fewest, 0, 'no cell shows the @ tile in the explorer\'s colour');
     assert.deepEqual(errors, []);
 });

@@ -290,6 +290,28 @@ void DesktopPlatform::addCellGlyph(const PixelRect& cell, char32_t codePoint, Dr
                             color);
 }
 
+bool DesktopPlatform::loadTileset(const Tileset& tileset) {
+    auto tiles = std::make_unique<SfmlTiles>();
+    if (!tiles->load(tileset)) {
+        return false;
+    }
+    m_tiles = std::move(tiles);
+    // The same quads may now draw other tiles.
+    m_showingShown = false;
+    return true;
+}
+
+void DesktopPlatform::clearTileset() {
+    m_tiles.reset();
+    m_showingShown = false;
+}
+
+void DesktopPlatform::addCellTile(const PixelRect& cell, int tile, DrawingColor color) {
+    if (m_tiles) {
+        m_tiles->atlas().addTile(m_frame, cell, tile, color);
+    }
+}
+
 void DesktopPlatform::addMissingGlyphBox(const PixelRect& cell, DrawingColor color) {
     const PixelRect pixels = cellPixels(cell);
     // A box a pixel inside the cell, its outline a pixel wide.
@@ -329,7 +351,8 @@ void DesktopPlatform::flush() {
 }
 
 void DesktopPlatform::drawFrom(std::size_t firstVertex) {
-    drawCellBatch(drawingTarget(), m_font, m_characterSize, m_frame, firstVertex);
+    drawCellBatch(drawingTarget(), m_font, m_characterSize, m_frame, firstVertex,
+                  m_tiles ? &m_tiles->texture() : nullptr);
     m_frame.markDrawn();
     if (m_throughPicture) {
         showPictureScaled();

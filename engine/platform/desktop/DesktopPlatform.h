@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/desktop/ExposureWatch.h"
 #include "platform/desktop/FontFace.h"
+#include "platform/desktop/SfmlTiles.h"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -43,6 +44,9 @@ public:
     void addFill(const PixelRect& rect, DrawingColor color) override;
     void addCellGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color) override;
     bool hasGlyph(char32_t codePoint) const override;
+    bool loadTileset(const Tileset& tileset) override;
+    void clearTileset() override;
+    void addCellTile(const PixelRect& cell, int tile, DrawingColor color) override;
     void addOutline(const PixelRect& rect, DrawingColor color) override;
     void flush() override;
     void present() override;
@@ -108,6 +112,8 @@ private:
     sf::Font m_font;
     /// The same font read by FreeType, for what SFML does not tell.
     FontFace m_face;
+    /// The tileset's tiles, once loaded.
+    std::unique_ptr<SfmlTiles> m_tiles;
     unsigned int m_characterSize = 0;
     /// The frame being gathered; flush() may have drawn part of it already.
     CellBatch m_frame;

@@ -1,5 +1,7 @@
 #include "platform/desktop/SfmlCells.h"
 
+#include "platform/TileAtlas.h"
+
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 
@@ -27,7 +29,7 @@ sf::Vertex toSfml(const CellBatch::Vertex& vertex) {
 const PixelRect SFML_WHITE_TEXELS{1.0f, 1.0f, 0.0f, 0.0f};
 
 void drawCellBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize,
-                   const CellBatch& batch, std::size_t firstVertex) {
+                   const CellBatch& batch, std::size_t firstVertex, const sf::Texture* tiles) {
     const std::vector<CellBatch::Vertex>& vertices = batch.vertices();
     const std::vector<CellBatch::TextureRun>& runs = batch.textureRuns();
     sf::RenderStates states;
@@ -41,9 +43,14 @@ void drawCellBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int 
         --run;
     }
     while (start < vertices.size()) {
-        states.texture = &font.getTexture(run == runs.end() ? characterSize : run->texture);
+        const bool fromTiles = run != runs.end() && run->texture == TILESET_TEXTURE;
+        states.texture =
+            fromTiles ? tiles : &font.getTexture(run == runs.end() ? characterSize : run->texture);
         const auto next = run == runs.end() ? runs.end() : std::next(run);
         const std::size_t end = next == runs.end() ? vertices.size() : next->firstVertex;
+        if (states.texture == nullptr) {
+            start = end;
+        }
         for (; start < end; start += std::min(MOST_VERTICES_PER_DRAW, end - start)) {
             const std::size_t count = std::min(MOST_VERTICES_PER_DRAW, end - start);
             std::transform(vertices.begin() + static_cast<std::ptrdiff_t>(start),

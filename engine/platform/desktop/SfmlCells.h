@@ -13,8 +13,9 @@ extern const PixelRect SFML_WHITE_TEXELS;
 
 /// Draws the batch's vertices from `firstVertex` on with SFML, in the order they were added, a few dozen
 /// quads to a draw call. The batch's textures are the font's pages, numbered by their character size;
-/// quads added before any texture was chosen are drawn from the page of `characterSize`.
+/// quads added before any texture was chosen are drawn from the page of `characterSize`, and those of
+/// TILESET_TEXTURE from `tiles` (none drawn without it).
 void drawCellBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize,
-                   const CellBatch& batch, std::size_t firstVertex);
+                   const CellBatch& batch, std::size_t firstVertex, const sf::Texture* tiles = nullptr);
 
 } // namespace zn

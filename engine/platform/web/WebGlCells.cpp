@@ -1,5 +1,7 @@
 #include "platform/web/WebGlCells.h"
 
+#include "platform/web/WebGlTiles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -10,7 +12,7 @@ namespace {
 
 // Positions come in the picture's pixels and texture coordinates in the atlas's, as the desktop's are, and
 // the shader scales both: the same quads sample the same texels.
-const char* const VERTEX_SHADER = R"(
+const char* const CELLS_VERTEX_SHADER = R"(
 attribute vec2 position;
 attribute vec2 texel;
 attribute vec4 color;
@@ -95,6 +97,7 @@ GLuint link(GLuint vertexShader, GLuint fragmentShader) {
 } // namespace
 
 const PixelRect WebGlCells::SOLID_TEXELS{2.0f, 2.0f, 0.0f, 0.0f};
+const char* const WebGlCells::VERTEX_SHADER = CELLS_VERTEX_SHADER;
 
 GLuint WebGlCells::makeProgram(const char* vertexSource, const char* fragmentSource) {
     const GLuint vertexShader = compile(GL_VERTEX_SHADER, vertexSource);
@@ -208,7 +211,9 @@ void WebGlCells::draw(const CellBatch& batch, std::size_t firstVertex, const Pix
     // The canvas counts rows from its bottom.
     glViewport(area.left, canvasHeight - area.top - area.height, area.width, area.height);
     glUseProgram(m_program);
-    glUniform2f(m_pictureSizeLocation, static_cast<float>(pictureWidth), static_cast<float>(pictureHeight));
+    m_pictureWidth = static_cast<float>(pictureWidth);
+    m_pictureHeight = static_cast<float>(pictureHeight);
+    glUniform2f(m_pictureSizeLocation, m_pictureWidth, m_pictureHeight);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
@@ -240,6 +245,12 @@ void WebGlCells::draw(const CellBatch& batch, std::size_t firstVertex, const Pix
 }
 
 void WebGlCells::drawRun(std::size_t first, std::size_t count, unsigned int texture) {
+    if (count != 0 && texture == TILESET_TEXTURE && m_tiles != nullptr) {
+        m_tiles->drawRun(first, count, m_pictureWidth, m_pictureHeight);
+        glUseProgram(m_program);
+        glUniform2f(m_pictureSizeLocation, m_pictureWidth, m_pictureHeight);
+        return;
+    }
     if (count == 0 || texture >= m_textures.size()) {
         return;
     }

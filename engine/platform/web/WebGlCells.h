@@ -12,6 +12,8 @@
 
 namespace zn {
 
+class WebGlTiles;
+
 /// Draws frames of character cells with WebGL: the quads of a CellBatch, textured from the atlases of a baked
 /// font (glyphs from their own rectangle, solid fills from an atlas's opaque corner) and blended over black
 /// in the order they were added, one draw call for each run of quads from one atlas. The batch numbers its
@@ -41,6 +43,14 @@ public:
                    int pictureHeight);
     /// Clears the whole canvas to black, for a new frame.
     void clearCanvas(int canvasWidth, int canvasHeight);
+    /// Draws the quads of TILESET_TEXTURE with `tiles` from now on; none are drawn while it is null.
+    void useTiles(const WebGlTiles* tiles) { m_tiles = tiles; }
+
+    /// The vertex shader of every quad of the batch: positions in picture pixels, texture coordinates in
+    /// the atlas's texels, a colour.
+    static const char* const VERTEX_SHADER;
+    /// A linked program of the two shaders' sources; 0 when WebGL refuses either.
+    static GLuint makeProgram(const char* vertexSource, const char* fragmentSource);
 
 private:
     /// An atlas uploaded, with its size for the shader, which takes texture coordinates in texels.
@@ -53,9 +63,6 @@ private:
     /// Draws `count` vertices of the buffer from `first` on with the atlas numbered `texture`.
     void drawRun(std::size_t first, std::size_t count, unsigned int texture);
 
-    /// A linked program of the two shaders' sources; 0 when WebGL refuses either.
-    static GLuint makeProgram(const char* vertexSource, const char* fragmentSource);
-
     GLuint m_program = 0;
     GLuint m_layerProgram = 0;
     GLuint m_layerTexture = 0;
@@ -64,6 +71,10 @@ private:
     GLuint m_buffer = 0;
     GLint m_pictureSizeLocation = -1;
     GLint m_atlasSizeLocation = -1;
+    const WebGlTiles* m_tiles = nullptr;
+    /// The picture's size in the draw under way, for the tiles' runs.
+    float m_pictureWidth = 0.0f;
+    float m_pictureHeight = 0.0f;
 };
 
 } // namespace zn

@@ -261,6 +261,7 @@ bool WebPlatform::loadFont(const std::string& bytes, unsigned int characterSize)
         return false;
     }
     m_cells = std::move(cells);
+    m_cells->useTiles(m_tiles.get());
     m_characterSize = characterSize;
     m_textAtlas = nullptr;
     m_cellAtlas = nullptr;
@@ -408,6 +409,33 @@ void WebPlatform::addCellGlyph(const PixelRect& cell, char32_t codePoint, Drawin
                                       static_cast<float>(glyph.textureTop) + placed.ink.top / fromAtlas,
                                       placed.ink.width / fromAtlas, placed.ink.height / fromAtlas},
                             color);
+}
+
+bool WebPlatform::loadTileset(const Tileset& tileset) {
+    // The tiles' texture lives in the canvas's context, which the font's loading makes.
+    auto tiles = std::make_unique<WebGlTiles>();
+    if (!m_cells || !tiles->prepare(tileset)) {
+        return false;
+    }
+    m_tiles = std::move(tiles);
+    m_cells->useTiles(m_tiles.get());
+    return true;
+}
+
+void WebPlatform::clearTileset() {
+    if (m_cells) {
+        m_cells->useTiles(nullptr);
+    }
+    m_tiles.reset();
+}
+
+void WebPlatform::addCellTile(const PixelRect& cell, int tile, DrawingColor color) {
+    if (!m_cells || !m_tiles) {
+        return;
+    }
+    // A tile covers only its own cell, as a glyph fitted to it does.
+    m_layer.noteDrawnInCell(cell, cell);
+    m_tiles->atlas().addTile(m_batch, cell, tile, color);
 }
 
 void WebPlatform::addOutline(const PixelRect& rect, DrawingColor color) {

@@ -7,6 +7,7 @@
 #include "platform/web/BrowserPads.h"
 #include "platform/web/CellLayer.h"
 #include "platform/web/WebGlCells.h"
+#include "platform/web/WebGlTiles.h"
 
 #include <array>
 #include <deque>
@@ -54,6 +55,9 @@ public:
 
     std::string fontFileFor(const std::string& file) const override;
     bool loadFont(const std::string& bytes, unsigned int characterSize) override;
+    bool loadTileset(const Tileset& tileset) override;
+    void clearTileset() override;
+    void addCellTile(const PixelRect& cell, int tile, DrawingColor color) override;
     void addBackground(const PixelRect& rect) override;
     void addGlyph(float x, float y, char ch, DrawingColor color) override;
     void addFill(const PixelRect& rect, DrawingColor color) override;
@@ -148,6 +152,8 @@ private:
     /// The cells' drawing, once the glyphs are loaded; the frame's quads gathered for it; whether the next
     /// drawing starts on a black canvas.
     std::unique_ptr<WebGlCells> m_cells;
+    /// The tileset's tiles, once loaded; drawn by m_cells.
+    std::unique_ptr<WebGlTiles> m_tiles;
     CellBatch m_batch{WebGlCells::SOLID_TEXELS};
     /// The frame's cells' backgrounds that are drawn under its quads, all in one.
     CellLayer m_layer;
