@@ -1,7 +1,7 @@
 #include "zn/DisplayManager.h"
 
 #include "platform/Platform.h"
-#include "resources/DataFile.h"
+#include "zn/DataFile.h"
 #include "zn/LogManager.h"
 #include "zn/Utf8.h"
 #include "zn/WorldManager.h"

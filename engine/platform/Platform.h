@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/MusicPlayback.h"
 #include "platform/Pixels.h"
-#include "platform/SoundPlayback.h"
-#include "platform/WindowEvent.h"
 #include "zn/Color.h"
 #include "zn/EventMouse.h"
 #include "zn/Key.h"
+#include "zn/MusicPlayback.h"
 #include "zn/PadKeys.h"
+#include "zn/SoundPlayback.h"
+#include "zn/WindowEvent.h"
 
 #include <memory>
 #include <string>

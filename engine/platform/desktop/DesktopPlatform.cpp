@@ -7,7 +7,7 @@
 #include "platform/desktop/SfmlCells.h"
 #include "platform/desktop/SfmlKeys.h"
 #include "platform/desktop/SfmlPads.h"
-#include "resources/DataFile.h"
+#include "zn/DataFile.h"
 #include "zn/Utf8.h"
 
 #include <AL/alc.h>

@@ -4,7 +4,7 @@
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebKeys.h"
 #include "platform/web/WebPage.h"
-#include "resources/DataFile.h"
+#include "zn/DataFile.h"
 #include "zn/Utf8.h"
 
 #include <emscripten/emscripten.h>
