@@ -149,7 +149,9 @@ public:
     virtual bool canQuit() const { return true; }
 
     /// The file that holds the font named `file` here: `file` itself, unless the platform draws glyphs baked
-    /// from it ahead of time (a browser's). The engine reads it, checked and bounded, for loadFont().
+    /// from it ahead of time (a browser's). The engine reads it, checked and bounded, for loadFont(). ""
+    /// for a platform that shows cells in glyphs of its own (a terminal's): no font is read, and loadFont()
+    /// is never asked.
     virtual std::string fontFileFor(const std::string& file) const { return file; }
     /// Loads the font that glyphs are drawn with from the bytes of the file that fontFileFor() named, with
     /// `characterSize` the size in pixels of CellLook::CHARACTER's glyphs; false when they are not a font it
