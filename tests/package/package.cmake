@@ -34,6 +34,12 @@ add_test(NAME package_own_platform
             "${ZENTHO_PACKAGE_WORK}/installed/prefix")
 set_tests_properties(package_own_platform PROPERTIES FIXTURES_REQUIRED zentho_example TIMEOUT 600)
 
+# The whole tree with the headless platform alone: the game checks the recorded games without SFML.
+add_test(NAME package_headless_game
+    COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/headless-game.sh"
+            "${PROJECT_SOURCE_DIR}" "${ZENTHO_PACKAGE_WORK}/headless-game" "${CMAKE_CXX_COMPILER}")
+set_tests_properties(package_headless_game PROPERTIES TIMEOUT 900)
+
 # add_subdirectory and FetchContent: the engine alone, no install rules, and the example builds unchanged.
 add_test(NAME package_as_subproject
     COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/build-as-subproject.sh"
