@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The game built with the headless platform alone checks every recorded game, as the desktop's does:
+# The tree built with the headless platform alone: its tests pass, and the game checks every recorded game,
+# as the desktop's does:
 #     headless-game.sh <Zentho source folder> <work folder> <C++ compiler>
 # The whole tree is configured with ZENTHO_PLATFORMS=headless while CMake may find none of SFML, X11, OpenAL
-# and FreeType, and the program and its run folder are built. The program must link none of those
-# libraries, verify each replay in tests/replays/ (its own score and steps, as it reports them), and refuse
-# to start a game with the reason: no platform in it shows one.
+# and FreeType, and built: the engine's tests that need no window, the program and its run folder. The tests
+# must pass; the program must link none of those libraries, verify each replay in tests/replays/ (its own
+# score and steps, as it reports them), and refuse to start a game with the reason: no platform in it shows
+# one.
 set -euo pipefail
 source_dir=$1
 work=$2
@@ -22,7 +24,12 @@ fail() {
 rm -rf "$work"
 cmake -S "$source_dir" -B "$work" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$compiler" \
     -DZENTHO_PLATFORMS=headless -DZENTHO_SANITIZE=OFF "${no_find[@]}"
-cmake --build "$work" -j 2 --target zentho zentho_run_dir
+cmake --build "$work" -j 2
+ctest --test-dir "$work" -j 2 --output-on-failure >"$work/tests.log" || {
+    tail -n 40 "$work/tests.log" >&2
+    fail "the headless build's tests fail"
+}
+grep -qE '^100% tests passed, 0 tests failed out of [1-9]' "$work/tests.log" || fail "the headless build ran no tests"
 run="$work/run"
 if readelf -d "$run/zentho" | grep NEEDED | grep -iE 'sfml|X11|openal|freetype'; then
     fail "the headless game needs a desktop library"
@@ -40,4 +47,4 @@ if (cd "$run" && ./zentho >"$work/start.out" 2>&1); then
 fi
 grep -q "Cannot open a window: this build of the engine has no platform that shows one (it has headless)" \
     "$work/start.out" || fail "starting a game says: $(cat "$work/start.out")"
-echo "the headless game verifies $count recorded games and refuses to start one"
+echo "the headless build's tests pass; its game verifies $count recorded games and refuses to start one"

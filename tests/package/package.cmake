@@ -34,7 +34,8 @@ add_test(NAME package_own_platform
             "${ZENTHO_PACKAGE_WORK}/installed/prefix")
 set_tests_properties(package_own_platform PROPERTIES FIXTURES_REQUIRED zentho_example TIMEOUT 600)
 
-# The whole tree with the headless platform alone: the game checks the recorded games without SFML.
+# The whole tree with the headless platform alone, without SFML: the engine's tests that need no window pass,
+# and the game checks the recorded games.
 add_test(NAME package_headless_game
     COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/headless-game.sh"
             "${PROJECT_SOURCE_DIR}" "${ZENTHO_PACKAGE_WORK}/headless-game" "${CMAKE_CXX_COMPILER}")
