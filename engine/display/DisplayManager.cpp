@@ -1,7 +1,7 @@
 #include "zn/DisplayManager.h"
 
 #include "platform/Platform.h"
-#include "resources/DataFile.h"
+#include "zn/DataFile.h"
 #include "zn/LogManager.h"
 #include "zn/Utf8.h"
 #include "zn/WorldManager.h"
@@ -71,6 +71,10 @@ int DisplayManager::start() {
 int DisplayManager::loadFont() {
     Platform& platform = platformInUse();
     const std::string file = platform.fontFileFor(m_fontFile);
+    // A platform that shows cells as they are, in glyphs of its own, reads no font.
+    if (file.empty()) {
+        return 0;
+    }
     DataFile font;
     std::string bytes;
     std::string failure;
@@ -93,6 +97,8 @@ void DisplayManager::stop() {
 
 bool DisplayManager::openWindow(bool fullScreen) {
     WindowSettings settings;
+    settings.columns = m_widthInCells;
+    settings.rows = m_heightInCells;
     settings.width = m_widthInPixels;
     settings.height = m_heightInPixels;
     settings.title = m_windowTitle;
@@ -257,6 +263,9 @@ Vector DisplayManager::pixelsToCells(const Vector& pixels) const {
 }
 
 Vector DisplayManager::cellsAtWindowPixel(int x, int y) const {
+    if (isWindowOpen() && platformInUse().pointerUnits() == PointerUnits::CELLS) {
+        return Vector(static_cast<float>(x), static_cast<float>(y));
+    }
     // Until a window opens, and once it has closed, the picture is the window.
     const PixelArea picture =
         isWindowOpen() ? platformInUse().pictureArea() : PixelArea{0, 0, m_widthInPixels, m_heightInPixels};
@@ -266,8 +275,8 @@ Vector DisplayManager::cellsAtWindowPixel(int x, int y) const {
         Vector(static_cast<float>(x - picture.left) * scaleX, static_cast<float>(y - picture.top) * scaleY));
 }
 
-Vector DisplayManager::pixelOf(const Vector& position) const {
-    return cellsToPixels(position - WorldManager::instance().getView().getCorner());
+Vector DisplayManager::inView(const Vector& position) const {
+    return position - WorldManager::instance().getView().getCorner();
 }
 
 bool DisplayManager::showsPicture() const {
@@ -287,16 +296,12 @@ int DisplayManager::drawCell(const Vector& position, char ch, Color color) {
     if (!platform.showsPicture()) {
         return 0;
     }
-    const Vector pixel = pixelOf(position);
-    const float width = cellWidth();
-    const float height = cellHeight();
-    // The window is cleared to black before every frame.
-    platform.addBackground(
-        PixelRect{pixel.getX() - width / 10.0f, pixel.getY() + height / 10.0f, width, height});
-    // Blanks have no glyph geometry: they only clear their background.
-    if (ch != ' ' && ch != '\t' && ch != '\n') {
-        platform.addGlyph(pixel.getX(), pixel.getY(), ch, m_textColor);
-    }
+    const Vector at = inView(position);
+    // Tabs and newlines show as the blank they are, with nothing for a cell platform to misread.
+    const bool blank = ch == ' ' || ch == '\t' || ch == '\n';
+    platform.addCell(Cell{at.getX(), at.getY(),
+                          blank ? U' ' : static_cast<char32_t>(static_cast<unsigned char>(ch)), m_textColor,
+                          DrawingColor{0, 0, 0, 255}, CellLook::CHARACTER});
     return 0;
 }
 
@@ -347,25 +352,15 @@ int DisplayManager::drawCell(const Vector& position, char32_t codePoint, Drawing
     if (!platform.showsPicture()) {
         return 0;
     }
-    const Vector pixel = pixelOf(position);
-    const PixelRect cell{pixel.getX(), pixel.getY(), cellWidth(), cellHeight()};
-    if (background.alpha != 0) {
-        platform.addFill(cell, background);
+    const Vector at = inView(position);
+    Cell cell{at.getX(), at.getY(), codePoint, foreground, background, CellLook::CODE_POINT};
+    // A tileset's tile stands for the code point whether the font has a glyph for it or not.
+    cell.tile = m_tileset.isLoaded() ? m_tileset.tileOf(codePoint) : -1;
+    if (cell.tile < 0) {
+        cell.codePoint = drawableCodePoint(codePoint);
     }
-    if (!drawTile(pixel, codePoint, foreground)) {
-        platform.addCellGlyph(cell, drawableCodePoint(codePoint), foreground);
-    }
+    platform.addCell(cell);
     return 0;
-}
-
-bool DisplayManager::drawTile(const Vector& pixel, char32_t codePoint, DrawingColor foreground) {
-    const int tile = m_tileset.isLoaded() ? m_tileset.tileOf(codePoint) : -1;
-    if (tile < 0) {
-        return false;
-    }
-    platformInUse().addCellTile(PixelRect{pixel.getX(), pixel.getY(), cellWidth(), cellHeight()}, tile,
-                                foreground);
-    return true;
 }
 
 int DisplayManager::setTileset(const std::string& imageFile, TileColors colors) {
@@ -463,10 +458,9 @@ int DisplayManager::drawBox(const Box& box) {
     if (!m_hasWindow) {
         return -1;
     }
-    const Vector corner = pixelOf(box.getCorner());
-    platformInUse().addOutline(
-        PixelRect{corner.getX(), corner.getY(), cellWidth() * box.getWidth(), cellHeight() * box.getHeight()},
-        drawingColorOf(Color::BLACK));
+    const Vector corner = inView(box.getCorner());
+    platformInUse().addOutline(CellOutline{corner.getX(), corner.getY(), box.getWidth(), box.getHeight(),
+                                           drawingColorOf(Color::BLACK)});
     return 0;
 }
 

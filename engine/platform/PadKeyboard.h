@@ -2,9 +2,9 @@
 
 #include "platform/PadReader.h"
 #include "platform/PadState.h"
-#include "platform/WindowEvent.h"
 #include "zn/Key.h"
 #include "zn/PadKeys.h"
+#include "zn/WindowEvent.h"
 
 #include <bitset>
 #include <deque>

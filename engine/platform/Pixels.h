@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zn/PixelArea.h"
+
 namespace zn {
 
 /// A rectangle in pixels, fractions kept: where a quad of a frame of cells is drawn.
@@ -8,19 +10,6 @@ struct PixelRect {
     float top = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
-};
-
-/// A rectangle of whole pixels: where the picture stands in the window.
-struct PixelArea {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    /// Whether both are the same rectangle.
-    bool operator==(const PixelArea& other) const {
-        return left == other.left && top == other.top && width == other.width && height == other.height;
-    }
 };
 
 /// Where a picture of `pictureWidth` x `pictureHeight` pixels is drawn in a window of `windowWidth` x

@@ -1,6 +1,6 @@
 #include "resources/AudioHeader.h"
 
-#include "resources/DataFile.h"
+#include "zn/DataFile.h"
 
 #include <cstdint>
 #include <cstring>

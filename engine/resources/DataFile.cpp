@@ -1,4 +1,4 @@
-#include "resources/DataFile.h"
+#include "zn/DataFile.h"
 
 #include "zn/LogManager.h"
 

@@ -1,7 +1,7 @@
 #include "zn/ResourceManager.h"
 
 #include "platform/Platform.h"
-#include "resources/DataFile.h"
+#include "zn/DataFile.h"
 #include "zn/LogManager.h"
 #include "zn/SpriteFile.h"
 #include "zn/XpImage.h"

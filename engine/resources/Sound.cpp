@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "resources/AudioHeader.h"
-#include "resources/DataFile.h"
+#include "zn/DataFile.h"
 #include "zn/ResourceManager.h"
 
 namespace zn {

@@ -1,7 +1,7 @@
 #include "zn/SpriteFile.h"
 
-#include "resources/DataFile.h"
 #include "zn/Color.h"
+#include "zn/DataFile.h"
 #include "zn/LogManager.h"
 #include "zn/ResourceManager.h"
 #include "zn/Sprite.h"

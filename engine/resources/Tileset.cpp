@@ -1,6 +1,6 @@
 #include "zn/Tileset.h"
 
-#include "resources/DataFile.h"
+#include "zn/DataFile.h"
 #include "zn/Cp437.h"
 #include "zn/LogManager.h"
 #include "zn/Utf8.h"

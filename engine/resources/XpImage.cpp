@@ -1,6 +1,6 @@
 #include "zn/XpImage.h"
 
-#include "resources/DataFile.h"
+#include "zn/DataFile.h"
 #include "zn/Color.h"
 #include "zn/Cp437.h"
 #include "zn/Frame.h"

@@ -2,7 +2,7 @@
 #include "TempWorkDir.h"
 
 #include "platform/desktop/DataFileStream.h"
-#include "resources/DataFile.h"
+#include "zn/DataFile.h"
 
 #include <gtest/gtest.h>
 

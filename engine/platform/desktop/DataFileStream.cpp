@@ -1,6 +1,6 @@
 #include "platform/desktop/DataFileStream.h"
 
-#include "resources/DataFile.h"
+#include "zn/DataFile.h"
 
 #include <cstring>
 

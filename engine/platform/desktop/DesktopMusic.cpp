@@ -1,6 +1,6 @@
 #include "platform/desktop/DesktopMusic.h"
 
-#include "resources/DataFile.h"
+#include "zn/DataFile.h"
 
 namespace zn {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/MusicPlayback.h"
 #include "platform/desktop/DataFileStream.h"
+#include "zn/MusicPlayback.h"
 
 #include <SFML/Audio/Music.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SoundPlayback.h"
+#include "zn/SoundPlayback.h"
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>

@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include "resources/DataFile.h"
+#include "zn/DataFile.h"
 
 namespace zn {
 

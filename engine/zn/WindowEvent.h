@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zn/EventMouse.h"
-#include "zn/Key.h"
+#include "EventMouse.h"
+#include "Key.h"
 
 namespace zn {
 
@@ -26,9 +26,10 @@ struct WindowEvent {
     bool withAlt = false;
     /// The button of a press; UNDEFINED for a button the engine does not name.
     MouseButton button = MouseButton::UNDEFINED;
-    /// The pointer's place in the window, in pixels from its top-left corner, for a move or a button press.
-    int x = 0;
-    int y = 0;
+    /// The pointer's place, for a move or a button press: in window pixels from the window's top-left corner,
+    /// or the cell, as the platform's pointerUnits() says.
+    int x = 0; ///< Across: pixels or columns.
+    int y = 0; ///< Down: pixels or rows.
 };
 
 } // namespace zn
