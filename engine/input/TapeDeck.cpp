@@ -203,6 +203,31 @@ void TapeDeck::noteMouse(const EventMouse& event) {
     frame->events.push_back(noted);
 }
 
+void TapeDeck::noteText(const EventText& event) {
+    TapeEvent noted;
+    noted.kind = TapeEvent::Kind::TEXT;
+    noted.codePoint = event.getCodePoint();
+    noteEvent(noted);
+}
+
+void TapeDeck::noteWheel(const EventWheel& event) {
+    TapeEvent noted;
+    noted.kind = TapeEvent::Kind::WHEEL;
+    noted.scroll = Vector(event.getColumns(), event.getRows());
+    noted.position = event.getPosition();
+    noteEvent(noted);
+}
+
+void TapeDeck::noteEvent(const TapeEvent& event) {
+    if (!recordsThisFrame()) {
+        return;
+    }
+    TapeFrame* frame = m_tape.frameOf(currentStep());
+    if (frame != nullptr) {
+        frame->events.push_back(event);
+    }
+}
+
 void TapeDeck::endFrameInput() {
     if (!recordsThisFrame()) {
         return;
@@ -269,6 +294,12 @@ void TapeDeck::send(const TapeEvent& event) {
         break;
     case TapeEvent::Kind::CLICK:
         input.sendMouse(MouseAction::CLICKED, event.button, event.position);
+        break;
+    case TapeEvent::Kind::TEXT:
+        input.sendText(event.codePoint);
+        break;
+    case TapeEvent::Kind::WHEEL:
+        input.sendWheel(event.scroll.getY(), event.scroll.getX(), event.position);
         break;
     }
 }

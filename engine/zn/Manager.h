@@ -48,6 +48,8 @@ public:
     /// the number of objects it reached. Objects registered during the delivery get the next event.
     /// During a paused frame (see GameManager::setPaused) only the objects that listen while paused get it.
     int dispatch(const Event* event);
+    /// Whether any object is registered for the type, so that an event of it would reach someone.
+    bool hasInterestIn(const std::string& type) const { return findEventType(type) >= 0; }
 
 private:
     /// The table position of the type, or -1.
