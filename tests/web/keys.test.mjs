@@ -45,6 +45,16 @@ async function heardUntil(page, last) {
     return page.evaluate(() => window.heard.splice(0));
 }
 
+// Presses and releases the key of the code as Chromium reports it from a keyboard of another layout, where it
+// bears `key` (and types `text`, if given): keys Playwright's own US keyboard lacks.
+async function pressAsAnotherLayout(page, code, key, text) {
+    const cdp = await page.context().newCDPSession(page);
+    for (const type of ['keyDown', 'keyUp']) {
+        await cdp.send('Input.dispatchKeyEvent', {type, key, code, text: type === 'keyDown' ? text : undefined});
+    }
+    await cdp.detach();
+}
+
 // The browser's codes of the rest of the keyboard, with the engine's name of the key and the name it shows.
 const KEYS = [
     ['Numpad7', 'KEYPAD_7', 'Keypad 7'],
@@ -58,7 +68,8 @@ const KEYS = [
     ['BracketLeft', 'LEFT_BRACKET', '['],
     ['BracketRight', 'RIGHT_BRACKET', ']'],
     ['Backslash', 'BACKSLASH', '\\'],
-    ['IntlBackslash', 'INTL_BACKSLASH', 'Intl \\'],
+    // The key beside the left Shift of an ISO keyboard, as a German one reports it.
+    ['IntlBackslash', 'INTL_BACKSLASH', 'Intl \\', '<'],
     ['Equal', 'EQUAL', '='],
     ['Minus', 'HYPHEN', '-'],
     ['Home', 'HOME', 'Home'],
@@ -71,14 +82,18 @@ const KEYS = [
     ['AltRight', 'RIGHT_ALT', 'Right Alt'],
     ['MetaLeft', 'LEFT_SYSTEM', 'Left System'],
     ['ContextMenu', 'MENU', 'Menu'],
-    ['F13', 'F13', 'F13'],
+    ['F13', 'F13', 'F13', 'F13'],
 ];
 
 test('the rest of the keyboard is pressed and released with its names', async () => {
     await withKeysPage(async (page) => {
         await page.evaluate(() => window.heard?.splice(0));
-        for (const [code, name, label] of KEYS) {
-            await page.keyboard.press(code);
+        for (const [code, name, label, otherLayoutsKey] of KEYS) {
+            if (otherLayoutsKey) {
+                await pressAsAnotherLayout(page, code, otherLayoutsKey);
+            } else {
+                await page.keyboard.press(code);
+            }
             const heard = (await heardUntil(page, `release ${name} ${label}`)).filter((line) => !line.startsWith('text'));
             assert.deepEqual(heard, [`press ${name} ${label}`, `release ${name} ${label}`], code);
         }
@@ -92,13 +107,8 @@ test('typed text has Shift and the layout applied and leaves Enter, Backspace an
         await page.keyboard.press('KeyN');
         await page.keyboard.up('Shift');
         await page.keyboard.press('KeyO');
-        // The key that bears é on a French keyboard, as Chromium reports it there.
-        const cdp = await page.context().newCDPSession(page);
-        for (const type of ['keyDown', 'keyUp']) {
-            await cdp.send('Input.dispatchKeyEvent',
-                           {type, key: 'é', code: 'Digit2', text: type === 'keyDown' ? 'é' : undefined,
-                            windowsVirtualKeyCode: 50});
-        }
+        // The key that bears é on a French keyboard.
+        await pressAsAnotherLayout(page, 'Digit2', 'é', 'é');
         for (const key of ['Enter', 'Backspace', 'Tab', 'Digit1']) {
             await page.keyboard.press(key);
         }
