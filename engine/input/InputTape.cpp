@@ -127,8 +127,8 @@ void appendEvent(std::string* text, const TapeEvent& event) {
         break;
     case TapeEvent::Kind::WHEEL:
         *text += "wheel";
-        appendNumber(text, event.scroll.getY());
-        appendNumber(text, event.scroll.getX());
+        appendNumber(text, event.wheelRows);
+        appendNumber(text, event.wheelColumns);
         appendPosition(text, event.position);
         break;
     }
@@ -180,9 +180,35 @@ bool hasFirstRead(const TapeFrame& frame, int nameIndex) {
 
 } // namespace
 
+TapeEvent TapeEvent::text(char32_t codePoint) {
+    TapeEvent event;
+    event.kind = Kind::TEXT;
+    event.codePoint = codePoint;
+    return event;
+}
+
+TapeEvent TapeEvent::wheel(float rows, float columns, const Vector& position) {
+    TapeEvent event;
+    event.kind = Kind::WHEEL;
+    event.wheelRows = rows;
+    event.wheelColumns = columns;
+    event.position = position;
+    return event;
+}
+
 bool TapeEvent::operator==(const TapeEvent& other) const {
-    return kind == other.kind && key == other.key && button == other.button && position == other.position &&
-           codePoint == other.codePoint && scroll == other.scroll;
+    if (kind != other.kind) {
+        return false;
+    }
+    switch (kind) {
+    case Kind::TEXT:
+        return codePoint == other.codePoint;
+    case Kind::WHEEL:
+        return wheelRows == other.wheelRows && wheelColumns == other.wheelColumns &&
+               position == other.position;
+    default:
+        return key == other.key && button == other.button && position == other.position;
+    }
 }
 
 bool HeldButton::operator==(const HeldButton& other) const {
@@ -378,10 +404,8 @@ int InputTape::readEvent(const LineWords& words, TapeFrame* frame, std::string* 
 }
 
 int InputTape::readText(const LineWords& words, TapeFrame* frame, std::string* fault) const {
-    TapeEvent event;
-    event.kind = TapeEvent::Kind::TEXT;
-    if (words.count() != 2 || !readCodePoint(words.at(1), &event.codePoint) ||
-        !isTypedCharacter(event.codePoint)) {
+    char32_t codePoint = 0;
+    if (words.count() != 2 || !readCodePoint(words.at(1), &codePoint) || !isTypedCharacter(codePoint)) {
         *fault = "a text needs one character typed, as U+ and 4 to 6 hex digits, no control character; not " +
                  quoted(words.at(1));
         return -1;
@@ -391,13 +415,11 @@ int InputTape::readText(const LineWords& words, TapeFrame* frame, std::string* f
                  std::to_string(TAPE_FRAME_MOST_TEXT) + " characters typed";
         return -1;
     }
-    frame->events.push_back(event);
+    frame->events.push_back(TapeEvent::text(codePoint));
     return 0;
 }
 
 int InputTape::readWheel(const LineWords& words, TapeFrame* frame, std::string* fault) const {
-    TapeEvent event;
-    event.kind = TapeEvent::Kind::WHEEL;
     float rows = 0.0f;
     float columns = 0.0f;
     float x = 0.0f;
@@ -409,9 +431,7 @@ int InputTape::readWheel(const LineWords& words, TapeFrame* frame, std::string* 
                  std::to_string(static_cast<int>(WHEEL_MOST_CELLS)) + " either way) and a position";
         return -1;
     }
-    event.scroll = Vector(columns, rows);
-    event.position = Vector(x, y);
-    frame->events.push_back(event);
+    frame->events.push_back(TapeEvent::wheel(rows, columns, Vector(x, y)));
     return 0;
 }
 

@@ -204,18 +204,11 @@ void TapeDeck::noteMouse(const EventMouse& event) {
 }
 
 void TapeDeck::noteText(const EventText& event) {
-    TapeEvent noted;
-    noted.kind = TapeEvent::Kind::TEXT;
-    noted.codePoint = event.getCodePoint();
-    noteEvent(noted);
+    noteEvent(TapeEvent::text(event.getCodePoint()));
 }
 
 void TapeDeck::noteWheel(const EventWheel& event) {
-    TapeEvent noted;
-    noted.kind = TapeEvent::Kind::WHEEL;
-    noted.scroll = Vector(event.getColumns(), event.getRows());
-    noted.position = event.getPosition();
-    noteEvent(noted);
+    noteEvent(TapeEvent::wheel(event.getRows(), event.getColumns(), event.getPosition()));
 }
 
 void TapeDeck::noteEvent(const TapeEvent& event) {
@@ -299,7 +292,7 @@ void TapeDeck::send(const TapeEvent& event) {
         input.sendText(event.codePoint);
         break;
     case TapeEvent::Kind::WHEEL:
-        input.sendWheel(event.scroll.getY(), event.scroll.getX(), event.position);
+        input.sendWheel(event.wheelRows, event.wheelColumns, event.position);
         break;
     }
 }

@@ -31,19 +31,31 @@ struct TapeEvent {
 
     /// What happened.
     Kind kind = Kind::PRESS;
-    /// The key of a press or a release.
-    Key key = Key::UNDEFINED;
-    /// The button of a click.
-    MouseButton button = MouseButton::UNDEFINED;
+    // Each kind keeps only what it needs, in the room of the others: a tape holds many events, and one of any
+    // kind takes 20 bytes.
+    union {
+        /// The key of a press or a release.
+        Key key = Key::UNDEFINED;
+        /// The character typed.
+        char32_t codePoint;
+        /// The rows the wheel scrolled (see EventWheel).
+        float wheelRows;
+    };
+    union {
+        /// The button of a click.
+        MouseButton button = MouseButton::UNDEFINED;
+        /// The columns the wheel scrolled (see EventWheel).
+        float wheelColumns;
+    };
     /// The pointer's position, in cells, of a move, a click or a wheel turned.
     Vector position;
-    /// The character typed.
-    char32_t codePoint = 0;
-    /// The scroll of the wheel, in cells: x the columns, y the rows (see EventWheel).
-    Vector scroll;
 
-    /// Whether both are the same event: the same kind, and the same key, button, position, character and
-    /// scroll.
+    /// A typed character's event.
+    static TapeEvent text(char32_t codePoint);
+    /// A wheel's event.
+    static TapeEvent wheel(float rows, float columns, const Vector& position);
+
+    /// Whether both are the same event: the same kind, and the same of what that kind keeps.
     bool operator==(const TapeEvent& other) const;
 };
 

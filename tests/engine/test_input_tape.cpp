@@ -215,7 +215,11 @@ TEST(InputTape, WritesWhatItReadsOfTextTheWholeKeyboardAndTheWheel) {
     EXPECT_EQ(events[2].codePoint, U'\u00e9');
     EXPECT_EQ(events[3].codePoint, U'\U0001F600');
     EXPECT_EQ(events[6].kind, zn::TapeEvent::Kind::WHEEL);
-    EXPECT_EQ(events[6].scroll, zn::Vector(1000.0f, -0.25f)) << "columns across, rows down";
+    EXPECT_EQ(events[6].wheelRows, -0.25f);
+    EXPECT_EQ(events[6].wheelColumns, 1000.0f);
+    EXPECT_EQ(events[6], zn::TapeEvent::wheel(-0.25f, 1000.0f, zn::Vector(0.0f, 0.0f)));
+    EXPECT_FALSE(events[6] == zn::TapeEvent::wheel(1000.0f, -0.25f, zn::Vector(0.0f, 0.0f)));
+    EXPECT_EQ(sizeof(zn::TapeEvent), 20u) << "an event of any kind takes as little as a press";
     EXPECT_EQ(events[5].position, zn::Vector(5.46875f, 3.125f));
     EXPECT_EQ(tape.frames().front().heldKeys, (std::vector<Key>{Key::PAGE_UP, Key::LEFT_ALT, Key::F15}));
 }
