@@ -13,11 +13,13 @@
 #include <zn/GameManager.h>
 #include <zn/InputManager.h>
 #include <zn/Object.h>
+#include <zn/TapeDeck.h>
 #include <zn/WorldManager.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -551,6 +553,73 @@ TEST_F(InputWindow, TheWheelScrollsRowsAndColumnsAtThePointersCell) {
         EXPECT_FLOAT_EQ(recorder->wheels[i].position.getX(), 5.46875f);
         EXPECT_FLOAT_EQ(recorder->wheels[i].position.getY(), 3.125f);
     }
+}
+
+// Polls frame after frame, each with its own step as the loop numbers them, until the condition holds, a few
+// seconds at most; the next frame's step.
+template <typename Condition> int pollFramesUntil(int step, Condition condition) {
+    for (int attempt = 0; attempt < 400 && !condition(); ++attempt) {
+        zn::GameManager::instance().setStepCount(++step);
+        zn::InputManager::instance().pollInput();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return step;
+}
+
+TEST_F(WholeKeyboardWindow, WhatTheKeyboardTypedAndTheWheelSentPlaysBackTheSameFromTheTapesText) {
+    recorder->subscribe(zn::TEXT_EVENT);
+    recorder->subscribe(zn::WHEEL_EVENT);
+    ASSERT_TRUE(bindKeysym("eacute"));
+    zn::TapeDeck& deck = zn::TapeDeck::instance();
+    deck.record();
+    pressKey("KP_7");
+    releaseKey("KP_7");
+    pressKey("Shift_L");
+    pressKey("a");
+    releaseKey("a");
+    releaseKey("Shift_L");
+    pressKey("eacute");
+    releaseKey("eacute");
+    pressButton(5);
+    releaseButton(5);
+    pressKey("Prior");
+    int last = pollFramesUntil(0, [&] { return !recorder->wheels.empty() && recorder->text.size() >= 3; });
+    releaseKey("Prior");
+    last = pollFramesUntil(last, [&] {
+        return !recorder->keys.empty() &&
+               recorder->keys.back() == KeyRecord{Key::PAGE_UP, KeyboardAction::RELEASED};
+    });
+    deck.stop();
+    const std::string text = deck.recordingFrom(zn::TapePlace{0, 0}).toText();
+    EXPECT_NE(text.find("press KEYPAD_7\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("text U+00E9\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("held PAGE_UP\n"), std::string::npos) << text;
+
+    zn::InputTape tape;
+    std::istringstream lines(text);
+    std::string line;
+    std::string fault;
+    while (std::getline(lines, line)) {
+        ASSERT_EQ(tape.readLine(line, &fault), 0) << line << ": " << fault;
+    }
+    const std::vector<KeyRecord> liveKeys = recorder->keys;
+    const std::string liveText = recorder->text;
+    const std::vector<WheelRecord> liveWheels = recorder->wheels;
+    recorder->keys.clear();
+    recorder->text.clear();
+    recorder->wheels.clear();
+    deck.play(tape, last);
+    for (int step = 1; step <= last; ++step) {
+        zn::GameManager::instance().setStepCount(step);
+        zn::InputManager::instance().pollInput();
+    }
+    deck.stop();
+    EXPECT_EQ(recorder->keys, liveKeys);
+    EXPECT_EQ(recorder->text, liveText);
+    EXPECT_EQ(liveText, "A\u00e9") << "the keypad's 7 and Page Up type nothing";
+    ASSERT_EQ(recorder->wheels.size(), liveWheels.size());
+    EXPECT_EQ(recorder->wheels.front().rows, liveWheels.front().rows);
+    EXPECT_EQ(recorder->wheels.front().position, liveWheels.front().position);
 }
 
 } // namespace
