@@ -85,17 +85,23 @@ const KEYS = [
     ['F13', 'F13', 'F13', 'F13'],
 ];
 
-test('the rest of the keyboard is pressed and released with its names', async () => {
+test('the rest of the keyboard is pressed, held and released with its names', async () => {
     await withKeysPage(async (page) => {
         await page.evaluate(() => window.heard?.splice(0));
         for (const [code, name, label, otherLayoutsKey] of KEYS) {
             if (otherLayoutsKey) {
                 await pressAsAnotherLayout(page, code, otherLayoutsKey);
-            } else {
-                await page.keyboard.press(code);
+                const heard = (await heardUntil(page, `release ${name} ${label}`)).filter((line) => !line.startsWith('text'));
+                assert.deepEqual(heard.filter((line) => !line.startsWith('held')),
+                                 [`press ${name} ${label}`, `release ${name} ${label}`], code);
+                continue;
             }
-            const heard = (await heardUntil(page, `release ${name} ${label}`)).filter((line) => !line.startsWith('text'));
-            assert.deepEqual(heard, [`press ${name} ${label}`, `release ${name} ${label}`], code);
+            await page.keyboard.down(code);
+            const down = await heardUntil(page, `held ${name} ${label}`);
+            await page.keyboard.up(code);
+            const up = await heardUntil(page, `release ${name} ${label}`);
+            assert.deepEqual([...down, ...up].filter((line) => !line.startsWith('text')),
+                             [`press ${name} ${label}`, `held ${name} ${label}`, `release ${name} ${label}`], code);
         }
     });
 });

@@ -33,11 +33,9 @@ std::string lineOf(const zn::Event* event) {
                number(std::floor(wheel->getPosition().getY()));
     }
     const auto* keyboard = static_cast<const zn::EventKeyboard*>(event);
-    if (keyboard->getAction() == zn::KeyboardAction::HELD) {
-        return "";
-    }
-    return std::string(keyboard->getAction() == zn::KeyboardAction::PRESSED ? "press " : "release ") +
-           zn::keyName(keyboard->getKey()) + " " + zn::keyLabel(keyboard->getKey());
+    const char* const actions[] = {"press ", "release ", "held "};
+    return actions[static_cast<int>(keyboard->getAction())] + std::string(zn::keyName(keyboard->getKey())) +
+           " " + zn::keyLabel(keyboard->getKey());
 }
 
 } // namespace
@@ -50,8 +48,10 @@ KeysJournal::KeysJournal() {
 
 int KeysJournal::handleEvent(const zn::Event* event) {
     const std::string line = lineOf(event);
-    if (!line.empty()) {
+    // A key held comes every frame: once is enough to know.
+    if (line != m_lastLine || line.compare(0, 5, "held ") != 0) {
         addToJournal(line);
     }
+    m_lastLine = line;
     return 1;
 }
