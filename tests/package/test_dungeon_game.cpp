@@ -117,10 +117,50 @@ TEST_F(DungeonGame, WalksItsGridNamesTheCellUnderThePointerKeepsItsShapeWhenResi
         const sf::Image now = picture();
         return now.getSize().x == static_cast<unsigned int>(wider) &&
                pixelsIn(now, cellOfMap(way.to), EXPLORER, 200) > 0 &&
-               now.getPixel(1, 1) == sf::Color::Black && now.getPixel(200 + DUNGEON_CELL_WIDTH + 1, 1) == STATUS_BAND;
+               now.getPixel(1, 1) == sf::Color::Black &&
+               now.getPixel(200 + DUNGEON_CELL_WIDTH + 1, 1) == STATUS_BAND;
     })) << "the resized window does not show the picture between bars";
 
     press("Escape");
     ASSERT_EQ(program.exitStatus(), 0);
     EXPECT_NE(std::string::npos, readLogFile().find("You climb down into the dark."));
+}
+
+namespace {
+
+// The rows of the message log, and the colour of the row that says the log is scrolled back.
+const sf::IntRect LOG_ROWS(0, Adventure::LOG_TOP* DUNGEON_CELL_HEIGHT, WINDOW_WIDTH,
+                           (Adventure::ROWS - Adventure::LOG_TOP) * DUNGEON_CELL_HEIGHT);
+const sf::Color SCROLLED_BACK(255, 220, 120);
+
+} // namespace
+
+TEST_F(DungeonGame, TakesANameTypedWithShiftAndAnAccentAndScrollsItsLogWithTheWheel) {
+    startWithFocus();
+    ASSERT_TRUE(eventually([&] { return pixelsIn(picture(), STATUS_RIGHT_HALF, STATUS_BAND) > 0; }));
+    ASSERT_TRUE(bindKeysym("eacute"));
+    // Z (with Shift), o, a slip rubbed out, é; then Enter takes the name.
+    pressKey("Shift_L");
+    press("z");
+    releaseKey("Shift_L");
+    for (const char* key : {"o", "x", "BackSpace", "eacute", "Return"}) {
+        press(key);
+    }
+    ASSERT_TRUE(eventually([&] { return readLogFile().find("Good luck down there") != std::string::npos; }));
+    EXPECT_NE(std::string::npos, readLogFile().find("Good luck down there, Zo\u00e9."));
+
+    // Two messages: the wheel turned down a notch shows the older one under a row that says so.
+    ASSERT_TRUE(
+        movePointerOverWindowTitled("Dungeon", WINDOW_WIDTH / 2, WINDOW_HEIGHT - DUNGEON_CELL_HEIGHT / 2));
+    EXPECT_EQ(0, pixelsIn(picture(), LOG_ROWS, SCROLLED_BACK));
+    pressButton(5);
+    releaseButton(5);
+    EXPECT_TRUE(eventually([&] { return pixelsIn(picture(), LOG_ROWS, SCROLLED_BACK) > 0; }))
+        << "the wheel did not scroll the log back";
+    pressButton(4);
+    releaseButton(4);
+    EXPECT_TRUE(eventually([&] { return pixelsIn(picture(), LOG_ROWS, SCROLLED_BACK) == 0; }))
+        << "the wheel did not scroll the log to the newest again";
+    press("Escape");
+    ASSERT_EQ(program.exitStatus(), 0);
 }
