@@ -73,7 +73,7 @@ read_includes() {
             header=zn/$header
         fi
         to=$(included_module "$header" "$from")
-        if [ -z "${rank[$to]:-}" ]; then
+        if [ -z "$to" ] || [ -z "${rank[$to]:-}" ]; then
             faults+=("$file includes $header, which is in no module of the table")
         elif [ "${rank[$to]}" -lt "${rank[$from]}" ]; then
             faults+=("$file includes $header, a module above its own ($from)")

@@ -1,5 +1,7 @@
 #include "zn/InputTape.h"
 
+#include "zn/EventText.h"
+#include "zn/EventWheel.h"
 #include "zn/LineWords.h"
 
 #include <algorithm>
@@ -73,6 +75,36 @@ void appendPosition(std::string* text, const Vector& position) {
     appendNumber(text, position.getY());
 }
 
+void appendCodePoint(std::string* text, char32_t codePoint) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, " U+%04X", static_cast<unsigned int>(codePoint));
+    *text += buffer;
+}
+
+// The code point of a word "U+" and 4 to 6 hex digits, upper case as written; false for any other word.
+bool readCodePoint(const std::string& word, char32_t* codePoint) {
+    if (word.size() < 6 || word.size() > 8 || word.compare(0, 2, "U+") != 0) {
+        return false;
+    }
+    char32_t value = 0;
+    for (std::size_t i = 2; i < word.size(); ++i) {
+        const char c = word[i];
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && (c < 'A' || c > 'F')) {
+            return false;
+        }
+        value = value * 16 + static_cast<char32_t>(digit ? c - '0' : c - 'A' + 10);
+    }
+    *codePoint = value;
+    return true;
+}
+
+int textCount(const TapeFrame& frame) {
+    return static_cast<int>(
+        std::count_if(frame.events.begin(), frame.events.end(),
+                      [](const TapeEvent& event) { return event.kind == TapeEvent::Kind::TEXT; }));
+}
+
 void appendEvent(std::string* text, const TapeEvent& event) {
     switch (event.kind) {
     case TapeEvent::Kind::PRESS:
@@ -87,6 +119,16 @@ void appendEvent(std::string* text, const TapeEvent& event) {
         break;
     case TapeEvent::Kind::CLICK:
         *text += std::string("click ") + buttonName(event.button);
+        appendPosition(text, event.position);
+        break;
+    case TapeEvent::Kind::TEXT:
+        *text += "text";
+        appendCodePoint(text, event.codePoint);
+        break;
+    case TapeEvent::Kind::WHEEL:
+        *text += "wheel";
+        appendNumber(text, event.wheelRows);
+        appendNumber(text, event.wheelColumns);
         appendPosition(text, event.position);
         break;
     }
@@ -138,8 +180,35 @@ bool hasFirstRead(const TapeFrame& frame, int nameIndex) {
 
 } // namespace
 
+TapeEvent TapeEvent::text(char32_t codePoint) {
+    TapeEvent event;
+    event.kind = Kind::TEXT;
+    event.codePoint = codePoint;
+    return event;
+}
+
+TapeEvent TapeEvent::wheel(float rows, float columns, const Vector& position) {
+    TapeEvent event;
+    event.kind = Kind::WHEEL;
+    event.wheelRows = rows;
+    event.wheelColumns = columns;
+    event.position = position;
+    return event;
+}
+
 bool TapeEvent::operator==(const TapeEvent& other) const {
-    return kind == other.kind && key == other.key && button == other.button && position == other.position;
+    if (kind != other.kind) {
+        return false;
+    }
+    switch (kind) {
+    case Kind::TEXT:
+        return codePoint == other.codePoint;
+    case Kind::WHEEL:
+        return wheelRows == other.wheelRows && wheelColumns == other.wheelColumns &&
+               position == other.position;
+    default:
+        return key == other.key && button == other.button && position == other.position;
+    }
 }
 
 bool HeldButton::operator==(const HeldButton& other) const {
@@ -258,6 +327,12 @@ int InputTape::readLine(const std::string& line, std::string* fault) {
     if (record == "press" || record == "release" || record == "move" || record == "click") {
         return readEvent(words, frame, fault);
     }
+    if (record == "text") {
+        return readText(words, frame, fault);
+    }
+    if (record == "wheel") {
+        return readWheel(words, frame, fault);
+    }
     if (record == "held") {
         return readHeldKeys(words, frame, fault);
     }
@@ -325,6 +400,38 @@ int InputTape::readEvent(const LineWords& words, TapeFrame* frame, std::string* 
         event.position = Vector(x, y);
     }
     frame->events.push_back(event);
+    return 0;
+}
+
+int InputTape::readText(const LineWords& words, TapeFrame* frame, std::string* fault) const {
+    char32_t codePoint = 0;
+    if (words.count() != 2 || !readCodePoint(words.at(1), &codePoint) || !isTypedCharacter(codePoint)) {
+        *fault = "a text needs one character typed, as U+ and 4 to 6 hex digits, no control character; not " +
+                 quoted(words.at(1));
+        return -1;
+    }
+    if (textCount(*frame) == TAPE_FRAME_MOST_TEXT) {
+        *fault = "frame " + std::to_string(frame->step) + " holds more than " +
+                 std::to_string(TAPE_FRAME_MOST_TEXT) + " characters typed";
+        return -1;
+    }
+    frame->events.push_back(TapeEvent::text(codePoint));
+    return 0;
+}
+
+int InputTape::readWheel(const LineWords& words, TapeFrame* frame, std::string* fault) const {
+    float rows = 0.0f;
+    float columns = 0.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+    if (words.count() != 5 || !words.readDecimal(1, WHEEL_MOST_CELLS, &rows) ||
+        !words.readDecimal(2, WHEEL_MOST_CELLS, &columns) || !words.readDecimal(3, LARGEST_POSITION, &x) ||
+        !words.readDecimal(4, LARGEST_POSITION, &y)) {
+        *fault = "a wheel needs rows and columns (each at most " +
+                 std::to_string(static_cast<int>(WHEEL_MOST_CELLS)) + " either way) and a position";
+        return -1;
+    }
+    frame->events.push_back(TapeEvent::wheel(rows, columns, Vector(x, y)));
     return 0;
 }
 

@@ -203,6 +203,24 @@ void TapeDeck::noteMouse(const EventMouse& event) {
     frame->events.push_back(noted);
 }
 
+void TapeDeck::noteText(const EventText& event) {
+    noteEvent(TapeEvent::text(event.getCodePoint()));
+}
+
+void TapeDeck::noteWheel(const EventWheel& event) {
+    noteEvent(TapeEvent::wheel(event.getRows(), event.getColumns(), event.getPosition()));
+}
+
+void TapeDeck::noteEvent(const TapeEvent& event) {
+    if (!recordsThisFrame()) {
+        return;
+    }
+    TapeFrame* frame = m_tape.frameOf(currentStep());
+    if (frame != nullptr) {
+        frame->events.push_back(event);
+    }
+}
+
 void TapeDeck::endFrameInput() {
     if (!recordsThisFrame()) {
         return;
@@ -269,6 +287,12 @@ void TapeDeck::send(const TapeEvent& event) {
         break;
     case TapeEvent::Kind::CLICK:
         input.sendMouse(MouseAction::CLICKED, event.button, event.position);
+        break;
+    case TapeEvent::Kind::TEXT:
+        input.sendText(event.codePoint);
+        break;
+    case TapeEvent::Kind::WHEEL:
+        input.sendWheel(event.wheelRows, event.wheelColumns, event.position);
         break;
     }
 }

@@ -19,21 +19,43 @@ const int TAPE_VALUE_NAME_LENGTH = 32;
 /// The most outside values a tape holds, by name: as many as the deck plays back.
 const int OUTSIDE_VALUE_CAPACITY = 16;
 
-/// A key press or release, a pointer move or a click, as the input manager sent it.
+/// The most characters of typed text a tape holds in one frame.
+const int TAPE_FRAME_MOST_TEXT = 32;
+
+/// A key press or release, a pointer move, a click, a character typed or the wheel turned, as the input
+/// manager sent it.
 struct TapeEvent {
-    /// What happened: a key went down or came up, the pointer moved, a button went down.
-    enum class Kind { PRESS, RELEASE, MOVE, CLICK };
+    /// What happened: a key went down or came up, the pointer moved, a button went down, a character was
+    /// typed, the wheel turned.
+    enum class Kind { PRESS, RELEASE, MOVE, CLICK, TEXT, WHEEL };
 
     /// What happened.
     Kind kind = Kind::PRESS;
-    /// The key of a press or a release.
-    Key key = Key::UNDEFINED;
-    /// The button of a click.
-    MouseButton button = MouseButton::UNDEFINED;
-    /// The pointer's position, in cells, of a move or a click.
+    // Each kind keeps only what it needs, in the room of the others: a tape holds many events, and one of any
+    // kind takes 20 bytes.
+    union {
+        /// The key of a press or a release.
+        Key key = Key::UNDEFINED;
+        /// The character typed.
+        char32_t codePoint;
+        /// The rows the wheel scrolled (see EventWheel).
+        float wheelRows;
+    };
+    union {
+        /// The button of a click.
+        MouseButton button = MouseButton::UNDEFINED;
+        /// The columns the wheel scrolled (see EventWheel).
+        float wheelColumns;
+    };
+    /// The pointer's position, in cells, of a move, a click or a wheel turned.
     Vector position;
 
-    /// Whether both are the same event: the same kind, and the same key, button and position.
+    /// A typed character's event.
+    static TapeEvent text(char32_t codePoint);
+    /// A wheel's event.
+    static TapeEvent wheel(float rows, float columns, const Vector& position);
+
+    /// Whether both are the same event: the same kind, and the same of what that kind keeps.
     bool operator==(const TapeEvent& other) const;
 };
 
@@ -96,11 +118,14 @@ struct TapePlace {
 ///     press KEY / release KEY         a key went down or came up (KEY as keyName() writes it)
 ///     move X Y                        the pointer moved to (X, Y), in cells
 ///     click BUTTON X Y                a button (left, right, middle or other) went down at (X, Y)
+///     text U+HHHH                     the character of that code point (4 to 6 hex digits) was typed
+///     wheel ROWS COLUMNS X Y          the wheel scrolled ROWS down and COLUMNS right, the pointer at (X, Y)
 ///     held [KEY...]                   the keys held down from this frame on, in polling order
 ///     buttons [BUTTON X Y...]         the buttons held down from this frame on, and the pointer's place
 ///     value NAME READ VALUE           the outside value NAME reads VALUE from its read numbered READ on
 /// A frame's values come first, ordered by name and read number; its events follow in the order they were
-/// sent.
+/// sent. A frame holds at most TAPE_FRAME_MOST_TEXT characters typed, each a Unicode scalar value that is
+/// no control character; a wheel's scroll is at most WHEEL_MOST_CELLS either way.
 class InputTape {
 public:
     /// The frames kept, in rising step order.
@@ -134,6 +159,8 @@ public:
 private:
     int readFrame(const LineWords& words, std::string* fault);
     int readEvent(const LineWords& words, TapeFrame* frame, std::string* fault) const;
+    int readText(const LineWords& words, TapeFrame* frame, std::string* fault) const;
+    int readWheel(const LineWords& words, TapeFrame* frame, std::string* fault) const;
     int readHeldKeys(const LineWords& words, TapeFrame* frame, std::string* fault) const;
     int readHeldButtons(const LineWords& words, TapeFrame* frame, std::string* fault) const;
     int readValue(const LineWords& words, TapeFrame* frame, std::string* fault);

@@ -53,6 +53,8 @@ public:
     /// The object lists this manager has allocated for event types: as many as the most types its table has
     /// held at once, so none before the first registration and at most EVENT_TYPE_CAPACITY.
     int interestListCount() const;
+    /// Whether any object is registered for the type, so that an event of it would reach someone.
+    bool hasInterestIn(const std::string& type) const { return findEventType(type) >= 0; }
 
 protected:
     /// The game manager tells every manager whether the frame it runs is a paused one, before it sends

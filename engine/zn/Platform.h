@@ -197,6 +197,13 @@ public:
     virtual bool isButtonDown(MouseButton button) const = 0;
     /// The pointer's place, in pointerUnits(): window pixels from the window's top-left corner, or the cell.
     virtual void pointerPosition(int& x, int& y) const = 0;
+    /// Whether the whole keyboard is heard (see InputManager::hearWholeKeyboard()), so that a page keeps the
+    /// rest of the keyboard from the browser's own use and tells its keypad's Enter from ENTER. The platform
+    /// reports every other key it can either way: the input manager leaves out what is not heard.
+    virtual void setWholeKeyboard(bool on) { (void)on; }
+    /// Whether the game listens to the mouse wheel, so that a page keeps a wheel turned over the game from
+    /// scrolling the page; the platform reports the wheel either way.
+    virtual void setWheelTaken(bool taken) { (void)taken; }
     /// From now on a gamepad's controls stand for `keys`: the pad's presses and releases come as those keys'
     /// events, and the keys it holds count as down. Where no pad is read, nothing changes.
     virtual void setPadKeys(const PadKeys& keys) { (void)keys; }

@@ -2,6 +2,8 @@
 
 #include "EventKeyboard.h"
 #include "EventMouse.h"
+#include "EventText.h"
+#include "EventWheel.h"
 #include "InputTape.h"
 
 #include <cstdint>
@@ -13,13 +15,13 @@ namespace zn {
 /// Records what a game receives from outside the loop onto an InputTape, frame by frame, or plays a tape
 /// back in its place. Given the same tape from the same start, the loop then runs exactly as it did.
 ///
-/// Two things come from outside: the keyboard and mouse events that the input manager sends, and values
-/// that the game reads from the system, such as the calendar time that seeds its random choices. A game
-/// reads every such value through outsideValue(), under a name of its own. While playing back, the input
-/// manager sends the tape's events instead of the window's, and outsideValue() answers with the recorded
-/// readings; the window's own keys then reach only the objects registered for "zn::watcher-keyboard", and
-/// Escape or closing the window ends the loop.
-/// A game turns recording or playing back on; the deck does neither by itself.
+/// Two things come from outside: the keyboard, mouse, typed-text and wheel events that the input manager
+/// sends, and values that the game reads from the system, such as the calendar time that seeds its random
+/// choices. A game reads every such value through outsideValue(), under a name of its own. While playing
+/// back, the input manager sends the tape's events instead of the window's, and outsideValue() answers with
+/// the recorded readings; the window's own keys then reach only the objects registered for
+/// "zn::watcher-keyboard", and Escape or closing the window ends the loop. A game turns recording or playing
+/// back on; the deck does neither by itself.
 class TapeDeck {
 public:
     /// The deck, made on first use.
@@ -63,6 +65,10 @@ public:
     /// moves that follow one another within a frame are noted as the last of them, where the pointer came to
     /// rest: playback sends that one move in their place.
     void noteMouse(const EventMouse& event);
+    /// The input manager's part: notes a character typed that it is about to send, as noteKeyboard() does.
+    void noteText(const EventText& event);
+    /// The input manager's part: notes a turn of the wheel that it is about to send, as noteKeyboard() does.
+    void noteWheel(const EventWheel& event);
     /// The input manager's part: ends this frame's input while recording. Held keys and buttons are kept
     /// only when they differ from the last frame's.
     void endFrameInput();
@@ -103,6 +109,8 @@ private:
     /// The reading in force at the read numbered `read` of the track's step: moves the track on over the
     /// tape's readings of its value up to that read.
     std::int64_t playedReading(int track, int read);
+    /// Adds the event to the frame the loop is in, while recording it.
+    void noteEvent(const TapeEvent& event);
     void applyHeldChanges(const TapeFrame& frame);
     static void send(const TapeEvent& event);
     void sendHeld() const;

@@ -6,7 +6,8 @@
 namespace zn {
 
 /// Something that happened to the window, as a platform reports it: a key went down or came up, the pointer
-/// moved, a mouse button went down, the keyboard focus changed, or the player asked to close the window.
+/// moved, a mouse button went down, the keyboard focus changed, the player asked to close the window, typed a
+/// character or turned the mouse wheel.
 struct WindowEvent {
     /// What happened.
     enum class Type {
@@ -15,7 +16,9 @@ struct WindowEvent {
         POINTER_MOVED,
         BUTTON_PRESSED,
         FOCUS_CHANGED,
-        CLOSE_REQUESTED
+        CLOSE_REQUESTED,
+        TEXT_TYPED,
+        WHEEL_TURNED
     };
 
     /// What happened.
@@ -30,6 +33,13 @@ struct WindowEvent {
     /// or the cell, as the platform's pointerUnits() says.
     int x = 0; ///< Across: pixels or columns.
     int y = 0; ///< Down: pixels or rows.
+    /// The character typed, a Unicode code point, for typed text (control characters included: the input
+    /// manager leaves them out).
+    char32_t codePoint = 0;
+    /// The scroll of a wheel turned, in cells: rows positive further down, columns positive to the right
+    /// (see EventWheel); the pointer's place is in x and y.
+    float wheelRows = 0.0f;    ///< Rows, positive further down.
+    float wheelColumns = 0.0f; ///< Columns, positive to the right.
 };
 
 } // namespace zn

@@ -3,7 +3,10 @@
 #include <zn/DisplayManager.h>
 #include <zn/EventKeyboard.h>
 #include <zn/EventMouse.h>
+#include <zn/EventText.h>
+#include <zn/EventWheel.h>
 #include <zn/GameManager.h>
+#include <zn/InputManager.h>
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +56,9 @@ Adventure::Adventure() : m_level(SEED), m_explorer(m_level.start()), m_health(EX
     setSolidity(zn::Solidity::INTANGIBLE);
     subscribe(zn::KEYBOARD_EVENT);
     subscribe(zn::MOUSE_EVENT);
+    subscribe(zn::TEXT_EVENT);
+    subscribe(zn::WHEEL_EVENT);
+    zn::InputManager::instance().hearWholeKeyboard(true);
     for (std::size_t i = 0; i < m_level.lairs().size(); ++i) {
         m_monsters.push_back(i % 3 == 2 ? goblin(m_level.lairs()[i]) : rat(m_level.lairs()[i]));
     }
@@ -67,6 +73,14 @@ int Adventure::handleEvent(const zn::Event* event) {
             Place{static_cast<int>(std::floor(at.getX())), static_cast<int>(std::floor(at.getY())) - MAP_TOP};
         return 1;
     }
+    if (event->getType() == zn::TEXT_EVENT) {
+        m_name.type(static_cast<const zn::EventText*>(event)->getText());
+        return 1;
+    }
+    if (event->getType() == zn::WHEEL_EVENT) {
+        m_log.scroll(static_cast<const zn::EventWheel*>(event)->getRows());
+        return 1;
+    }
     if (event->getType() != zn::KEYBOARD_EVENT) {
         return 0;
     }
@@ -74,7 +88,29 @@ int Adventure::handleEvent(const zn::Event* event) {
     if (keyboard->getAction() != zn::KeyboardAction::PRESSED) {
         return 0;
     }
-    switch (keyboard->getKey()) {
+    return handleNamingKey(keyboard->getKey()) ? 1 : handleKey(keyboard->getKey());
+}
+
+bool Adventure::handleNamingKey(zn::Key key) {
+    if (!m_name.isOpen()) {
+        return false;
+    }
+    if (key == zn::Key::BACKSPACE) {
+        m_name.rubOut();
+        return true;
+    }
+    if (key == zn::Key::ENTER || key == zn::Key::KEYPAD_ENTER) {
+        m_name.close();
+        m_log.add("Good luck down there, " + m_name.name() + ".");
+        return true;
+    }
+    // While the name is typed, letters are its own: W, A, S and D do not walk.
+    const int value = static_cast<int>(key);
+    return value >= static_cast<int>(zn::Key::A) && value <= static_cast<int>(zn::Key::Z);
+}
+
+int Adventure::handleKey(zn::Key key) {
+    switch (key) {
     case zn::Key::ESCAPE:
         // A page has nothing to go back to.
         if (zn::GameManager::instance().canQuit()) {
@@ -83,19 +119,44 @@ int Adventure::handleEvent(const zn::Event* event) {
         return 1;
     case zn::Key::LEFT_ARROW:
     case zn::Key::A:
+    case zn::Key::KEYPAD_4:
         walk(-1, 0);
         return 1;
     case zn::Key::RIGHT_ARROW:
     case zn::Key::D:
+    case zn::Key::KEYPAD_6:
         walk(1, 0);
         return 1;
     case zn::Key::UP_ARROW:
     case zn::Key::W:
+    case zn::Key::KEYPAD_8:
         walk(0, -1);
         return 1;
     case zn::Key::DOWN_ARROW:
     case zn::Key::S:
+    case zn::Key::KEYPAD_2:
         walk(0, 1);
+        return 1;
+    case zn::Key::KEYPAD_7:
+        walk(-1, -1);
+        return 1;
+    case zn::Key::KEYPAD_9:
+        walk(1, -1);
+        return 1;
+    case zn::Key::KEYPAD_1:
+        walk(-1, 1);
+        return 1;
+    case zn::Key::KEYPAD_3:
+        walk(1, 1);
+        return 1;
+    case zn::Key::PAGE_UP:
+        m_log.scroll(-static_cast<float>(ROWS - LOG_TOP));
+        return 1;
+    case zn::Key::PAGE_DOWN:
+        m_log.scroll(static_cast<float>(ROWS - LOG_TOP));
+        return 1;
+    case zn::Key::HOME:
+        m_log.scrollToNewest();
         return 1;
     default:
         return 0;
@@ -186,6 +247,7 @@ int Adventure::draw() {
     for (int x = 0; x < COLUMNS; ++x) {
         display.drawCell(zn::Vector(static_cast<float>(x), RULE_ROW), U'\u2550', RULE_COLOR);
     }
+    m_name.draw(RULE_ROW, COLUMNS);
     m_log.draw(zn::Vector(0.0f, LOG_TOP), COLUMNS, ROWS - LOG_TOP);
     return 0;
 }
@@ -227,7 +289,8 @@ void Adventure::drawStatus() {
     zn::DisplayManager& display = zn::DisplayManager::instance();
     const std::string status = "Health " + std::to_string(m_health) + "/" + std::to_string(EXPLORER_HEALTH) +
                                "   Turn " + std::to_string(m_turns) + "   Monsters " +
-                               std::to_string(m_monsters.size());
+                               std::to_string(m_monsters.size()) +
+                               (m_name.isOpen() ? "" : "   " + m_name.name());
     display.print(zn::Vector(1.0f, STATUS_ROW), status, zn::DrawingColor{255, 255, 255}, STATUS_BAND,
                   COLUMNS - 1);
     const bool onMap =

@@ -3,7 +3,9 @@
 #include "Level.h"
 #include "MessageLog.h"
 #include "Monster.h"
+#include "NameField.h"
 
+#include <zn/Key.h>
 #include <zn/Object.h>
 
 #include <vector>
@@ -11,7 +13,9 @@
 // The whole game: the level, the explorer walking it cell by cell with the arrow keys (or W, A, S, D), the
 // monsters, and what the screen shows of them. The status line is the top row, the map the rows below it and
 // the message log the last rows; the cell under the mouse is named in the status line. Each step of the
-// explorer is one turn: every monster that sees the light then steps toward it or bites.
+// explorer is one turn: every monster that sees the light then steps toward it or bites. The whole keyboard
+// is heard: the keypad's digits walk too, diagonals among them. At the start the player types the explorer's
+// name in the rule under the map; the mouse wheel, Page Up, Page Down and Home scroll the message log.
 class Adventure : public zn::Object {
 public:
     // The rows of the screen: the status line, the map, a rule, the message log.
@@ -30,6 +34,9 @@ public:
     int draw() override;
 
 private:
+    int handleKey(zn::Key key);
+    // Keys that type or take the name while it is being typed; whether the key was one of them.
+    bool handleNamingKey(zn::Key key);
     // Walks, or bites what stands in the way; then the monsters take their turn.
     void walk(int dx, int dy);
     void monstersTurn();
@@ -45,6 +52,7 @@ private:
     int m_turns = 0;
     std::vector<Monster> m_monsters;
     MessageLog m_log;
+    NameField m_name;
     // The cell of the map under the mouse; off the map while it is elsewhere.
     Place m_pointer{-1, -1};
 };

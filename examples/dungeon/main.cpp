@@ -1,7 +1,9 @@
 // Dungeon: an explorer, drawn as @, walks a dungeon of rooms and corridors cell by cell with the arrow keys
 // (or W, A, S, D), by the light of a lamp that shows what is near and leaves the rest remembered in grey.
 // Rats and goblins that see the light come and bite; walking into one hits it. The mouse names the cell under
-// it. Escape leaves. A small game that shows the Zentho engine's cells: a grid of 100 x 40 cells of 10 x 20
+// it. At the start the explorer's name is typed (any layout's characters, Backspace, Enter); the keypad walks
+// too, diagonals among its keys, and the mouse wheel, Page Up, Page Down and Home scroll the message log.
+// Escape leaves. A small game that shows the Zentho engine's cells: a grid of 100 x 40 cells of 10 x 20
 // pixels in a window that can be resized, walls in box-drawing characters, colours of any RGB on any
 // background, a status line and a message log printed with wrapping, a banner from a sprite file in UTF-8
 // with colours of its own, and an emblem from a REXPaint image. With --tileset every cell is drawn from the

@@ -90,6 +90,25 @@ struct FaultCase {
     std::string fault;
 };
 
+// Reads each case's lines until one is refused: the last line must be, with the case's fault.
+void expectRefused(const std::vector<FaultCase>& cases) {
+    for (const FaultCase& c : cases) {
+        InputTape tape;
+        std::istringstream lines(c.lines);
+        std::string line;
+        std::string fault;
+        int result = 0;
+        while (result == 0 && std::getline(lines, line)) {
+            result = tape.readLine(line, &fault);
+        }
+        if (c.lines.empty()) {
+            result = tape.readLine("", &fault);
+        }
+        EXPECT_EQ(result, -1) << c.lines;
+        EXPECT_NE(fault.find(c.fault), std::string::npos) << c.lines << " gave: " << fault;
+    }
+}
+
 TEST(InputTape, RefusesLinesThatAreNoRecordsOrBreakTheOrder) {
     std::string seventeenNames;
     for (int frame = 0; frame <= zn::OUTSIDE_VALUE_CAPACITY; ++frame) {
@@ -130,21 +149,7 @@ TEST(InputTape, RefusesLinesThatAreNoRecordsOrBreakTheOrder) {
         {"frame 1\n" + seventeenNames, "the value \"v16\" is one more than the 16 names a tape holds"},
         {"frame 1\n\x01\xff" + std::string(40, 'x'), "unknown record \"??xxxxxxxxxxxxxxxxxxxxxx...\""},
     };
-    for (const FaultCase& c : cases) {
-        InputTape tape;
-        std::istringstream lines(c.lines);
-        std::string line;
-        std::string fault;
-        int result = 0;
-        while (result == 0 && std::getline(lines, line)) {
-            result = tape.readLine(line, &fault);
-        }
-        if (c.lines.empty()) {
-            result = tape.readLine("", &fault);
-        }
-        EXPECT_EQ(result, -1) << c.lines;
-        EXPECT_NE(fault.find(c.fault), std::string::npos) << c.lines << " gave: " << fault;
-    }
+    expectRefused(cases);
 }
 
 TEST(InputTape, APartFromAPlaceCarriesWhatWasInForceThere) {
@@ -188,4 +193,65 @@ TEST(InputTape, APartFromAFrameWithoutInputStartsWithWhatWasInForce) {
     place.step = 9;
     EXPECT_EQ(tape.from(place).toText(), "frame 9\nvalue second 0 100\n") << "nothing held needs no record";
     EXPECT_EQ(InputTape().from(place).toText(), "") << "an empty tape has nothing to carry";
+}
+
+TEST(InputTape, WritesWhatItReadsOfTextTheWholeKeyboardAndTheWheel) {
+    const std::string records = "frame 3\n"
+                                "press KEYPAD_7\n"
+                                "text U+0041\n"
+                                "text U+00E9\n"
+                                "text U+1F600\n"
+                                "text U+10FFFF\n"
+                                "wheel 1 0 5.46875 3.125\n"
+                                "wheel -0.25 1000 0 0\n"
+                                "release INTL_BACKSLASH\n"
+                                "held PAGE_UP LEFT_ALT F15\n";
+    const InputTape tape = tapeOf(records);
+    EXPECT_EQ(tape.toText(), records);
+    const std::vector<zn::TapeEvent>& events = tape.frames().front().events;
+    ASSERT_EQ(events.size(), 8u);
+    EXPECT_EQ(events[0].key, Key::KEYPAD_7);
+    EXPECT_EQ(events[1].kind, zn::TapeEvent::Kind::TEXT);
+    EXPECT_EQ(events[2].codePoint, U'\u00e9');
+    EXPECT_EQ(events[3].codePoint, U'\U0001F600');
+    EXPECT_EQ(events[6].kind, zn::TapeEvent::Kind::WHEEL);
+    EXPECT_EQ(events[6].wheelRows, -0.25f);
+    EXPECT_EQ(events[6].wheelColumns, 1000.0f);
+    EXPECT_EQ(events[6], zn::TapeEvent::wheel(-0.25f, 1000.0f, zn::Vector(0.0f, 0.0f)));
+    EXPECT_FALSE(events[6] == zn::TapeEvent::wheel(1000.0f, -0.25f, zn::Vector(0.0f, 0.0f)));
+    EXPECT_EQ(sizeof(zn::TapeEvent), 20u) << "an event of any kind takes as little as a press";
+    EXPECT_EQ(events[5].position, zn::Vector(5.46875f, 3.125f));
+    EXPECT_EQ(tape.frames().front().heldKeys, (std::vector<Key>{Key::PAGE_UP, Key::LEFT_ALT, Key::F15}));
+}
+
+TEST(InputTape, RefusesTextAndWheelsBeyondTheirBounds) {
+    std::string tooMuchText = "frame 1\n";
+    for (int i = 0; i <= zn::TAPE_FRAME_MOST_TEXT; ++i) {
+        tooMuchText += "text U+0061\n";
+    }
+    const std::vector<FaultCase> cases = {
+        {"frame 1\ntext", "a text needs one character typed"},
+        {"frame 1\ntext U+0041 U+0042", "a text needs one character typed"},
+        {"frame 1\ntext 41", "a text needs one character typed, as U+ and 4 to 6 hex digits"},
+        {"frame 1\ntext U+041", "a text needs one character typed"},
+        {"frame 1\ntext U+0000041", "a text needs one character typed"},
+        {"frame 1\ntext U+00e9", "a text needs one character typed"},
+        {"frame 1\ntext U+00G9", "a text needs one character typed"},
+        {"frame 1\ntext U+000D", "no control character; not \"U+000D\""},
+        {"frame 1\ntext U+007F", "no control character"},
+        {"frame 1\ntext U+0085", "no control character"},
+        {"frame 1\ntext U+D800", "no control character"},
+        {"frame 1\ntext U+110000", "no control character"},
+        {"frame 1\ntext U+F700", "no control character"},
+        {tooMuchText, "frame 1 holds more than 32 characters typed"},
+        {"frame 1\nwheel 1 0 2",
+         "a wheel needs rows and columns (each at most 1000 either way) and a position"},
+        {"frame 1\nwheel 1 0 2 3 4", "a wheel needs rows and columns"},
+        {"frame 1\nwheel 1000.5 0 2 3", "a wheel needs rows and columns"},
+        {"frame 1\nwheel 0 -1001 2 3", "a wheel needs rows and columns"},
+        {"frame 1\nwheel nan 0 2 3", "a wheel needs rows and columns"},
+        {"frame 1\nwheel 1 0 2000000 3", "a wheel needs rows and columns"},
+        {"frame 1\npress KEYPAD", "a press needs one key name, not \"KEYPAD\""},
+    };
+    expectRefused(cases);
 }

@@ -8,14 +8,18 @@
 #include <zn/EventFocus.h>
 #include <zn/EventKeyboard.h>
 #include <zn/EventMouse.h>
+#include <zn/EventText.h>
+#include <zn/EventWheel.h>
 #include <zn/GameManager.h>
 #include <zn/InputManager.h>
 #include <zn/Object.h>
+#include <zn/TapeDeck.h>
 #include <zn/WorldManager.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -30,6 +34,12 @@ struct KeyRecord {
     Key key;
     KeyboardAction action;
     bool operator==(const KeyRecord& other) const { return key == other.key && action == other.action; }
+};
+
+struct WheelRecord {
+    float rows;
+    float columns;
+    zn::Vector position;
 };
 
 struct MouseRecord {
@@ -57,6 +67,15 @@ public:
             focus.push_back(static_cast<const zn::EventFocus*>(event)->gained());
             return 1;
         }
+        if (event->getType() == zn::TEXT_EVENT) {
+            text += static_cast<const zn::EventText*>(event)->getText();
+            return 1;
+        }
+        if (event->getType() == zn::WHEEL_EVENT) {
+            const auto* wheel = static_cast<const zn::EventWheel*>(event);
+            wheels.push_back({wheel->getRows(), wheel->getColumns(), wheel->getPosition()});
+            return 1;
+        }
         return 0;
     }
     std::vector<KeyRecord> keys;
@@ -65,6 +84,9 @@ public:
     std::vector<MouseRecord> mice;
     // Whether each focus event told of a gain.
     std::vector<bool> focus;
+    // The text typed, in UTF-8.
+    std::string text;
+    std::vector<WheelRecord> wheels;
 };
 
 std::ostream& operator<<(std::ostream& out, const KeyRecord& r) {
@@ -99,17 +121,24 @@ protected:
         }
         recorder->keys.clear();
         recorder->mice.clear();
+        recorder->text.clear();
+        recorder->wheels.clear();
     }
 
     // Polls one frame after another until the recorder has heard anything (X delivers to the window's own
     // connection asynchronously), at most a few seconds; returns what the last frame brought.
     void pollUntilHeard() {
-        for (int attempt = 0; attempt < 400 && recorder->keys.empty() && recorder->mice.empty(); ++attempt) {
+        for (int attempt = 0; attempt < 400 && !heardAnything(); ++attempt) {
             zn::InputManager::instance().pollInput();
-            if (recorder->keys.empty() && recorder->mice.empty()) {
+            if (!heardAnything()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
         }
+    }
+
+    bool heardAnything() const {
+        return !recorder->keys.empty() || !recorder->mice.empty() || !recorder->text.empty() ||
+               !recorder->wheels.empty();
     }
 
     std::vector<KeyRecord> nextFrameKeys() {
@@ -407,6 +436,190 @@ TEST_F(ResizedInput, APointerMovedOverACellGivesThatCell) {
         EXPECT_FLOAT_EQ(recorder->mice.back().position.getX(), 5.0f);
         EXPECT_FLOAT_EQ(recorder->mice.back().position.getY(), 3.0f);
     }
+}
+
+// The rest of the keyboard, beyond the 68 keys, as X names them, with the engine's key and the name a game
+// shows for it.
+struct WholeKeyboardCase {
+    const char* keysym;
+    Key key;
+    const char* label;
+};
+
+const WholeKeyboardCase WHOLE_KEYBOARD_CASES[] = {
+    {"KP_7", Key::KEYPAD_7, "Keypad 7"},
+    {"KP_0", Key::KEYPAD_0, "Keypad 0"},
+    {"KP_Multiply", Key::KEYPAD_MULTIPLY, "Keypad *"},
+    {"KP_Divide", Key::KEYPAD_DIVIDE, "Keypad /"},
+    {"semicolon", Key::SEMICOLON, ";"},
+    {"apostrophe", Key::QUOTE, "'"},
+    {"bracketleft", Key::LEFT_BRACKET, "["},
+    {"bracketright", Key::RIGHT_BRACKET, "]"},
+    {"backslash", Key::BACKSLASH, "\\"},
+    {"equal", Key::EQUAL, "="},
+    {"minus", Key::HYPHEN, "-"},
+    {"Home", Key::HOME, "Home"},
+    {"End", Key::END, "End"},
+    {"Prior", Key::PAGE_UP, "Page Up"},
+    {"Next", Key::PAGE_DOWN, "Page Down"},
+    {"Insert", Key::INSERT, "Insert"},
+    {"Delete", Key::DELETE, "Delete"},
+    {"Alt_L", Key::LEFT_ALT, "Left Alt"},
+    {"Super_L", Key::LEFT_SYSTEM, "Left System"},
+    {"Menu", Key::MENU, "Menu"},
+};
+
+class WholeKeyboardWindow : public InputWindow {
+protected:
+    void SetUp() override {
+        InputWindow::SetUp();
+        zn::InputManager::instance().hearWholeKeyboard(true);
+    }
+    void TearDown() override {
+        zn::InputManager::instance().hearWholeKeyboard(false);
+        InputWindow::TearDown();
+    }
+};
+
+TEST_F(WholeKeyboardWindow, EveryKeyIsPressedHeldAndReleasedWithItsName) {
+    for (const WholeKeyboardCase& c : WHOLE_KEYBOARD_CASES) {
+        pressKey(c.keysym);
+        pollUntilHeard();
+        const std::vector<KeyRecord> held = nextFrameKeys();
+        releaseKey(c.keysym);
+        ASSERT_FALSE(recorder->keys.empty() && held.empty()) << c.keysym << " sent nothing";
+        const std::vector<KeyRecord> expectedHeld = {{c.key, KeyboardAction::HELD}};
+        EXPECT_EQ(held, expectedHeld) << c.keysym;
+        pollUntil([&] {
+            return !recorder->keys.empty() && recorder->keys.back().action == KeyboardAction::RELEASED;
+        });
+        EXPECT_EQ(recorder->keys.back(), (KeyRecord{c.key, KeyboardAction::RELEASED})) << c.keysym;
+        EXPECT_STREQ(zn::keyLabel(c.key), c.label);
+        settle();
+    }
+}
+
+TEST_F(WholeKeyboardWindow, TypedTextHasShiftAndTheLayoutsCharactersAndNoControls) {
+    recorder->subscribe(zn::TEXT_EVENT);
+    ASSERT_TRUE(bindKeysym("eacute"));
+    const char* const typed[][2] = {{"Shift_L", "n"}, {"", "o"},        {"", "eacute"},
+                                    {"", "l"},        {"", "Return"},   {"", "BackSpace"},
+                                    {"", "Tab"},      {"Shift_R", "1"}, {"", "space"}};
+    for (const auto& key : typed) {
+        if (*key[0] != '\0') {
+            pressKey(key[0]);
+        }
+        pressKey(key[1]);
+        releaseKey(key[1]);
+        if (*key[0] != '\0') {
+            releaseKey(key[0]);
+        }
+    }
+    const std::string expected = "No\u00e9l! ";
+    pollUntil([&] { return recorder->text.size() >= expected.size(); });
+    EXPECT_EQ(recorder->text, expected)
+        << "Shift, a character of the layout's, and no Enter, Backspace or Tab";
+}
+
+TEST_F(InputWindow, TypedTextGoesOnlyToItsListeners) {
+    pressKey("a");
+    releaseKey("a");
+    pollUntilHeard();
+    settle();
+    EXPECT_TRUE(recorder->text.empty()) << "not registered for text";
+    recorder->subscribe(zn::TEXT_EVENT);
+    pressKey("a");
+    releaseKey("a");
+    pollUntil([&] { return !recorder->text.empty(); });
+    EXPECT_EQ(recorder->text, "a");
+}
+
+TEST_F(InputWindow, TheWheelScrollsRowsAndColumnsAtThePointersCell) {
+    recorder->subscribe(zn::WHEEL_EVENT);
+    movePointer(window(), 70, 100);
+    settle();
+    // Down two notches, up one, then tilted right and left.
+    for (int button : {5, 5, 4, 7, 6}) {
+        pressButton(button);
+        releaseButton(button);
+    }
+    pollUntil([&] { return recorder->wheels.size() >= 5; });
+    ASSERT_EQ(recorder->wheels.size(), 5u);
+    const float rows[] = {1, 1, -1, 0, 0};
+    const float columns[] = {0, 0, 0, 1, -1};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(recorder->wheels[i].rows, rows[i]) << "turn " << i;
+        EXPECT_EQ(recorder->wheels[i].columns, columns[i]) << "turn " << i;
+        EXPECT_FLOAT_EQ(recorder->wheels[i].position.getX(), 5.46875f);
+        EXPECT_FLOAT_EQ(recorder->wheels[i].position.getY(), 3.125f);
+    }
+}
+
+// Polls frame after frame, each with its own step as the loop numbers them, until the condition holds, a few
+// seconds at most; the next frame's step.
+template <typename Condition> int pollFramesUntil(int step, Condition condition) {
+    for (int attempt = 0; attempt < 400 && !condition(); ++attempt) {
+        zn::GameManager::instance().setStepCount(++step);
+        zn::InputManager::instance().pollInput();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return step;
+}
+
+TEST_F(WholeKeyboardWindow, WhatTheKeyboardTypedAndTheWheelSentPlaysBackTheSameFromTheTapesText) {
+    recorder->subscribe(zn::TEXT_EVENT);
+    recorder->subscribe(zn::WHEEL_EVENT);
+    ASSERT_TRUE(bindKeysym("eacute"));
+    zn::TapeDeck& deck = zn::TapeDeck::instance();
+    deck.record();
+    pressKey("KP_7");
+    releaseKey("KP_7");
+    pressKey("Shift_L");
+    pressKey("a");
+    releaseKey("a");
+    releaseKey("Shift_L");
+    pressKey("eacute");
+    releaseKey("eacute");
+    pressButton(5);
+    releaseButton(5);
+    pressKey("Prior");
+    int last = pollFramesUntil(0, [&] { return !recorder->wheels.empty() && recorder->text.size() >= 3; });
+    releaseKey("Prior");
+    last = pollFramesUntil(last, [&] {
+        return !recorder->keys.empty() &&
+               recorder->keys.back() == KeyRecord{Key::PAGE_UP, KeyboardAction::RELEASED};
+    });
+    deck.stop();
+    const std::string text = deck.recordingFrom(zn::TapePlace{0, 0}).toText();
+    EXPECT_NE(text.find("press KEYPAD_7\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("text U+00E9\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("held PAGE_UP\n"), std::string::npos) << text;
+
+    zn::InputTape tape;
+    std::istringstream lines(text);
+    std::string line;
+    std::string fault;
+    while (std::getline(lines, line)) {
+        ASSERT_EQ(tape.readLine(line, &fault), 0) << line << ": " << fault;
+    }
+    const std::vector<KeyRecord> liveKeys = recorder->keys;
+    const std::string liveText = recorder->text;
+    const std::vector<WheelRecord> liveWheels = recorder->wheels;
+    recorder->keys.clear();
+    recorder->text.clear();
+    recorder->wheels.clear();
+    deck.play(tape, last);
+    for (int step = 1; step <= last; ++step) {
+        zn::GameManager::instance().setStepCount(step);
+        zn::InputManager::instance().pollInput();
+    }
+    deck.stop();
+    EXPECT_EQ(recorder->keys, liveKeys);
+    EXPECT_EQ(recorder->text, liveText);
+    EXPECT_EQ(liveText, "A\u00e9") << "the keypad's 7 and Page Up type nothing";
+    ASSERT_EQ(recorder->wheels.size(), liveWheels.size());
+    EXPECT_EQ(recorder->wheels.front().rows, liveWheels.front().rows);
+    EXPECT_EQ(recorder->wheels.front().position, liveWheels.front().position);
 }
 
 } // namespace

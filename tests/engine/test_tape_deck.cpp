@@ -3,6 +3,8 @@
 
 #include <zn/EventKeyboard.h>
 #include <zn/EventMouse.h>
+#include <zn/EventText.h>
+#include <zn/EventWheel.h>
 #include <zn/GameManager.h>
 #include <zn/InputManager.h>
 #include <zn/LogManager.h>
@@ -373,4 +375,121 @@ TEST_F(Deck, PlaysBackWithoutPausing) {
     game.setPaused(false);
     EXPECT_FALSE(game.isFramePaused());
     EXPECT_EQ(game.stepCount(), steps + 1);
+}
+
+namespace {
+
+// A small game of typed text, the whole keyboard and the wheel: a name typed and rubbed out with Backspace
+// or Delete, a log scrolled by the wheel and by Page Up and Page Down. It writes its state after each event.
+class NameEntry : public zn::Object {
+public:
+    NameEntry() {
+        subscribe(zn::KEYBOARD_EVENT);
+        subscribe(zn::TEXT_EVENT);
+        subscribe(zn::WHEEL_EVENT);
+    }
+
+    int handleEvent(const zn::Event* event) override {
+        if (event->getType() == zn::TEXT_EVENT) {
+            name += static_cast<const zn::EventText*>(event)->getText();
+        } else if (event->getType() == zn::WHEEL_EVENT) {
+            const auto* wheel = static_cast<const zn::EventWheel*>(event);
+            scrolled += wheel->getRows();
+            column = wheel->getPosition().getX();
+        } else {
+            pressKey(static_cast<const zn::EventKeyboard*>(event));
+        }
+        states += name + " " + std::to_string(scrolled) + " " + std::to_string(column) + "; ";
+        return 1;
+    }
+
+    std::string name;
+    float scrolled = 0.0f;
+    float column = 0.0f;
+    std::string states;
+
+private:
+    void pressKey(const zn::EventKeyboard* keyboard) {
+        if (keyboard->getAction() != KeyboardAction::PRESSED) {
+            return;
+        }
+        if ((keyboard->getKey() == Key::BACKSPACE || keyboard->getKey() == Key::DELETE) && !name.empty()) {
+            // The last character, however many bytes it takes.
+            std::size_t start = name.size() - 1;
+            while (start > 0 && (static_cast<unsigned char>(name[start]) & 0xC0) == 0x80) {
+                --start;
+            }
+            name.erase(start);
+        } else if (keyboard->getKey() == Key::PAGE_DOWN || keyboard->getKey() == Key::PAGE_UP) {
+            scrolled += keyboard->getKey() == Key::PAGE_DOWN ? 10.0f : -10.0f;
+        }
+    }
+};
+
+const std::vector<FrameInput> TYPED = {
+    [](zn::InputManager& input) {
+        input.sendKeyboard(Key::LEFT_SHIFT, KeyboardAction::PRESSED);
+        input.sendKeyboard(Key::Z, KeyboardAction::PRESSED);
+        input.sendText(U'Z');
+        input.sendKeyboard(Key::LEFT_SHIFT, KeyboardAction::HELD);
+    },
+    [](zn::InputManager& input) {
+        input.sendText(U'\u00e9');
+        input.sendText(U'\u6f22');
+        input.sendText(U'\U0001F600');
+        input.sendKeyboard(Key::BACKSPACE, KeyboardAction::PRESSED);
+        input.sendText(U'x');
+    },
+    [](zn::InputManager& input) {
+        input.sendWheel(1.0f, 0.0f, Vector(5.46875f, 3.125f));
+        input.sendWheel(-0.25f, 2.0f, Vector(70.0f, 20.0f));
+        input.sendKeyboard(Key::PAGE_DOWN, KeyboardAction::PRESSED);
+        input.sendKeyboard(Key::KEYPAD_7, KeyboardAction::PRESSED);
+        input.sendKeyboard(Key::KEYPAD_7, KeyboardAction::HELD);
+        input.sendKeyboard(Key::RIGHT_ALT, KeyboardAction::HELD);
+    },
+    [](zn::InputManager& input) {
+        input.sendKeyboard(Key::DELETE, KeyboardAction::PRESSED);
+        input.sendText(U';');
+    },
+};
+
+} // namespace
+
+TEST_F(Deck, AGameOfTypedTextTheWholeKeyboardAndTheWheelPlaysBackFromItsTextAsItWent) {
+    NameEntry* live = new NameEntry;
+    record(10, TYPED);
+    deck.stop();
+    const std::string text = deck.recordingFrom(zn::TapePlace{10, 0}).toText();
+    EXPECT_NE(text.find("text U+1F600\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("wheel -0.25 2 70 20\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("held KEYPAD_7 RIGHT_ALT\n"), std::string::npos) << text;
+
+    zn::InputTape read;
+    std::istringstream lines(text);
+    std::string line;
+    std::string fault;
+    while (std::getline(lines, line)) {
+        ASSERT_EQ(read.readLine(line, &fault), 0) << line << ": " << fault;
+    }
+    live->unsubscribe(zn::KEYBOARD_EVENT);
+    live->unsubscribe(zn::TEXT_EVENT);
+    live->unsubscribe(zn::WHEEL_EVENT);
+    NameEntry* played = new NameEntry;
+    playBack(read, 10, 14);
+    EXPECT_EQ(played->states, live->states);
+    EXPECT_EQ(played->name, "Z\u00e9\u6f22;") << "the emoji and the x rubbed out";
+    EXPECT_FLOAT_EQ(played->scrolled, 10.75f);
+    EXPECT_FLOAT_EQ(played->column, 70.0f);
+}
+
+TEST_F(Deck, TypedTextAndTheWheelAreNeitherSentNorKeptWhileNoOneListens) {
+    Listener* keysOnly = new Listener;
+    record(0, {[](zn::InputManager& input) {
+               input.sendText(U'a');
+               input.sendWheel(1.0f, 0.0f, Vector(1.0f, 1.0f));
+               input.sendKeyboard(Key::A, KeyboardAction::PRESSED);
+           }});
+    EXPECT_EQ(deck.recordingFrom(zn::TapePlace{0, 0}).toText(), "frame 0\npress A\n");
+    EXPECT_EQ(keysOnly->journal.at(0), "key A 0; ");
 }

@@ -167,6 +167,11 @@ sf::Vector2i tileOf(const std::string& map, const std::string& codePoint) {
     return sf::Vector2i(tile % 16 * DUNGEON_CELL_WIDTH, tile / 16 * DUNGEON_CELL_HEIGHT);
 }
 
+// The rows of the message log, and the colour of the row that says the log is scrolled back.
+const sf::IntRect LOG_ROWS(0, Adventure::LOG_TOP* DUNGEON_CELL_HEIGHT, WINDOW_WIDTH,
+                           (Adventure::ROWS - Adventure::LOG_TOP) * DUNGEON_CELL_HEIGHT);
+const sf::Color SCROLLED_BACK(255, 220, 120);
+
 } // namespace
 
 TEST_F(DungeonGame, WithTheTilesetOptionDrawsFromItsTilesAndShowsItsRexPaintEmblem) {
@@ -207,4 +212,35 @@ TEST_F(DungeonGame, WithoutItsTilesetFilesSaysWhyInTheLogAndOnStandardError) {
         << readLogFile();
     EXPECT_NE(program.errorOutput().find("dungeon: the tileset could not be loaded; zentho.log says why"),
               std::string::npos);
+}
+
+
+TEST_F(DungeonGame, TakesANameTypedWithShiftAndAnAccentAndScrollsItsLogWithTheWheel) {
+    startWithFocus();
+    ASSERT_TRUE(eventually([&] { return pixelsIn(picture(), STATUS_RIGHT_HALF, STATUS_BAND) > 0; }));
+    ASSERT_TRUE(bindKeysym("eacute"));
+    // Z (with Shift), o, a slip rubbed out, é; then Enter takes the name.
+    pressKey("Shift_L");
+    press("z");
+    releaseKey("Shift_L");
+    for (const char* key : {"o", "x", "BackSpace", "eacute", "Return"}) {
+        press(key);
+    }
+    ASSERT_TRUE(eventually([&] { return readLogFile().find("Good luck down there") != std::string::npos; }));
+    EXPECT_NE(std::string::npos, readLogFile().find("Good luck down there, Zo\u00e9."));
+
+    // Two messages: the wheel turned down a notch shows the older one under a row that says so.
+    ASSERT_TRUE(
+        movePointerOverWindowTitled("Dungeon", WINDOW_WIDTH / 2, WINDOW_HEIGHT - DUNGEON_CELL_HEIGHT / 2));
+    EXPECT_EQ(0, pixelsIn(picture(), LOG_ROWS, SCROLLED_BACK));
+    pressButton(5);
+    releaseButton(5);
+    EXPECT_TRUE(eventually([&] { return pixelsIn(picture(), LOG_ROWS, SCROLLED_BACK) > 0; }))
+        << "the wheel did not scroll the log back";
+    pressButton(4);
+    releaseButton(4);
+    EXPECT_TRUE(eventually([&] { return pixelsIn(picture(), LOG_ROWS, SCROLLED_BACK) == 0; }))
+        << "the wheel did not scroll the log to the newest again";
+    press("Escape");
+    ASSERT_EQ(program.exitStatus(), 0);
 }

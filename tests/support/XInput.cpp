@@ -29,6 +29,39 @@ void releaseKey(const std::string& keysym) {
     sendKey(keysym, false);
 }
 
+bool bindKeysym(const std::string& keysym) {
+    Display* display = xConnection();
+    KeySym wanted = XStringToKeysym(keysym.c_str());
+    if (wanted == NoSymbol) {
+        return false;
+    }
+    if (XKeysymToKeycode(display, wanted) != 0) {
+        return true;
+    }
+    int first = 0;
+    int last = 0;
+    XDisplayKeycodes(display, &first, &last);
+    int perCode = 0;
+    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perCode);
+    int spare = 0;
+    // From the top: the lowest keycodes are the ones a real keyboard's keys use.
+    for (int code = last; code >= first && spare == 0; --code) {
+        bool unused = true;
+        for (int i = 0; i < perCode; ++i) {
+            unused = unused && map[(code - first) * perCode + i] == NoSymbol;
+        }
+        spare = unused ? code : 0;
+    }
+    XFree(map);
+    if (spare == 0) {
+        return false;
+    }
+    KeySym both[2] = {wanted, wanted};
+    XChangeKeyboardMapping(display, spare, 2, both, 1);
+    XSync(display, False);
+    return true;
+}
+
 void movePointer(const sf::RenderWindow& window, int x, int y) {
     const sf::Vector2i origin = window.getPosition();
     movePointerOnScreen(origin.x + x, origin.y + y);

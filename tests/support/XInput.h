@@ -10,11 +10,15 @@
 // Presses or releases the key with this X keysym name ("a", "Left", "Alt_L", "F1", ...).
 void pressKey(const std::string& keysym);
 void releaseKey(const std::string& keysym);
+// Gives the keysym ("eacute", "F13") a keycode of its own that the keyboard left unused, when no key bears it
+// yet, as a layout with that key would; pressKey and releaseKey then type it. False when no keycode is free.
+bool bindKeysym(const std::string& keysym);
 // Moves the pointer to a pixel of the window.
 void movePointer(const sf::RenderWindow& window, int x, int y);
 // Moves the pointer to a pixel of the screen, over whatever window is there.
 void movePointerOnScreen(int x, int y);
-// Presses or releases a mouse button (1 left, 2 middle, 3 right).
+// Presses or releases a mouse button (1 left, 2 middle, 3 right; 4 and 5 turn the wheel a notch up and down,
+// 6 and 7 tilt it left and right).
 void pressButton(int button);
 void releaseButton(int button);
 // Asks the window to close the way a window manager does when its close button is clicked.

@@ -63,6 +63,57 @@ TEST(WebKeys, EachCodeNamesItsKey) {
     }
 }
 
+// The rest of the keyboard's codes, with the engine key each stands for while the whole keyboard is heard.
+const KeyCase WHOLE_KEYBOARD_CASES[] = {
+    {"Numpad0", zn::Key::KEYPAD_0},
+    {"Numpad7", zn::Key::KEYPAD_7},
+    {"Numpad9", zn::Key::KEYPAD_9},
+    {"NumpadMultiply", zn::Key::KEYPAD_MULTIPLY},
+    {"NumpadDivide", zn::Key::KEYPAD_DIVIDE},
+    {"NumpadDecimal", zn::Key::KEYPAD_PERIOD},
+    {"NumpadEnter", zn::Key::KEYPAD_ENTER},
+    {"Semicolon", zn::Key::SEMICOLON},
+    {"Quote", zn::Key::QUOTE},
+    {"BracketLeft", zn::Key::LEFT_BRACKET},
+    {"BracketRight", zn::Key::RIGHT_BRACKET},
+    {"Backslash", zn::Key::BACKSLASH},
+    {"IntlBackslash", zn::Key::INTL_BACKSLASH},
+    {"Equal", zn::Key::EQUAL},
+    {"Minus", zn::Key::HYPHEN},
+    {"Home", zn::Key::HOME},
+    {"End", zn::Key::END},
+    {"PageUp", zn::Key::PAGE_UP},
+    {"PageDown", zn::Key::PAGE_DOWN},
+    {"Insert", zn::Key::INSERT},
+    {"Delete", zn::Key::DELETE},
+    {"AltLeft", zn::Key::LEFT_ALT},
+    {"AltRight", zn::Key::RIGHT_ALT},
+    {"MetaLeft", zn::Key::LEFT_SYSTEM},
+    {"MetaRight", zn::Key::RIGHT_SYSTEM},
+    {"ContextMenu", zn::Key::MENU},
+    {"F13", zn::Key::F13},
+    {"F15", zn::Key::F15},
+    // The 68 keys read as they always do, and what is still no key.
+    {"KeyA", zn::Key::A},
+    {"Digit0", zn::Key::NUM_0},
+    {"NumpadAdd", zn::Key::PLUS},
+    {"F12", zn::Key::F12},
+    {"F16", zn::Key::UNDEFINED},
+    {"Numpad", zn::Key::UNDEFINED},
+    {"Numpad10", zn::Key::UNDEFINED},
+    {"CapsLock", zn::Key::UNDEFINED},
+    {"", zn::Key::UNDEFINED},
+};
+
+TEST(WebKeys, TheWholeKeyboardNamesEveryOtherKeyToo) {
+    for (const KeyCase& c : WHOLE_KEYBOARD_CASES) {
+        EXPECT_EQ(zn::wholeKeyFromDomCode(c.code), c.key) << '"' << c.code << '"';
+        if (static_cast<int>(c.key) >= zn::POLLED_KEY_COUNT) {
+            EXPECT_NE(zn::keyFromDomCode(c.code), c.key) << "only while the whole keyboard is heard";
+        }
+    }
+}
+
 TEST(WebKeys, EveryLetterAndDigitHasItsKey) {
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         EXPECT_EQ(zn::keyName(zn::keyFromDomCode(std::string("Key") + letter)), std::string(1, letter));

@@ -41,7 +41,7 @@ bool translate(const sf::Event& from, WindowEvent& to) {
     case sf::Event::KeyReleased:
         to.type = from.type == sf::Event::KeyPressed ? WindowEvent::Type::KEY_PRESSED
                                                      : WindowEvent::Type::KEY_RELEASED;
-        to.key = keyFromSfml(from.key.code);
+        to.key = wholeKeyFromSfml(from.key.code);
         to.withAlt = from.key.alt;
         return true;
     case sf::Event::MouseMoved:
@@ -61,6 +61,18 @@ bool translate(const sf::Event& from, WindowEvent& to) {
         return true;
     case sf::Event::Closed:
         to.type = WindowEvent::Type::CLOSE_REQUESTED;
+        return true;
+    case sf::Event::TextEntered:
+        to.type = WindowEvent::Type::TEXT_TYPED;
+        to.codePoint = static_cast<char32_t>(from.text.unicode);
+        return true;
+    case sf::Event::MouseWheelScrolled:
+        // SFML counts a notch away from the player as +1, and one to the left as +1 too.
+        to.type = WindowEvent::Type::WHEEL_TURNED;
+        (from.mouseWheelScroll.wheel == sf::Mouse::VerticalWheel ? to.wheelRows : to.wheelColumns) =
+            -from.mouseWheelScroll.delta;
+        to.x = from.mouseWheelScroll.x;
+        to.y = from.mouseWheelScroll.y;
         return true;
     default:
         return false;
@@ -407,7 +419,7 @@ bool DesktopPlatform::hasFocus() const {
 }
 
 bool DesktopPlatform::isKeyDown(Key key) const {
-    const sf::Keyboard::Key sfmlKey = sfmlKeyOf(key);
+    const sf::Keyboard::Key sfmlKey = wholeSfmlKeyOf(key);
     return m_padKeyboard.holds(key) ||
            (sfmlKey != sf::Keyboard::Unknown && sf::Keyboard::isKeyPressed(sfmlKey));
 }

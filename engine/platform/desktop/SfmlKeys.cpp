@@ -28,8 +28,71 @@ struct KeyRun {
 };
 const KeyRun KEY_RUNS[] = {{Sf::A, Key::A, 26}, {Sf::Num1, Key::NUM_1, 9}, {Sf::F1, Key::F1, 12}};
 
+// The rest of the keyboard, reported only while the whole keyboard is heard. SFML 2.5 has no code for the
+// keypad's Enter and decimal point or the ISO keyboard's extra key.
+const NamedKey WHOLE_KEYBOARD_KEYS[] = {
+    {Sf::Multiply, Key::KEYPAD_MULTIPLY},
+    {Sf::Divide, Key::KEYPAD_DIVIDE},
+    {Sf::Semicolon, Key::SEMICOLON},
+    {Sf::Quote, Key::QUOTE},
+    {Sf::LBracket, Key::LEFT_BRACKET},
+    {Sf::RBracket, Key::RIGHT_BRACKET},
+    {Sf::Backslash, Key::BACKSLASH},
+    {Sf::Equal, Key::EQUAL},
+    {Sf::Hyphen, Key::HYPHEN},
+    {Sf::Home, Key::HOME},
+    {Sf::End, Key::END},
+    {Sf::PageUp, Key::PAGE_UP},
+    {Sf::PageDown, Key::PAGE_DOWN},
+    {Sf::Insert, Key::INSERT},
+    {Sf::Delete, Key::DELETE},
+    {Sf::LAlt, Key::LEFT_ALT},
+    {Sf::RAlt, Key::RIGHT_ALT},
+    {Sf::LSystem, Key::LEFT_SYSTEM},
+    {Sf::RSystem, Key::RIGHT_SYSTEM},
+    {Sf::Menu, Key::MENU},
+};
+const KeyRun WHOLE_KEYBOARD_RUNS[] = {{Sf::Numpad0, Key::KEYPAD_0, 10}, {Sf::F13, Key::F13, 3}};
+
 int offset(Key key, Key first) {
     return static_cast<int>(key) - static_cast<int>(first);
+}
+
+template <std::size_t N> Key keyInRuns(const KeyRun (&runs)[N], Sf::Key key) {
+    for (const KeyRun& run : runs) {
+        if (key >= run.firstSfml && key < run.firstSfml + run.length) {
+            return static_cast<Key>(static_cast<int>(run.firstKey) + (key - run.firstSfml));
+        }
+    }
+    return Key::UNDEFINED;
+}
+
+template <std::size_t N> Sf::Key sfmlKeyInRuns(const KeyRun (&runs)[N], Key key) {
+    for (const KeyRun& run : runs) {
+        const int index = offset(key, run.firstKey);
+        if (index >= 0 && index < run.length) {
+            return static_cast<Sf::Key>(run.firstSfml + index);
+        }
+    }
+    return Sf::Unknown;
+}
+
+template <std::size_t N> Key keyInTable(const NamedKey (&table)[N], Sf::Key key) {
+    for (const NamedKey& named : table) {
+        if (named.sfml == key) {
+            return named.key;
+        }
+    }
+    return Key::UNDEFINED;
+}
+
+template <std::size_t N> Sf::Key sfmlKeyInTable(const NamedKey (&table)[N], Key key) {
+    for (const NamedKey& named : table) {
+        if (named.key == key) {
+            return named.sfml;
+        }
+    }
+    return Sf::Unknown;
 }
 
 } // namespace
@@ -38,35 +101,34 @@ Key keyFromSfml(sf::Keyboard::Key key) {
     if (key == Sf::Num0) {
         return Key::NUM_0;
     }
-    for (const KeyRun& run : KEY_RUNS) {
-        if (key >= run.firstSfml && key < run.firstSfml + run.length) {
-            return static_cast<Key>(static_cast<int>(run.firstKey) + (key - run.firstSfml));
-        }
+    const Key inRun = keyInRuns(KEY_RUNS, key);
+    return inRun != Key::UNDEFINED ? inRun : keyInTable(NAMED_KEYS, key);
+}
+
+Key wholeKeyFromSfml(sf::Keyboard::Key key) {
+    const Key designed = keyFromSfml(key);
+    if (designed != Key::UNDEFINED) {
+        return designed;
     }
-    for (const NamedKey& named : NAMED_KEYS) {
-        if (named.sfml == key) {
-            return named.key;
-        }
-    }
-    return Key::UNDEFINED;
+    const Key inRun = keyInRuns(WHOLE_KEYBOARD_RUNS, key);
+    return inRun != Key::UNDEFINED ? inRun : keyInTable(WHOLE_KEYBOARD_KEYS, key);
 }
 
 Sf::Key sfmlKeyOf(Key key) {
     if (key == Key::NUM_0) {
         return Sf::Num0;
     }
-    for (const KeyRun& run : KEY_RUNS) {
-        const int index = offset(key, run.firstKey);
-        if (index >= 0 && index < run.length) {
-            return static_cast<Sf::Key>(run.firstSfml + index);
-        }
+    const Sf::Key inRun = sfmlKeyInRuns(KEY_RUNS, key);
+    return inRun != Sf::Unknown ? inRun : sfmlKeyInTable(NAMED_KEYS, key);
+}
+
+Sf::Key wholeSfmlKeyOf(Key key) {
+    const Sf::Key designed = sfmlKeyOf(key);
+    if (designed != Sf::Unknown) {
+        return designed;
     }
-    for (const NamedKey& named : NAMED_KEYS) {
-        if (named.key == key) {
-            return named.sfml;
-        }
-    }
-    return Sf::Unknown;
+    const Sf::Key inRun = sfmlKeyInRuns(WHOLE_KEYBOARD_RUNS, key);
+    return inRun != Sf::Unknown ? inRun : sfmlKeyInTable(WHOLE_KEYBOARD_KEYS, key);
 }
 
 MouseButton buttonFromSfml(sf::Mouse::Button button) {

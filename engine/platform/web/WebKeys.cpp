@@ -35,6 +35,46 @@ const NamedKey NAMED_KEYS[] = {
     {"Backspace", Key::BACKSPACE},
 };
 
+// The rest of the keyboard, reported only while the whole keyboard is heard; the keypad's Enter is then a
+// key of its own.
+const NamedKey WHOLE_KEYBOARD_KEYS[] = {
+    {"NumpadEnter", Key::KEYPAD_ENTER},
+    {"NumpadMultiply", Key::KEYPAD_MULTIPLY},
+    {"NumpadDivide", Key::KEYPAD_DIVIDE},
+    {"NumpadDecimal", Key::KEYPAD_PERIOD},
+    {"Semicolon", Key::SEMICOLON},
+    {"Quote", Key::QUOTE},
+    {"BracketLeft", Key::LEFT_BRACKET},
+    {"BracketRight", Key::RIGHT_BRACKET},
+    {"Backslash", Key::BACKSLASH},
+    {"Equal", Key::EQUAL},
+    {"Minus", Key::HYPHEN},
+    {"Home", Key::HOME},
+    {"End", Key::END},
+    {"PageUp", Key::PAGE_UP},
+    {"PageDown", Key::PAGE_DOWN},
+    {"Insert", Key::INSERT},
+    {"Delete", Key::DELETE},
+    {"AltLeft", Key::LEFT_ALT},
+    {"AltRight", Key::RIGHT_ALT},
+    {"MetaLeft", Key::LEFT_SYSTEM},
+    {"MetaRight", Key::RIGHT_SYSTEM},
+    {"ContextMenu", Key::MENU},
+    {"F13", Key::F13},
+    {"F14", Key::F14},
+    {"F15", Key::F15},
+    {"IntlBackslash", Key::INTL_BACKSLASH},
+};
+
+template <std::size_t N> Key keyInTable(const NamedKey (&table)[N], const std::string& code) {
+    for (const NamedKey& named : table) {
+        if (code == named.code) {
+            return named.key;
+        }
+    }
+    return Key::UNDEFINED;
+}
+
 Key offsetKey(Key first, int offset) {
     return static_cast<Key>(static_cast<int>(first) + offset);
 }
@@ -73,13 +113,29 @@ Key functionKey(const std::string& code) {
     return offsetKey(Key::F1, number - 1);
 }
 
+// "Numpad0" to "Numpad9".
+Key keypadDigitKey(const std::string& code) {
+    if (code.size() == 7 && code.compare(0, 6, "Numpad") == 0 && code[6] >= '0' && code[6] <= '9') {
+        return offsetKey(Key::KEYPAD_0, code[6] - '0');
+    }
+    return Key::UNDEFINED;
+}
+
 } // namespace
 
+Key wholeKeyFromDomCode(const std::string& code) {
+    const Key extra = keyInTable(WHOLE_KEYBOARD_KEYS, code);
+    if (extra != Key::UNDEFINED) {
+        return extra;
+    }
+    const Key keypadDigit = keypadDigitKey(code);
+    return keypadDigit != Key::UNDEFINED ? keypadDigit : keyFromDomCode(code);
+}
+
 Key keyFromDomCode(const std::string& code) {
-    for (const NamedKey& named : NAMED_KEYS) {
-        if (code == named.code) {
-            return named.key;
-        }
+    const Key named = keyInTable(NAMED_KEYS, code);
+    if (named != Key::UNDEFINED) {
+        return named;
     }
     for (Key (*reader)(const std::string&) : {letterKey, digitKey, functionKey}) {
         const Key key = reader(code);

@@ -76,8 +76,14 @@ WebPlatform& platformOf(void* userData) {
 }
 
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
-    return platformOf(userData).noteKey(event->code, true, event->repeat, event->altKey) && !event->ctrlKey &&
-           !event->metaKey;
+    WebPlatform& platform = platformOf(userData);
+    const bool known = platform.noteKey(event->code, true, event->repeat, event->altKey);
+    // Control and Command with a key are the browser's shortcuts, not typing.
+    const bool shortcut = event->ctrlKey || event->metaKey;
+    if (!shortcut) {
+        platform.noteTypedKey(event->key, event->repeat);
+    }
+    return known && !shortcut;
 }
 
 EM_BOOL onKeyUp(int, const EmscriptenKeyboardEvent* event, void* userData) {
@@ -100,6 +106,11 @@ EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* event, void* userData) {
 EM_BOOL onMouseUp(int, const EmscriptenMouseEvent* event, void* userData) {
     platformOf(userData).noteButtonReleased(event->button);
     return EM_FALSE;
+}
+
+EM_BOOL onWheel(int, const EmscriptenWheelEvent* event, void* userData) {
+    return platformOf(userData).noteWheel(event->deltaX, event->deltaY, event->deltaMode,
+                                          event->mouse.targetX, event->mouse.targetY);
 }
 
 EM_BOOL onFocus(int, const EmscriptenFocusEvent*, void* userData) {
@@ -136,6 +147,7 @@ void listen(WebPlatform* platform) {
     emscripten_set_mousemove_callback(CANVAS, platform, EM_TRUE, on ? onMouseMove : nullptr);
     emscripten_set_mousedown_callback(CANVAS, platform, EM_TRUE, on ? onMouseDown : nullptr);
     emscripten_set_mouseup_callback(window, platform, EM_TRUE, on ? onMouseUp : nullptr);
+    emscripten_set_wheel_callback(CANVAS, platform, EM_TRUE, on ? onWheel : nullptr);
     emscripten_set_focus_callback(window, platform, EM_TRUE, on ? onFocus : nullptr);
     emscripten_set_blur_callback(window, platform, EM_TRUE, on ? onBlur : nullptr);
     emscripten_set_visibilitychange_callback(platform, EM_TRUE, on ? onVisibility : nullptr);
@@ -488,7 +500,7 @@ bool WebPlatform::pollEvent(WindowEvent& event) {
 bool WebPlatform::isKeyDown(Key key) const {
     const int index = static_cast<int>(key);
     return m_padKeyboard.holds(key) ||
-           (index >= 0 && index < POLLED_KEY_COUNT && m_keysDown[static_cast<std::size_t>(index)]);
+           (index >= 0 && index < KEY_COUNT && m_keysDown[static_cast<std::size_t>(index)]);
 }
 
 void WebPlatform::setPadKeys(const PadKeys& keys) {
@@ -507,7 +519,7 @@ void WebPlatform::pointerPosition(int& x, int& y) const {
 }
 
 bool WebPlatform::noteKey(const char* code, bool pressed, bool repeated, bool withAlt) {
-    const Key key = keyFromDomCode(code);
+    const Key key = m_wholeKeyboard ? wholeKeyFromDomCode(code) : keyFromDomCode(code);
     if (key == Key::UNDEFINED) {
         return false;
     }
@@ -523,7 +535,36 @@ bool WebPlatform::noteKey(const char* code, bool pressed, bool repeated, bool wi
     return key != Key::F5 && key != Key::F12;
 }
 
-void WebPlatform::notePointer(WindowEvent::Type type, int button, int x, int y) {
+void WebPlatform::noteTypedKey(const char* key, bool repeated) {
+    std::u32string characters;
+    if ((repeated && !m_keyRepeat) || !decodeUtf8(key, characters) || characters.size() != 1) {
+        return;
+    }
+    WindowEvent event;
+    event.type = WindowEvent::Type::TEXT_TYPED;
+    event.codePoint = characters[0];
+    m_events.push_back(event);
+}
+
+bool WebPlatform::noteWheel(double deltaX, double deltaY, unsigned long deltaMode, int x, int y) {
+    // Browsers scroll about 100 pixels or 3 lines for one notch of a wheel, which the desktop counts as a
+    // row; a page's worth counts as three notches.
+    double notch = 100.0;
+    if (deltaMode == DOM_DELTA_LINE) {
+        notch = 3.0;
+    } else if (deltaMode == DOM_DELTA_PAGE) {
+        notch = 1.0 / 3.0;
+    }
+    WindowEvent event;
+    event.type = WindowEvent::Type::WHEEL_TURNED;
+    event.wheelRows = static_cast<float>(deltaY / notch);
+    event.wheelColumns = static_cast<float>(deltaX / notch);
+    canvasPixelOf(x, y, event.x, event.y);
+    m_events.push_back(event);
+    return m_wheelTaken;
+}
+
+void WebPlatform::canvasPixelOf(int x, int y, int& canvasX, int& canvasY) const {
     // The browser gives the pointer in the canvas's CSS pixels; the engine wants the canvas's own.
     double cssWidth = 0.0;
     double cssHeight = 0.0;
@@ -531,8 +572,12 @@ void WebPlatform::notePointer(WindowEvent::Type type, int button, int x, int y) 
     int height = 0;
     canvasSize(width, height);
     emscripten_get_element_css_size(CANVAS, &cssWidth, &cssHeight);
-    m_pointerX = cssWidth > 0.0 ? static_cast<int>(x * width / cssWidth) : x;
-    m_pointerY = cssHeight > 0.0 ? static_cast<int>(y * height / cssHeight) : y;
+    canvasX = cssWidth > 0.0 ? static_cast<int>(x * width / cssWidth) : x;
+    canvasY = cssHeight > 0.0 ? static_cast<int>(y * height / cssHeight) : y;
+}
+
+void WebPlatform::notePointer(WindowEvent::Type type, int button, int x, int y) {
+    canvasPixelOf(x, y, m_pointerX, m_pointerY);
     WindowEvent event;
     event.type = type;
     event.x = m_pointerX;

@@ -72,6 +72,8 @@ public:
     bool hasFocus() const override { return m_open && m_focused; }
     bool isKeyDown(Key key) const override;
     void setPadKeys(const PadKeys& keys) override;
+    void setWholeKeyboard(bool on) override { m_wholeKeyboard = on; }
+    void setWheelTaken(bool taken) override { m_wheelTaken = taken; }
     bool isButtonDown(MouseButton button) const override;
     void pointerPosition(int& x, int& y) const override;
 
@@ -93,8 +95,17 @@ public:
     /// Notes a key going down or up, as the browser reports it by its code; whether the engine knows the
     /// key (the page then keeps it from the browser's own use).
     bool noteKey(const char* code, bool pressed, bool repeated, bool withAlt);
+    /// Notes the text of a key going down, the browser's `key` with the layout and Shift applied: sent as
+    /// typed text when it is one character ("a", "A", "é"), not for a key's name ("Enter", "Dead").
+    void noteTypedKey(const char* key, bool repeated);
+    /// Notes the wheel turned at the canvas's CSS pixel (x, y), by the browser's deltas in the unit of
+    /// `deltaMode` (pixels, lines or pages); whether the game takes the wheel (the page then does not
+    /// scroll).
+    bool noteWheel(double deltaX, double deltaY, unsigned long deltaMode, int x, int y);
     /// Notes a move of the pointer or a button going down or up, at the canvas's pixel (x, y).
     void notePointer(WindowEvent::Type type, int button, int x, int y);
+    /// The canvas's own pixel of the CSS pixel (x, y) that the browser gives.
+    void canvasPixelOf(int x, int y, int& canvasX, int& canvasY) const;
     void noteButtonReleased(int button);
     /// Notes the page gaining or losing the keyboard focus.
     void noteFocus(bool focused);
@@ -159,7 +170,9 @@ private:
     CellLayer m_layer;
     bool m_startOver = true;
     std::deque<WindowEvent> m_events;
-    std::array<bool, POLLED_KEY_COUNT> m_keysDown{};
+    std::array<bool, KEY_COUNT> m_keysDown{};
+    bool m_wholeKeyboard = false;
+    bool m_wheelTaken = false;
     /// The browser's gamepads, read once the page's own events are taken, and the keys they stand for.
     BrowserPads m_pads;
     PadKeyboard m_padKeyboard;
