@@ -34,8 +34,8 @@ function(zentho_add_engine_twin twin type)
     add_library(${twin} ${type} $<TARGET_OBJECTS:zentho_engine>)
     get_target_property(platform_libraries zentho_engine LINK_LIBRARIES)
     target_link_libraries(${twin} PRIVATE ${platform_libraries})
-    foreach(property IN ITEMS INTERFACE_INCLUDE_DIRECTORIES INTERFACE_COMPILE_FEATURES OUTPUT_NAME VERSION
-                              SOVERSION)
+    foreach(property IN ITEMS INTERFACE_INCLUDE_DIRECTORIES INTERFACE_COMPILE_FEATURES INTERFACE_COMPILE_OPTIONS
+                              OUTPUT_NAME VERSION SOVERSION)
         get_target_property(value zentho_engine ${property})
         set_property(TARGET ${twin} PROPERTY ${property} "${value}")
     endforeach()

@@ -3,6 +3,7 @@
 #include "zn/GameManager.h"
 #include "zn/InputManager.h"
 #include "zn/ResourceManager.h"
+#include "zn/WorldCheckpoints.h"
 #include "zn/WorldManager.h"
 
 #include <algorithm>
@@ -52,6 +53,34 @@ void Object::setBox(const Box& box) {
 
 int Object::handleEvent(const Event*) {
     return 0;
+}
+
+int Object::nextId() {
+    return nextObjectId;
+}
+
+ObjectDigest Object::digest(int number) const {
+    ObjectDigest digest(number, m_type);
+    digest.addFloat("x", m_position.getX());
+    digest.addFloat("y", m_position.getY());
+    digest.addFloat("dx", m_direction.getX());
+    digest.addFloat("dy", m_direction.getY());
+    digest.addFloat("speed", m_speed);
+    digest.addFloat("box_x", m_box.getCorner().getX());
+    digest.addFloat("box_y", m_box.getCorner().getY());
+    digest.addFloat("box_w", m_box.getWidth());
+    digest.addFloat("box_h", m_box.getHeight());
+    digest.addInteger("solidity", static_cast<int>(m_solidity));
+    digest.addInteger("altitude", m_altitude);
+    addDigestValues(&digest);
+    return digest;
+}
+
+void Object::addDigestValues(ObjectDigest*) const {}
+
+void Object::keepOutOfCheckpoints() {
+    m_keptOutOfCheckpoints = true;
+    WorldCheckpoints::instance().keepOut(*this);
 }
 
 Vector Object::nextPosition() const {

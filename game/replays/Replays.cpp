@@ -6,6 +6,7 @@
 #include <zn/GameManager.h>
 #include <zn/LogManager.h>
 #include <zn/TapeDeck.h>
+#include <zn/WorldCheckpoints.h>
 
 #include <algorithm>
 #include <ctime>
@@ -82,9 +83,11 @@ void Replays::recordInto(const std::string& stateFolder) {
     zn::TapeDeck::instance().record();
 }
 
-void Replays::followPlayback(const PlaybackCourse& course) {
+void Replays::followPlayback(const PlaybackCourse& course, const zn::CheckpointTape& checkpoints) {
     m_mode = Mode::PLAYING_BACK;
     m_playback = course;
+    m_checkpoints = &checkpoints;
+    m_comparing = false;
     endPlaybackWhereItsCourseEnds();
 }
 
@@ -102,6 +105,11 @@ void Replays::gameStarted(const std::string& creature, bool earlierAttackFlies) 
         // A game started once the outcome is known is none of the file's.
         if (m_playback.outcome() == PlaybackCourse::Outcome::UNDECIDED) {
             m_creature = creature;
+        }
+        // The recording numbered the world's objects from its origin's start on, and so does playback.
+        if (!m_comparing) {
+            m_comparing = true;
+            zn::WorldCheckpoints::instance().compare(*m_checkpoints);
         }
         m_playback.gameStarted(currentStep());
         endPlaybackWhereItsCourseEnds();
@@ -122,6 +130,7 @@ void Replays::gameStarted(const std::string& creature, bool earlierAttackFlies) 
         // The key that started the game is now the first event of its frame on the tape.
         m_origin = place;
         m_origin.event = 0;
+        zn::WorldCheckpoints::instance().record();
     } else if (place.step - m_origin.step > REPLAY_MOST_STEPS) {
         // With the earlier games it needs, this game's replay would play too long to keep: the tape they
         // would need is not kept either.
@@ -134,6 +143,8 @@ void Replays::gameStarted(const std::string& creature, bool earlierAttackFlies) 
 }
 
 void Replays::gameOver(int score) {
+    // The world as the game-over page finds it, in play as in playback.
+    zn::WorldCheckpoints::instance().mark();
     if (m_mode == Mode::PLAYING_BACK) {
         m_playback.gameOver(currentStep(), score);
         endPlaybackWhereItsCourseEnds();
@@ -153,6 +164,7 @@ void Replays::write(int score, int steps) {
     replay.originCreature = m_originCreature;
     replay.startStep = m_startStep;
     replay.tape = zn::TapeDeck::instance().recordingFrom(m_origin);
+    replay.checkpoints = zn::WorldCheckpoints::instance().recorded();
     replay.score = score;
     replay.steps = steps;
     if (replay.lastStep() - replay.originStep > REPLAY_MOST_STEPS) {

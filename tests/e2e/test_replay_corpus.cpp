@@ -118,8 +118,8 @@ TEST(CheckingAReplay, NamesTheFileAndTheLineOfADamagedOne) {
     };
     const std::vector<Case> cases = {
         {"cut.replay", text.substr(0, text.size() / 2), ":\\d+: .+"},
-        {"newer.replay", "zentho-replay 2\n" + text.substr(text.find('\n') + 1),
-         ":1: format version 2 is newer than this program reads \\(1\\)"},
+        {"newer.replay", "zentho-replay 3\n" + text.substr(text.find('\n') + 1),
+         ":1: format version 3 is newer than this program reads \\(2\\)"},
         {"random.replay", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ":1: not a replay.+"},
         {"huge.replay",
          std::regex_replace(text, std::regex("\nsteps \\d+\n"), "\nsteps 99999999999999999999\n"),
