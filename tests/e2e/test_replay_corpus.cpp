@@ -3,6 +3,7 @@
 // again). Also what --verify makes of a replay with one event changed and of damaged files.
 #include "LogFile.h"
 #include "ReplayCheck.h"
+#include "ReplayCorpus.h"
 #include "StagedProgram.h"
 #include "TempWorkDir.h"
 #include "replays/ReplayFile.h"
@@ -24,15 +25,7 @@ namespace {
 const fs::path CORPUS = fs::path(ZENTHO_SOURCE_DIR) / "tests" / "replays";
 
 std::vector<std::string> corpusNames() {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(CORPUS, error), end; !error && entry != end; entry.increment(error)) {
-        if (entry->path().extension() == ".replay") {
-            names.push_back(entry->path().filename().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return replay_corpus::names();
 }
 
 ReplayFile corpusReplay(const std::string& name) {
@@ -58,17 +51,43 @@ TEST_P(RecordedGame, ComesOutAsItWasRecorded) {
 
 INSTANTIATE_TEST_SUITE_P(Corpus, RecordedGame, ::testing::ValuesIn(corpusNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
-                             return std::regex_replace(fs::path(info.param).stem().string(),
+                             return std::regex_replace(fs::path(info.param).replace_extension().string(),
                                                        std::regex("[^A-Za-z0-9]"), "_");
                          });
 
-TEST(Corpus, HoldsAtLeastThreeGamesOfEachCreature) {
+TEST(Corpus, HoldsAtLeastThreeGamesOfEachCreatureWithCheckpointsAndWithout) {
     std::map<std::string, int> games;
     for (const std::string& name : corpusNames()) {
-        ++games[corpusReplay(name).creature];
+        const ReplayFile replay = corpusReplay(name);
+        EXPECT_EQ(replay.checkpoints.empty(), !replay_corpus::isCheckpointed(name)) << name;
+        ++games[replay.creature + (replay.checkpoints.empty() ? "" : " checkpointed")];
     }
     for (const char* creature : {"sparkit", "dashel", "molden"}) {
         EXPECT_GE(games[creature], 3) << creature;
+        EXPECT_GE(games[creature + std::string(" checkpointed")], 3) << creature;
+    }
+}
+
+// A game recorded now holds the world's state after every step that is a multiple of 30 from its origin to
+// its game over, and a mark of the game-over page itself in the last step.
+TEST(Corpus, CheckpointsEverySecondOfPlayAndAtTheGameOver) {
+    for (const std::string& name : corpusNames()) {
+        const ReplayFile replay = corpusReplay(name);
+        if (replay.checkpoints.empty()) {
+            continue;
+        }
+        std::vector<std::string> expected;
+        for (int step = replay.originStep; step < replay.lastStep(); ++step) {
+            if (step % 30 == 0) {
+                expected.push_back("checkpoint " + std::to_string(step));
+            }
+        }
+        expected.push_back("mark " + std::to_string(replay.lastStep()));
+        std::vector<std::string> taken;
+        for (const zn::Checkpoint& checkpoint : replay.checkpoints.checkpoints()) {
+            taken.push_back((checkpoint.marked ? "mark " : "checkpoint ") + std::to_string(checkpoint.step));
+        }
+        EXPECT_EQ(taken, expected) << name;
     }
 }
 
