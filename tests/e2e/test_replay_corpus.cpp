@@ -38,16 +38,52 @@ ReplayFile corpusReplay(const std::string& name) {
 
 class RecordedGame : public ::testing::TestWithParam<std::string> {};
 
-} // namespace
-
-TEST_P(RecordedGame, ComesOutAsItWasRecorded) {
-    const ReplayFile replay = corpusReplay(GetParam());
-    const ReplayCheck check = checkReplay((CORPUS / GetParam()).string());
+// The check found the game as the replay's trailer says it came out, and its world as its checkpoints say.
+void expectAsRecorded(const ReplayFile& replay, const ReplayCheck& check) {
     EXPECT_EQ(check.status, 0) << check.output << check.errors;
     EXPECT_EQ(check.output,
               "score " + std::to_string(replay.score) + " steps " + std::to_string(replay.steps) + "\n");
     EXPECT_EQ(check.errors, "");
 }
+
+#ifdef ZENTHO_ARM64_CHECKER
+// What the checker built for arm64 makes of the replay, run under qemu from a run directory of its own.
+ReplayCheck checkOnArm64(const std::string& path) {
+    return checkReplayWith(ZENTHO_QEMU_ARM64, {ZENTHO_ARM64_CHECKER}, path);
+}
+#endif
+
+} // namespace
+
+TEST_P(RecordedGame, ComesOutAsItWasRecorded) {
+    expectAsRecorded(corpusReplay(GetParam()), checkReplay((CORPUS / GetParam()).string()));
+}
+
+#ifdef ZENTHO_ARM64_CHECKER
+// On arm64 the game comes out the same, its checkpoints too: a world that departed from them anywhere would
+// be named, with status 1.
+TEST_P(RecordedGame, ComesOutAsItWasRecordedOnArm64) {
+    expectAsRecorded(corpusReplay(GetParam()), checkOnArm64((CORPUS / GetParam()).string()));
+}
+
+// A departure is named alike on both processors, down to the bits of the value that departs.
+TEST(CheckingAReplay, NamesTheSameDepartureOnArm64AsHere) {
+    const TempWorkDir dir;
+    const ReplayFile replay = corpusReplay("checkpointed/dashel-1.replay");
+    const std::string text = replay.toText();
+    const std::regex movedAlong("\nset (\\d+) x f[0-9a-f]{8}");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(text, found, movedAlong));
+    dir.writeFile("altered.replay", text.substr(0, found.position(0)) + "\nset " + found[1].str() +
+                                        " x f41200000" + text.substr(found.position(0) + found.length(0)));
+    const ReplayCheck here = checkReplay("altered.replay");
+    const ReplayCheck onArm64 = checkOnArm64("altered.replay");
+    EXPECT_EQ(here.status, 1) << here.output << here.errors;
+    EXPECT_NE(here.output.find("the world departs from the file's"), std::string::npos) << here.output;
+    EXPECT_EQ(onArm64.status, here.status) << onArm64.errors;
+    EXPECT_EQ(onArm64.output, here.output);
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Corpus, RecordedGame, ::testing::ValuesIn(corpusNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) {

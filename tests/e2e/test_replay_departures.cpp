@@ -167,19 +167,6 @@ std::size_t linesEnd(const std::string& text, std::size_t start) {
     return line;
 }
 
-ReplayCheck checkWith(const std::string& program, const std::string& path) {
-    StagedProgram checker(ZENTHO_RUN_DIR, program);
-    ReplayCheck check;
-    if (!checker.start({"--verify", path})) {
-        check.status = StagedProgram::DID_NOT_EXIT;
-        return check;
-    }
-    check.status = checker.exitStatus(std::chrono::minutes(3));
-    check.output = checker.output();
-    check.errors = checker.errorOutput();
-    return check;
-}
-
 void expectNamed(const Named& named, const Expected& expected, const std::string& what) {
     ASSERT_NE(expected.object, nullptr) << what << ": the recorded game never shows it";
     ASSERT_TRUE(named.found) << what;
@@ -212,8 +199,8 @@ TEST(ReplayDepartures, ACopyOfTheGameWithOneRuleChangedIsNamedWhereItFirstDepart
         {"departs-creature-feels-no-enemy", atTheFirstHit(worlds)},
     };
     for (const auto& c : cases) {
-        const ReplayCheck check =
-            checkWith(std::string(ZENTHO_DEPARTING_DIR) + "/" + c.program, replay_corpus::pathOf(GAME));
+        const ReplayCheck check = checkReplayWith(std::string(ZENTHO_DEPARTING_DIR) + "/" + c.program, {},
+                                                  replay_corpus::pathOf(GAME));
         EXPECT_EQ(check.status, 1) << c.program << ": " << check.output << check.errors;
         expectNamed(departureIn(check.output), c.expected, c.program + std::string(": ") + check.output);
     }

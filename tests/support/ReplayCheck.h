@@ -14,6 +14,12 @@ struct ReplayCheck {
 // Runs the shipped program with --verify on the replay file, from a run directory of its own, and waits for
 // it to end within the bound.
 ReplayCheck checkReplay(const std::string& path, std::chrono::milliseconds bound = std::chrono::minutes(3));
+// Runs `program` (a name in the staged run directory, or a path) with the arguments, then --verify and the
+// replay file, as checkReplay() runs the shipped program: another build of the game, or an emulator that
+// runs one.
+ReplayCheck checkReplayWith(const std::string& program, std::vector<std::string> arguments,
+                            const std::string& path,
+                            std::chrono::milliseconds bound = std::chrono::minutes(3));
 
 // The replays that a program run from the directory wrote, in the replays folder of that run directory.
 std::vector<std::string> replaysWrittenIn(const std::string& runDirectory);
