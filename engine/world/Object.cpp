@@ -61,17 +61,17 @@ int Object::nextId() {
 
 ObjectDigest Object::digest(int number) const {
     ObjectDigest digest(number, m_type);
-    digest.addFloat("x", m_position.getX());
-    digest.addFloat("y", m_position.getY());
-    digest.addFloat("dx", m_direction.getX());
-    digest.addFloat("dy", m_direction.getY());
-    digest.addFloat("speed", m_speed);
-    digest.addFloat("box_x", m_box.getCorner().getX());
-    digest.addFloat("box_y", m_box.getCorner().getY());
-    digest.addFloat("box_w", m_box.getWidth());
-    digest.addFloat("box_h", m_box.getHeight());
-    digest.addInteger("solidity", static_cast<int>(m_solidity));
-    digest.addInteger("altitude", m_altitude);
+    digest.addKnownFloat("x", m_position.getX());
+    digest.addKnownFloat("y", m_position.getY());
+    digest.addKnownFloat("dx", m_direction.getX());
+    digest.addKnownFloat("dy", m_direction.getY());
+    digest.addKnownFloat("speed", m_speed);
+    digest.addKnownFloat("box_x", m_box.getCorner().getX());
+    digest.addKnownFloat("box_y", m_box.getCorner().getY());
+    digest.addKnownFloat("box_w", m_box.getWidth());
+    digest.addKnownFloat("box_h", m_box.getHeight());
+    digest.addKnownInteger("solidity", static_cast<int>(m_solidity));
+    digest.addKnownInteger("altitude", m_altitude);
     addDigestValues(&digest);
     return digest;
 }

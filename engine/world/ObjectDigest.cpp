@@ -9,6 +9,7 @@ namespace zn {
 namespace {
 
 const int FLOAT_HEX_DIGITS = 8;
+const std::size_t ROOM_FOR_VALUES = 20;
 
 float floatOfBits(std::int64_t bits) {
     const std::uint32_t word = static_cast<std::uint32_t>(bits);
@@ -116,7 +117,10 @@ bool DigestValue::isName(const std::string& name) {
     return true;
 }
 
-ObjectDigest::ObjectDigest(int id, const std::string& type) : m_id(id), m_type(oneWord(type)) {}
+ObjectDigest::ObjectDigest(int id, const std::string& type) : m_id(id), m_type(oneWord(type)) {
+    // The engine's values and a few of the game's, without growing the list value by value.
+    m_values.reserve(ROOM_FOR_VALUES);
+}
 
 int ObjectDigest::addFloat(const std::string& name, float value) {
     DigestValue added;
@@ -145,6 +149,14 @@ int ObjectDigest::add(const DigestValue& value) {
     }
     m_values.push_back(value);
     return 0;
+}
+
+void ObjectDigest::addKnownFloat(const char* name, float value) {
+    m_values.push_back(DigestValue{name, bitsOfFloat(value), true});
+}
+
+void ObjectDigest::addKnownInteger(const char* name, std::int64_t value) {
+    m_values.push_back(DigestValue{name, value, false});
 }
 
 int ObjectDigest::replace(const DigestValue& value) {

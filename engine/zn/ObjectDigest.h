@@ -63,6 +63,13 @@ public:
     int replace(const DigestValue& value);
 
 private:
+    friend class Object;
+
+    /// Add values whose names are known to be good and new: the engine's own, in a digest just made, without
+    /// the checks that a game's values go through.
+    void addKnownFloat(const char* name, float value);
+    void addKnownInteger(const char* name, std::int64_t value);
+
     int m_id = 0;
     std::string m_type;
     std::vector<DigestValue> m_values;

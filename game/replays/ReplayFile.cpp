@@ -59,6 +59,16 @@ int readWord(int number, const zn::LineWords& words, const char* keyword, bool (
     return 0;
 }
 
+// The line's first word, read without cutting the whole line into words: most lines are checkpoints'.
+std::string_view firstWord(const std::string& line) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos) {
+        return std::string_view();
+    }
+    const std::size_t end = line.find(' ', start);
+    return std::string_view(line).substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 bool readStep(const zn::LineWords& words, int index, std::int64_t lowest, std::int64_t highest, int* step) {
     std::int64_t value = 0;
     if (!words.readInteger(index, lowest, highest, &value)) {
@@ -137,7 +147,7 @@ int ReplayFile::readLine(Reading* reading, std::string_view text, ReplayFault* f
         ++reading->trailerLines;
         return result;
     }
-    const std::string keyword = zn::LineWords(line).at(0);
+    const std::string_view keyword = firstWord(line);
     if (reading->inCheckpoints || keyword == "checkpoint" || keyword == "mark") {
         return readCheckpointLine(reading, line, fault);
     }
@@ -158,8 +168,7 @@ int ReplayFile::readCheckpointLine(Reading* reading, const std::string& line, Re
         return fail(fault, number,
                     "a replay of format version " + std::to_string(m_version) + " holds no checkpoints");
     }
-    const zn::LineWords words(line);
-    if (words.at(0) == "frame") {
+    if (firstWord(line) == "frame") {
         return fail(fault, number, "a frame comes after the checkpoints, which follow every frame");
     }
     reading->inCheckpoints = true;

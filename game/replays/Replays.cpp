@@ -64,6 +64,24 @@ bool readDatedName(const std::string& name, DatedName* dated) {
     return true;
 }
 
+// Checkpoints only prove a game: a game that lives so long, in so full a world, that its checkpoints break a
+// limit of the reader (`fault`) is kept with its input alone, when that fits. Whether it is.
+bool keptWithoutCheckpoints(ReplayFile* replay, const ReplayFault& fault) {
+    if (replay->checkpoints.empty()) {
+        return false;
+    }
+    ReplayFile inputAlone = *replay;
+    inputAlone.checkpoints = zn::CheckpointTape();
+    ReplayFault stillFaulty;
+    if (inputAlone.checkReadable(&stillFaulty) != 0) {
+        return false;
+    }
+    zn::LogManager::instance().write("This game's replay is kept without its checkpoints: line %d: %s.\n",
+                                     fault.line, fault.reason.c_str());
+    *replay = inputAlone;
+    return true;
+}
+
 } // namespace
 
 Replays& Replays::instance() {
@@ -176,7 +194,7 @@ void Replays::write(int score, int steps) {
     }
     // The game never writes a replay that it would refuse to read.
     ReplayFault fault;
-    if (replay.checkReadable(&fault) != 0) {
+    if (replay.checkReadable(&fault) != 0 && !keptWithoutCheckpoints(&replay, fault)) {
         zn::LogManager::instance().write("This game's replay is not kept: line %d: %s.\n", fault.line,
                                          fault.reason.c_str());
         return;
