@@ -7,7 +7,8 @@ const std::vector<CommandOption> GAME_OPTIONS = {
     {"--version", nullptr, "print the version and exit"},
     {"--resizable", nullptr, "give the game's window a resize handle: it can be resized and maximised"},
     {"--replay", "FILE", "watch the recorded game in FILE, then exit"},
-    {"--verify", "FILE", "check the recorded game in FILE: its score and steps, played without a window"},
+    {"--verify", "FILE",
+     "check the recorded game in FILE: its score, steps and checkpoints, played without a window"},
 // The web build's program only checks replays under Node.js, and the checker built for other processors only
 // checks them too: they have no network client to send them with.
 #ifdef ZENTHO_SCORE_CLIENT
