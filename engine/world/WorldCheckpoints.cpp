@@ -43,9 +43,12 @@ void WorldCheckpoints::restartNumbering() {
 }
 
 void WorldCheckpoints::keepOut(const Object& object) {
-    // Ids rise, so the list stays in order; an object kept out twice counts once.
-    if (object.getId() >= m_firstId && (m_keptOut.empty() || m_keptOut.back() < object.getId())) {
-        m_keptOut.push_back(object.getId());
+    // An object may be kept out after the objects its constructor made, so its id goes in its place; one
+    // kept out twice counts once.
+    const int id = object.getId();
+    const auto place = std::lower_bound(m_keptOut.begin(), m_keptOut.end(), id);
+    if (id >= m_firstId && (place == m_keptOut.end() || *place != id)) {
+        m_keptOut.insert(place, id);
     }
 }
 

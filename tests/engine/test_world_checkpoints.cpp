@@ -34,6 +34,15 @@ public:
     Notice() { keepOutOfCheckpoints(); }
 };
 
+// A notice that makes another before its own constructor keeps it out: its id comes before the other's.
+class NoticeWithAMark : public zn::Object {
+public:
+    NoticeWithAMark() : m_mark(new Notice) { keepOutOfCheckpoints(); }
+
+private:
+    Notice* m_mark;
+};
+
 class Checkpoints : public ::testing::Test {
 protected:
     void SetUp() override { world.setBoundary(Box(Vector(0, 0), 240, 72)); }
@@ -92,6 +101,7 @@ TEST_F(Checkpoints, NumberObjectsFromTheStartLeavingOutThoseKeptOut) {
     checkpoints.record();
     zn::Object first;
     Notice notice;
+    NoticeWithAMark noticeWithAMark;
     zn::Object second;
     const zn::WorldDigest digest = checkpoints.worldNow();
     ASSERT_EQ(digest.objects().size(), 2u);
