@@ -5,6 +5,7 @@
 #include <zn/CheckpointTape.h>
 #include <zn/GameManager.h>
 #include <zn/InputTape.h>
+#include <zn/ResourceManager.h>
 #include <zn/TapeDeck.h>
 #include <zn/WorldCheckpoints.h>
 
@@ -58,6 +59,12 @@ int BasketReplay::check(const std::string& path) {
     checker.compare(checkpoints);
     zn::TapeDeck::instance().play(tape, checkpoints.checkpoints().back().step);
     startBasketGame();
+    // Without its sprite the basket has no box, and the round would not come out as it went.
+    if (zn::ResourceManager::instance().getSprite("basket") == nullptr) {
+        std::fprintf(stderr, "%s: the basket's sprite cannot be read\n", path.c_str());
+        game.stop();
+        return 2;
+    }
     game.run();
     const bool departed = checker.hasDeparted();
     if (departed) {

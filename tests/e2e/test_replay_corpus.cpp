@@ -49,7 +49,7 @@ void expectAsRecorded(const ReplayFile& replay, const ReplayCheck& check) {
 #ifdef ZENTHO_ARM64_CHECKER
 // What the checker built for arm64 makes of the replay, run under qemu from a run directory of its own.
 ReplayCheck checkOnArm64(const std::string& path) {
-    return checkReplayWith(ZENTHO_QEMU_ARM64, {ZENTHO_ARM64_CHECKER}, path);
+    return checkReplayWith(ZENTHO_RUN_DIR, ZENTHO_QEMU_ARM64, {ZENTHO_ARM64_CHECKER, "--verify"}, path);
 }
 #endif
 

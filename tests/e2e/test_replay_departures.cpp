@@ -199,8 +199,9 @@ TEST(ReplayDepartures, ACopyOfTheGameWithOneRuleChangedIsNamedWhereItFirstDepart
         {"departs-creature-feels-no-enemy", atTheFirstHit(worlds)},
     };
     for (const auto& c : cases) {
-        const ReplayCheck check = checkReplayWith(std::string(ZENTHO_DEPARTING_DIR) + "/" + c.program, {},
-                                                  replay_corpus::pathOf(GAME));
+        const ReplayCheck check =
+            checkReplayWith(ZENTHO_RUN_DIR, std::string(ZENTHO_DEPARTING_DIR) + "/" + c.program, {"--verify"},
+                            replay_corpus::pathOf(GAME));
         EXPECT_EQ(check.status, 1) << c.program << ": " << check.output << check.errors;
         expectNamed(departureIn(check.output), c.expected, c.program + std::string(": ") + check.output);
     }

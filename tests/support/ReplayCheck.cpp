@@ -5,15 +5,15 @@
 #include <filesystem>
 
 ReplayCheck checkReplay(const std::string& path, std::chrono::milliseconds bound) {
-    return checkReplayWith("zentho", {}, path, bound);
+    return checkReplayWith(ZENTHO_RUN_DIR, "zentho", {"--verify"}, path, bound);
 }
 
-ReplayCheck checkReplayWith(const std::string& programName, std::vector<std::string> arguments,
-                            const std::string& path, std::chrono::milliseconds bound) {
+ReplayCheck checkReplayWith(const std::string& stagedDir, const std::string& programName,
+                            std::vector<std::string> arguments, const std::string& path,
+                            std::chrono::milliseconds bound) {
     // The staged program's run directory becomes the working directory: the path is taken from here first.
-    arguments.push_back("--verify");
     arguments.push_back(std::filesystem::absolute(path).string());
-    StagedProgram program(ZENTHO_RUN_DIR, programName);
+    StagedProgram program(stagedDir, programName);
     ReplayCheck check;
     if (!program.start(arguments)) {
         check.status = StagedProgram::DID_NOT_EXIT;
