@@ -40,19 +40,25 @@ const sf::IntRect MISSED_VALUE = valueArea("Missed", zn::Color::RED, place::TOP_
 class ExampleGame : public PlayedProgram {
 protected:
     ExampleGame() : PlayedProgram(BASKET_RUN_DIR, "basket", "Basket") {}
+
+    // Starts the game with the arguments and waits for the basket from its own sprite file at the bottom of
+    // the window; false when it does not come, with `start` the window's picture then.
+    bool startWithTheBasket(const std::vector<std::string>& arguments, sf::Image* start) {
+        const std::unique_ptr<zn::Sprite> sprite(zn::readSpriteFile(BASKET_SPRITE, "basket"));
+        if (!sprite) {
+            return false;
+        }
+        const std::vector<ExpectedCell> basket =
+            cellsOfFrame(sprite->getFrame(0), sprite->getColor(), BASKET_START);
+        startWithFocus(arguments);
+        return eventually([&] { return differingCells(*start = picture(), basket).empty(); });
+    }
 };
 
 TEST_F(ExampleGame, CatchesTheFirstLetterMovesMissesAndEndsOnEscape) {
-    const std::unique_ptr<zn::Sprite> sprite(zn::readSpriteFile(BASKET_SPRITE, "basket"));
-    ASSERT_TRUE(sprite);
-    const std::vector<ExpectedCell> basket =
-        cellsOfFrame(sprite->getFrame(0), sprite->getColor(), BASKET_START);
-
     // Before Space nothing falls: the basket from its own sprite file, both counts at 0, the hint.
-    startWithFocus();
     sf::Image start;
-    ASSERT_TRUE(eventually([&] { return differingCells(start = picture(), basket).empty(); }))
-        << "no basket at the bottom of the window";
+    ASSERT_TRUE(startWithTheBasket({}, &start)) << "no basket at the bottom of the window";
     EXPECT_TRUE(showsText(start, "Caught", "#", zn::Color::GREEN, place::TOP_LEFT));
     EXPECT_TRUE(showsText(start, "Missed", "#", zn::Color::RED, place::TOP_RIGHT));
     EXPECT_GT(pixelsOf(start, HINT_ROW, zn::Color::WHITE), 0);
@@ -90,14 +96,9 @@ TEST_F(ExampleGame, CatchesTheFirstLetterMovesMissesAndEndsOnEscape) {
 TEST_F(ExampleGame, ARoundRecordedChecksTheSameAndAChangedOneDeparts) {
     // In the working directory that the program's run directory made.
     const std::string recording = std::filesystem::absolute("round.rec").string();
-    const std::unique_ptr<zn::Sprite> sprite(zn::readSpriteFile(BASKET_SPRITE, "basket"));
-    ASSERT_TRUE(sprite);
-    const std::vector<ExpectedCell> basket =
-        cellsOfFrame(sprite->getFrame(0), sprite->getColor(), BASKET_START);
-    startWithFocus({"--record", recording});
     sf::Image start;
-    ASSERT_TRUE(eventually([&] { return differingCells(start = picture(), basket).empty(); }))
-        << program.output() << program.errorOutput();
+    ASSERT_TRUE(startWithTheBasket({"--record", recording}, &start))
+        << "no basket at the bottom of the window";
     press("space");
     EXPECT_TRUE(eventually([&] { return !sameShapeIn(start, picture(), CAUGHT_VALUE, zn::Color::GREEN); },
                            std::chrono::seconds(20)))
