@@ -1,6 +1,5 @@
 #include "zn/WorldCheckpoints.h"
 
-#include "zn/GameManager.h"
 #include "zn/LineWords.h"
 #include "zn/Object.h"
 #include "zn/WorldManager.h"
@@ -80,9 +79,8 @@ WorldDigest WorldCheckpoints::worldNow() const {
     return digest;
 }
 
-void WorldCheckpoints::mark() {
-    // Within a step, the step's event carried the number before last one more.
-    take(std::max(0, GameManager::instance().stepCount() - 1), true);
+void WorldCheckpoints::mark(int step) {
+    take(step, true);
 }
 
 void WorldCheckpoints::stepEnded(int step) {

@@ -45,9 +45,9 @@ public:
     /// Whether it compares.
     bool isComparing() const { return m_mode == Mode::COMPARING; }
 
-    /// The game's own checkpoint, taken now, during the step: recorded while recording, compared with the
-    /// tape's mark of this step while comparing.
-    void mark();
+    /// The game's own checkpoint, taken now, during the step numbered `step` (the number its step event
+    /// carried): recorded while recording, compared with the tape's mark of that step while comparing.
+    void mark(int step);
     /// The game manager's part: the world update of the step has ended (in a frame that was not paused).
     void stepEnded(int step);
 

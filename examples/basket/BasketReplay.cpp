@@ -18,7 +18,8 @@ void BasketReplay::record() {
 }
 
 void BasketReplay::gameEnds() {
-    zn::WorldCheckpoints::instance().mark();
+    // The step under way: its event carried the number before the count.
+    zn::WorldCheckpoints::instance().mark(zn::GameManager::instance().stepCount() - 1);
     zn::GameManager::instance().requestStop();
 }
 

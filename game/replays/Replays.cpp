@@ -162,7 +162,7 @@ void Replays::gameStarted(const std::string& creature, bool earlierAttackFlies) 
 
 void Replays::gameOver(int score) {
     // The world as the game-over page finds it, in play as in playback.
-    zn::WorldCheckpoints::instance().mark();
+    zn::WorldCheckpoints::instance().mark(currentStep());
     if (m_mode == Mode::PLAYING_BACK) {
         m_playback.gameOver(currentStep(), score);
         endPlaybackWhereItsCourseEnds();

@@ -69,7 +69,7 @@ protected:
             world.update();
             checkpoints.stepEnded(step);
         }
-        checkpoints.mark();
+        checkpoints.mark(last);
     }
 
     zn::WorldManager& world = zn::WorldManager::instance();
