@@ -11,11 +11,13 @@ cd "$(dirname "$0")"
 # dpkg-dev, lintian and desktop-file-utils make and check the game's Debian package; doxygen builds the
 # engine's API reference. zentho --submit and the score server are built from cpp-httplib and
 # nlohmann-json, the server also from SQLite, libpq and OpenSSL's libcrypto, and its tests start a
-# PostgreSQL of their own.
+# PostgreSQL of their own. The replay corpus is also checked by the game built for arm64 with
+# g++-aarch64-linux-gnu and run under qemu-aarch64 from qemu-user.
 scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libopenal-dev libx11-dev libfreetype-dev \
     fonts-dejavu-core libgtest-dev libbenchmark-dev xvfb libxtst-dev libxdamage-dev libgl1-mesa-dri \
     dpkg-dev lintian desktop-file-utils doxygen \
-    libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libssl-dev postgresql
+    libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libssl-dev postgresql \
+    g++-aarch64-linux-gnu qemu-user
 
 export ALSOFT_DRIVERS=null
 export LIBGL_ALWAYS_SOFTWARE=1

@@ -37,8 +37,8 @@ function(zentho_add_engine_twin twin type)
     if(platform_libraries)
         target_link_libraries(${twin} PRIVATE ${platform_libraries})
     endif()
-    foreach(property IN ITEMS INTERFACE_INCLUDE_DIRECTORIES INTERFACE_COMPILE_FEATURES OUTPUT_NAME VERSION
-                              SOVERSION)
+    foreach(property IN ITEMS INTERFACE_INCLUDE_DIRECTORIES INTERFACE_COMPILE_FEATURES
+                              INTERFACE_COMPILE_OPTIONS OUTPUT_NAME VERSION SOVERSION)
         get_target_property(value zentho_engine ${property})
         set_property(TARGET ${twin} PROPERTY ${property} "${value}")
     endforeach()

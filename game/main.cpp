@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     if (!commandLine.startsGame()) {
         return commandLine.answer(std::cout, std::cerr);
     }
-#ifndef __EMSCRIPTEN__
+#ifdef ZENTHO_SCORE_CLIENT
     if (commandLine.has("--submit")) {
         return ScoreSubmission::submit(commandLine.valueOf("--submit"), commandLine.valueOf("--name"),
                                        commandLine.valueOf("--server"));

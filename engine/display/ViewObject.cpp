@@ -124,4 +124,8 @@ int ViewObject::draw() {
     return 0;
 }
 
+void ViewObject::addDigestValues(ObjectDigest* digest) const {
+    digest->addInteger("value", m_value);
+}
+
 } // namespace zn

@@ -8,6 +8,7 @@
 #include "zn/LogManager.h"
 #include "zn/Object.h"
 #include "zn/TapeDeck.h"
+#include "zn/WorldCheckpoints.h"
 #include "zn/WorldManager.h"
 
 namespace zn {
@@ -129,6 +130,7 @@ void GameManager::runFrame() {
     InputManager::instance().pollInput();
     if (!m_framePaused) {
         WorldManager::instance().update();
+        WorldCheckpoints::instance().stepEnded(m_stepCount - 1);
     }
     if (platformInUse().showsPicture()) {
         drawVisibleObjects();

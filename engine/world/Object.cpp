@@ -2,6 +2,7 @@
 
 #include "world/EventRouting.h"
 #include "zn/ResourceManager.h"
+#include "zn/WorldCheckpoints.h"
 #include "zn/WorldManager.h"
 
 #include <algorithm>
@@ -37,6 +38,34 @@ void Object::setBox(const Box& box) {
 
 int Object::handleEvent(const Event*) {
     return 0;
+}
+
+int Object::nextId() {
+    return nextObjectId;
+}
+
+ObjectDigest Object::digest(int number) const {
+    ObjectDigest digest(number, m_type);
+    digest.addKnownFloat("x", m_position.getX());
+    digest.addKnownFloat("y", m_position.getY());
+    digest.addKnownFloat("dx", m_direction.getX());
+    digest.addKnownFloat("dy", m_direction.getY());
+    digest.addKnownFloat("speed", m_speed);
+    digest.addKnownFloat("box_x", m_box.getCorner().getX());
+    digest.addKnownFloat("box_y", m_box.getCorner().getY());
+    digest.addKnownFloat("box_w", m_box.getWidth());
+    digest.addKnownFloat("box_h", m_box.getHeight());
+    digest.addKnownInteger("solidity", static_cast<int>(m_solidity));
+    digest.addKnownInteger("altitude", m_altitude);
+    addDigestValues(&digest);
+    return digest;
+}
+
+void Object::addDigestValues(ObjectDigest*) const {}
+
+void Object::keepOutOfCheckpoints() {
+    m_keptOutOfCheckpoints = true;
+    WorldCheckpoints::instance().keepOut(*this);
 }
 
 Vector Object::nextPosition() const {

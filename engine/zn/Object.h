@@ -2,6 +2,7 @@
 
 #include "Animation.h"
 #include "Box.h"
+#include "ObjectDigest.h"
 #include "Vector.h"
 
 #include <string>
@@ -102,6 +103,25 @@ public:
     /// Sets whether the object gets its events while the game is paused.
     void setListensWhilePaused(bool listens) { m_listensWhilePaused = listens; }
 
+    /// The id that the next object made will take.
+    static int nextId();
+    /// What the object is now, as a checkpoint of the world keeps it (see WorldCheckpoints), numbered
+    /// `number`: its type and, in this order, x and y (its position), dx and dy (its direction), speed, the
+    /// box's corner (box_x, box_y) and extents (box_w, box_h) as floats, then solidity (0 solid, 1 passable,
+    /// 2 intangible) and altitude as whole numbers, then the values that addDigestValues() adds.
+    ObjectDigest digest(int number) const;
+    /// Keeps the object out of the world's checkpoints, and out of their numbering: for objects that come
+    /// about only when a person plays or watches (a notice, a mark on the screen), never in a game played
+    /// back from its input. Called in the object's constructor.
+    void keepOutOfCheckpoints();
+    /// Whether the object is kept out of the world's checkpoints.
+    bool isKeptOutOfCheckpoints() const { return m_keptOutOfCheckpoints; }
+
+protected:
+    /// Adds the values of the object's own that decide how its game goes on (health, a cooldown, a score),
+    /// in a fixed order, with ObjectDigest::addFloat() and addInteger(). The base adds none.
+    virtual void addDigestValues(ObjectDigest* digest) const;
+
 private:
     friend class CollisionGrid;
 
@@ -121,6 +141,7 @@ private:
     /// Where the world's collision grid keeps this object, or -1; the grid's own bookkeeping.
     int m_gridEntry = -1;
     bool m_listensWhilePaused = false;
+    bool m_keptOutOfCheckpoints = false;
 };
 
 } // namespace zn

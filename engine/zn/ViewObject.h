@@ -94,6 +94,10 @@ public:
     /// Aligns the text's lines left, centred or right in its width.
     void setTextAlignment(TextAlignment alignment) { m_textAlignment = alignment; }
 
+protected:
+    /// Adds the value shown, as "value".
+    void addDigestValues(ObjectDigest* digest) const override;
+
 private:
     /// Prints the text as a block placed by the location, framed with the border on.
     void drawText();

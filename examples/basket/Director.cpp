@@ -1,5 +1,7 @@
 #include "Director.h"
 
+#include "BasketReplay.h"
+
 #include "Letter.h"
 
 #include <zn/EventKeyboard.h>
@@ -47,7 +49,7 @@ int Director::handleEvent(const zn::Event* event) {
         if (key == zn::Key::SPACE && m_hint != nullptr) {
             start();
         } else if (key == zn::Key::ESCAPE || key == zn::Key::Q) {
-            zn::GameManager::instance().requestStop();
+            BasketReplay::gameEnds();
         }
         return 1;
     }
@@ -70,4 +72,8 @@ void Director::drop() {
         m_steps == 1 ? static_cast<int>(m_basket->getPosition().getX()) : std::rand() % COLUMNS;
     // The letter enters the world as it is made; the world owns it from then on.
     new Letter(static_cast<char>('A' + std::rand() % 26), column);
+}
+
+void Director::addDigestValues(zn::ObjectDigest* digest) const {
+    digest->addInteger("steps", m_steps);
 }

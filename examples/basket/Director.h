@@ -16,6 +16,10 @@ public:
     /// Step events drop letters; keyboard events start and end the game.
     int handleEvent(const zn::Event* event) override;
 
+protected:
+    /// The steps counted toward the next letter, which decide when it drops.
+    void addDigestValues(zn::ObjectDigest* digest) const override;
+
 private:
     void start();
     void drop();

@@ -1,6 +1,6 @@
 #include "MissCounter.h"
 
-#include <zn/GameManager.h>
+#include "BasketReplay.h"
 
 MissCounter::MissCounter() {
     setLabel("Missed");
@@ -13,7 +13,7 @@ int MissCounter::handleEvent(const zn::Event* event) {
         return 0;
     }
     if (getValue() >= MISSES_ALLOWED) {
-        zn::GameManager::instance().requestStop();
+        BasketReplay::gameEnds();
     }
     return 1;
 }

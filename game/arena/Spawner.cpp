@@ -57,3 +57,9 @@ void Spawner::spawnSnareball() {
     const float y = getPosition().getY() + signs[q][1] * static_cast<float>(dy);
     new Snareball(static_cast<int>(x), static_cast<int>(y));
 }
+
+void Spawner::addDigestValues(zn::ObjectDigest* digest) const {
+    digest->addInteger("kind", m_kind);
+    digest->addInteger("snareball_count", m_snareballCount);
+    digest->addInteger("staticore_count", m_staticoreCount);
+}

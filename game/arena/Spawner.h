@@ -17,6 +17,10 @@ public:
 
     int getKind() const { return m_kind; }
 
+protected:
+    // The kind and the counters toward the next releases, after the engine's values.
+    void addDigestValues(zn::ObjectDigest* digest) const override;
+
 private:
     // A counter is compared with its interval before it is counted, and restarts at 0 after a release, so
     // the period is the interval plus one.

@@ -46,3 +46,8 @@ int Attack::handleEvent(const zn::Event* event) {
     }
     return 1;
 }
+
+void Attack::addDigestValues(zn::ObjectDigest* digest) const {
+    digest->addInteger("age", m_age);
+    digest->addInteger("lifetime", m_lifetime);
+}

@@ -16,6 +16,8 @@ public:
 protected:
     // Lasts `lifetime` steps; registers for step events.
     explicit Attack(int lifetime);
+    // The attack's age and lifetime, after the engine's values.
+    void addDigestValues(zn::ObjectDigest* digest) const override;
 
 private:
     int m_lifetime;

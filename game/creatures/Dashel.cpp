@@ -62,3 +62,8 @@ int Dashel::attack2() {
     setAttack2Cooldown(FLURRY_COOLDOWN);
     return 1;
 }
+
+void Dashel::addDigestValues(zn::ObjectDigest* digest) const {
+    Player::addDigestValues(digest);
+    digest->addInteger("dash_timer", m_dashTimer);
+}

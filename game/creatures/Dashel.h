@@ -21,6 +21,8 @@ protected:
     void holdDirection(char direction) override;
     void countDownOwnTimers() override;
     bool invulnerable() const override { return m_dashTimer != 0; }
+    // The creature's values, then the dash's.
+    void addDigestValues(zn::ObjectDigest* digest) const override;
 
 private:
     int m_dashTimer = 0;

@@ -106,3 +106,9 @@ void Molden::keepAwayFromEdges() {
         setPosition(zn::Vector(x, getPosition().getY() - EDGE_JUMP));
     }
 }
+
+void Molden::addDigestValues(zn::ObjectDigest* digest) const {
+    Player::addDigestValues(digest);
+    digest->addInteger("burrow_timer", m_burrowTimer);
+    digest->addInteger("rock_placed", m_rockPlaced ? 1 : 0);
+}

@@ -30,6 +30,8 @@ protected:
     bool attack2CoolsDown() const override { return !m_rockPlaced; }
     void countDownOwnTimers() override;
     bool invulnerable() const override { return m_burrowTimer != 0; }
+    // The creature's values, then the burrow's and the rock's.
+    void addDigestValues(zn::ObjectDigest* digest) const override;
 
 private:
     void keepAwayFromEdges();

@@ -277,3 +277,13 @@ void Player::announce(const std::string& tag, int value) {
     const zn::EventView view(tag, value, false);
     zn::WorldManager::instance().dispatch(&view);
 }
+
+void Player::addDigestValues(zn::ObjectDigest* digest) const {
+    digest->addInteger("health", m_health);
+    digest->addInteger("attack1_cooldown", m_attack1Cooldown);
+    digest->addInteger("attack2_cooldown", m_attack2Cooldown);
+    digest->addInteger("dodge_cooldown", m_dodgeCooldown);
+    digest->addInteger("facing", m_facing);
+    digest->addInteger("stunned", m_stunned ? 1 : 0);
+    digest->addInteger("stun_timer", m_stunTimer);
+}

@@ -87,6 +87,9 @@ protected:
     void setAttack2Cooldown(int steps);
     void setStatus(const std::string& text);
 
+    // Health, cooldowns, facing and stun, after the engine's values.
+    void addDigestValues(zn::ObjectDigest* digest) const override;
+
 private:
     void handleKeyboard(const zn::EventKeyboard* keyboard);
     void holdKey(zn::Key key);

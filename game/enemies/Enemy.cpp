@@ -120,3 +120,7 @@ void Enemy::destroyForAPoint() {
     const zn::EventView point("Points", 1, true);
     zn::WorldManager::instance().dispatch(&point);
 }
+
+void Enemy::addDigestValues(zn::ObjectDigest* digest) const {
+    digest->addInteger("entered", m_entered);
+}

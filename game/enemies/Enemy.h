@@ -42,6 +42,8 @@ protected:
     void destroyForAPoint();
     // Marks the enemy for deletion at the world's next update.
     void remove();
+    // Whether the enemy has entered, after the engine's values.
+    void addDigestValues(zn::ObjectDigest* digest) const override;
 
 private:
     std::string m_name;

@@ -16,6 +16,8 @@
 
 ArcadeKeys::ArcadeKeys(Keys keys) : m_muteMark(new MuteMark) {
     setType("ArcadeKeys");
+    // The program's own keys, made once for a person at the keyboard and never by a check.
+    keepOutOfCheckpoints();
     setSolidity(zn::Solidity::INTANGIBLE);
     if (keys == Keys::WATCHING) {
         subscribe(zn::WATCHER_KEYBOARD_EVENT);

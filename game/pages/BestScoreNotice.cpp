@@ -5,6 +5,8 @@
 #include "replays/Replays.h"
 
 BestScoreNotice::BestScoreNotice(const std::string& creature, int place) {
+    // A game played back enters no best score, so it shows no notice of one.
+    keepOutOfCheckpoints();
     setLocation(zn::ViewLocation::BOTTOM_CENTER);
     setLabel("A new best score for " + creature + ": place");
     setValue(place);

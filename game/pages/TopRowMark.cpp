@@ -4,6 +4,8 @@
 #include <zn/WorldManager.h>
 
 TopRowMark::TopRowMark(zn::ViewLocation location) {
+    // A mark tells a person what is going on; a game played back from its input has none.
+    keepOutOfCheckpoints();
     // Without a border the top locations are the screen's first row.
     setBorder(false);
     setLocation(location);

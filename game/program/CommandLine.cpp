@@ -7,9 +7,11 @@ const std::vector<CommandOption> GAME_OPTIONS = {
     {"--version", nullptr, "print the version and exit"},
     {"--resizable", nullptr, "give the game's window a resize handle: it can be resized and maximised"},
     {"--replay", "FILE", "watch the recorded game in FILE, then exit"},
-    {"--verify", "FILE", "check the recorded game in FILE: its score and steps, played without a window"},
-// The web build's program only checks replays under Node.js: it has no network client to send them with.
-#ifndef __EMSCRIPTEN__
+    {"--verify", "FILE",
+     "check the recorded game in FILE: its score, steps and checkpoints, played without a window"},
+// The web build's program only checks replays under Node.js, and the checker built for other processors only
+// checks them too: they have no network client to send them with.
+#ifdef ZENTHO_SCORE_CLIENT
     {"--submit", "FILE", "send the recorded game in FILE to a score server (with --name and --server)"},
     {"--name", "NAME", "the name to enter the game under: up to 16 letters, digits, spaces, -_.", "--submit"},
     {"--server", "URL", "the score server, as http://HOST[:PORT][/PATH] (plain http only)", "--submit"},

@@ -13,6 +13,7 @@
 #include <zn/GameManager.h>
 #include <zn/LogManager.h>
 #include <zn/TapeDeck.h>
+#include <zn/WorldCheckpoints.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -55,7 +56,8 @@ int ReplayPlayer::check(const ReplayFile& replay, std::string* outcomeLine) {
     *outcomeLine = outcome(replay);
     const Replays& replays = Replays::instance();
     const bool same = replays.gameEnded() && replays.finalScore() == replay.score &&
-                      replays.stepsPlayed() == replay.steps && replays.creaturePlayed() == replay.creature;
+                      replays.stepsPlayed() == replay.steps && replays.creaturePlayed() == replay.creature &&
+                      !zn::WorldCheckpoints::instance().hasDeparted();
     return same ? SAME_OUTCOME : OTHER_OUTCOME;
 }
 
@@ -92,6 +94,7 @@ int ReplayPlayer::playRead(const ReplayFile& replay, EngineStart how, int stepsA
     endPlayback(replay);
     game.stop();
     zn::TapeDeck::instance().stop();
+    zn::WorldCheckpoints::instance().stop();
     return 0;
 }
 
@@ -135,10 +138,24 @@ void ReplayPlayer::beginPlayback(const ReplayFile& replay, int stepsAfterOutcome
     const PlaybackCourse course(replay.startStep, replay.lastStep(), LONGEST_FLIGHT_AFTER_ITS_GAME,
                                 stepsAfterOutcome);
     zn::TapeDeck::instance().play(replay.tape, course.endStep());
-    Replays::instance().followPlayback(course);
+    Replays::instance().followPlayback(course, replay.checkpoints);
 }
 
 std::string ReplayPlayer::outcome(const ReplayFile& replay) {
+    const std::string course = courseLine(replay);
+    const zn::WorldCheckpoints& checkpoints = zn::WorldCheckpoints::instance();
+    if (!checkpoints.hasDeparted()) {
+        return course;
+    }
+    const std::string step = std::to_string(checkpoints.departureStep());
+    const std::string when =
+        checkpoints.departureMarked() ? "at the game over in step " + step : "after step " + step;
+    return course + (course.find(':') == std::string::npos ? ": " : "; ") +
+           "the world departs from the file's " + when + ": " +
+           checkpoints.departure().describe("the file's");
+}
+
+std::string ReplayPlayer::courseLine(const ReplayFile& replay) {
     const PlaybackCourse& course = Replays::instance().playback();
     const std::string start = std::to_string(replay.startStep);
     switch (course.outcome()) {

@@ -53,8 +53,11 @@ private:
     // Says on standard error that the file of the game's data cannot be read, naming it with its folder;
     // UNREADABLE.
     static int missingData(const std::string& file);
-    // The line verify() prints.
+    // The line verify() prints: how the course went, and where the world first departed from the file's
+    // checkpoints, if it did.
     static std::string outcome(const ReplayFile& replay);
+    // How the course of the playback went, and the outcome's differences from the trailer.
+    static std::string courseLine(const ReplayFile& replay);
     // The line for a game over of the file's game.
     static std::string gameOverLine(const ReplayFile& replay);
 };

@@ -59,6 +59,16 @@ int readWord(int number, const zn::LineWords& words, const char* keyword, bool (
     return 0;
 }
 
+// The line's first word, read without cutting the whole line into words: most lines are checkpoints'.
+std::string_view firstWord(const std::string& line) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos) {
+        return std::string_view();
+    }
+    const std::size_t end = line.find(' ', start);
+    return std::string_view(line).substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 bool readStep(const zn::LineWords& words, int index, std::int64_t lowest, std::int64_t highest, int* step) {
     std::int64_t value = 0;
     if (!words.readInteger(index, lowest, highest, &value)) {
@@ -75,13 +85,15 @@ bool ReplayFile::isCreature(const std::string& name) {
 }
 
 std::string ReplayFile::toText() const {
-    std::string text = std::string(MAGIC) + ' ' + std::to_string(REPLAY_FORMAT_VERSION) + '\n';
+    const int version = checkpoints.empty() ? 1 : REPLAY_CHECKPOINTS_VERSION;
+    std::string text = std::string(MAGIC) + ' ' + std::to_string(version) + '\n';
     text += "program " + program + '\n';
     text += "creature " + creature + '\n';
     text += "date " + date + '\n';
     text += "origin " + std::to_string(originStep) + ' ' + originCreature + '\n';
     text += "start " + std::to_string(startStep) + '\n';
     text += tape.toText();
+    text += checkpoints.toText();
     text += "score " + std::to_string(score) + '\n';
     text += "steps " + std::to_string(steps) + '\n';
     return text;
@@ -135,6 +147,10 @@ int ReplayFile::readLine(Reading* reading, std::string_view text, ReplayFault* f
         ++reading->trailerLines;
         return result;
     }
+    const std::string_view keyword = firstWord(line);
+    if (reading->inCheckpoints || keyword == "checkpoint" || keyword == "mark") {
+        return readCheckpointLine(reading, line, fault);
+    }
     std::string reason;
     if (tape.readLine(line, &reason) != 0) {
         return fail(fault, number, reason);
@@ -142,6 +158,30 @@ int ReplayFile::readLine(Reading* reading, std::string_view text, ReplayFault* f
     if (checkFrame(fault) != 0) {
         fault->line = number;
         return -1;
+    }
+    return 0;
+}
+
+int ReplayFile::readCheckpointLine(Reading* reading, const std::string& line, ReplayFault* fault) {
+    const int number = reading->line;
+    if (m_version < REPLAY_CHECKPOINTS_VERSION) {
+        return fail(fault, number,
+                    "a replay of format version " + std::to_string(m_version) + " holds no checkpoints");
+    }
+    if (firstWord(line) == "frame") {
+        return fail(fault, number, "a frame comes after the checkpoints, which follow every frame");
+    }
+    reading->inCheckpoints = true;
+    std::string reason;
+    if (checkpoints.readLine(line, &reason) != 0) {
+        return fail(fault, number, reason);
+    }
+    const int step = checkpoints.checkpoints().back().step;
+    if (step < originStep || std::int64_t{step} - originStep > REPLAY_MOST_STEPS) {
+        return fail(fault, number,
+                    "checkpoint " + std::to_string(step) + " is not within " +
+                        std::to_string(REPLAY_MOST_STEPS) + " steps from the origin, " +
+                        std::to_string(originStep));
     }
     return 0;
 }
@@ -174,6 +214,7 @@ int ReplayFile::parseHeaderLine(int number, const std::string& line, ReplayFault
                         "format version " + words.at(1) + " is newer than this program reads (" +
                             std::to_string(REPLAY_FORMAT_VERSION) + ")");
         }
+        m_version = static_cast<int>(version);
         return 0;
     case 2:
         return readWord(number, words, "program", isPlainWord, "program VERSION", &program, fault);
@@ -229,6 +270,11 @@ int ReplayFile::parseSteps(int number, const std::string& line, ReplayFault* fau
         return fail(fault, number,
                     "frame " + std::to_string(frames.back().step) + " comes after the game's last step, " +
                         std::to_string(lastStep()));
+    }
+    if (!checkpoints.empty() && checkpoints.checkpoints().back().step > lastStep()) {
+        return fail(fault, number,
+                    "checkpoint " + std::to_string(checkpoints.checkpoints().back().step) +
+                        " comes after the game's last step, " + std::to_string(lastStep()));
     }
     return 0;
 }

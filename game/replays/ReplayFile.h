@@ -1,12 +1,16 @@
 #pragma once
 
+#include <zn/CheckpointTape.h>
 #include <zn/InputTape.h>
 
 #include <string>
 #include <string_view>
 
-// The version of the replay format that this program writes, and the newest it reads.
-const int REPLAY_FORMAT_VERSION = 1;
+// The version of the replay format that this program writes, and the newest it reads: 2, whose replays
+// carry checkpoints of the world. A replay without checkpoints is written as version 1.
+const int REPLAY_FORMAT_VERSION = 2;
+// The first version whose replays carry checkpoints.
+const int REPLAY_CHECKPOINTS_VERSION = 2;
 // The most steps a replay plays, from its origin to the game's last step: an hour of play. It bounds the
 // time a replay takes to check: a game whose creature lives on fills the world with enemies, and each step
 // takes longer.
@@ -27,7 +31,8 @@ struct ReplayFault {
 };
 
 // One recorded game, as its file holds it (docs/replay-format.md): a header, the input from the origin on
-// (an InputTape in its text form) and a trailer with the outcome.
+// (an InputTape in its text form), checkpoints of the world (a CheckpointTape in its text form) and a
+// trailer with the outcome.
 //
 // Playback begins at the origin: the title page with the origin's creature chosen, the next step numbered
 // originStep. Most games begin there themselves; a game that began while an attack of an earlier game was
@@ -45,6 +50,8 @@ public:
     // The step of the frame in which P started the game.
     int startStep = 0;
     zn::InputTape tape;
+    // The world's state every second from the origin on, and at each game over.
+    zn::CheckpointTape checkpoints;
     // The final score, and the number of steps from the one that started the game to the one that showed
     // the game-over page, both counted.
     int score = 0;
@@ -80,6 +87,8 @@ private:
         int line = 0;
         int trailerLines = 0;
         std::string partLine;
+        // Whether the checkpoints have begun: no frame may follow them.
+        bool inCheckpoints = false;
     };
 
     // Reads the lines that the next piece of the text completes into this replay, keeping the start of the
@@ -91,9 +100,14 @@ private:
     // complete.
     int endReading(Reading* reading, ReplayFault* fault);
     int parseHeaderLine(int number, const std::string& line, ReplayFault* fault);
+    // Reads a line of the checkpoints.
+    int readCheckpointLine(Reading* reading, const std::string& line, ReplayFault* fault);
     int parseScore(int number, const std::string& line, ReplayFault* fault);
     int parseSteps(int number, const std::string& line, ReplayFault* fault);
     // Checks the last frame after each of its lines, leaving the reason in `fault`.
     int checkFrame(ReplayFault* fault) const;
     int checkValues(const zn::TapeFrame& frame, ReplayFault* fault) const;
+
+    // The format version of the file read.
+    int m_version = REPLAY_FORMAT_VERSION;
 };

@@ -6,6 +6,7 @@
 #include <zn/GameManager.h>
 #include <zn/LogManager.h>
 #include <zn/TapeDeck.h>
+#include <zn/WorldCheckpoints.h>
 
 #include <algorithm>
 #include <ctime>
@@ -63,6 +64,24 @@ bool readDatedName(const std::string& name, DatedName* dated) {
     return true;
 }
 
+// Checkpoints only prove a game: a game that lives so long, in so full a world, that its checkpoints break a
+// limit of the reader (`fault`) is kept with its input alone, when that fits. Whether it is.
+bool keptWithoutCheckpoints(ReplayFile* replay, const ReplayFault& fault) {
+    if (replay->checkpoints.empty()) {
+        return false;
+    }
+    ReplayFile inputAlone = *replay;
+    inputAlone.checkpoints = zn::CheckpointTape();
+    ReplayFault stillFaulty;
+    if (inputAlone.checkReadable(&stillFaulty) != 0) {
+        return false;
+    }
+    zn::LogManager::instance().write("This game's replay is kept without its checkpoints: line %d: %s.\n",
+                                     fault.line, fault.reason.c_str());
+    *replay = inputAlone;
+    return true;
+}
+
 } // namespace
 
 Replays& Replays::instance() {
@@ -82,9 +101,11 @@ void Replays::recordInto(const std::string& stateFolder) {
     zn::TapeDeck::instance().record();
 }
 
-void Replays::followPlayback(const PlaybackCourse& course) {
+void Replays::followPlayback(const PlaybackCourse& course, const zn::CheckpointTape& checkpoints) {
     m_mode = Mode::PLAYING_BACK;
     m_playback = course;
+    m_checkpoints = &checkpoints;
+    m_comparing = false;
     endPlaybackWhereItsCourseEnds();
 }
 
@@ -102,6 +123,11 @@ void Replays::gameStarted(const std::string& creature, bool earlierAttackFlies) 
         // A game started once the outcome is known is none of the file's.
         if (m_playback.outcome() == PlaybackCourse::Outcome::UNDECIDED) {
             m_creature = creature;
+        }
+        // The recording numbered the world's objects from its origin's start on, and so does playback.
+        if (!m_comparing) {
+            m_comparing = true;
+            zn::WorldCheckpoints::instance().compare(*m_checkpoints);
         }
         m_playback.gameStarted(currentStep());
         endPlaybackWhereItsCourseEnds();
@@ -122,6 +148,7 @@ void Replays::gameStarted(const std::string& creature, bool earlierAttackFlies) 
         // The key that started the game is now the first event of its frame on the tape.
         m_origin = place;
         m_origin.event = 0;
+        zn::WorldCheckpoints::instance().record();
     } else if (place.step - m_origin.step > REPLAY_MOST_STEPS) {
         // With the earlier games it needs, this game's replay would play too long to keep: the tape they
         // would need is not kept either.
@@ -134,6 +161,8 @@ void Replays::gameStarted(const std::string& creature, bool earlierAttackFlies) 
 }
 
 void Replays::gameOver(int score) {
+    // The world as the game-over page finds it, in play as in playback.
+    zn::WorldCheckpoints::instance().mark(currentStep());
     if (m_mode == Mode::PLAYING_BACK) {
         m_playback.gameOver(currentStep(), score);
         endPlaybackWhereItsCourseEnds();
@@ -153,6 +182,7 @@ void Replays::write(int score, int steps) {
     replay.originCreature = m_originCreature;
     replay.startStep = m_startStep;
     replay.tape = zn::TapeDeck::instance().recordingFrom(m_origin);
+    replay.checkpoints = zn::WorldCheckpoints::instance().recorded();
     replay.score = score;
     replay.steps = steps;
     if (replay.lastStep() - replay.originStep > REPLAY_MOST_STEPS) {
@@ -164,7 +194,7 @@ void Replays::write(int score, int steps) {
     }
     // The game never writes a replay that it would refuse to read.
     ReplayFault fault;
-    if (replay.checkReadable(&fault) != 0) {
+    if (replay.checkReadable(&fault) != 0 && !keptWithoutCheckpoints(&replay, fault)) {
         zn::LogManager::instance().write("This game's replay is not kept: line %d: %s.\n", fault.line,
                                          fault.reason.c_str());
         return;

@@ -2,6 +2,7 @@
 
 #include "PlaybackCourse.h"
 
+#include <zn/CheckpointTape.h>
 #include <zn/InputTape.h>
 
 #include <ctime>
@@ -26,8 +27,9 @@ public:
     // folder. A folder that cannot be written leaves play as it is; the first failure is logged.
     void recordInto(const std::string& stateFolder);
     // While a replay plays back on the engine's tape deck: follows the course of its games from now on, and
-    // ends the game loop after the step that the course gives.
-    void followPlayback(const PlaybackCourse& course);
+    // ends the game loop after the step that the course gives. From the first game's start on, the world is
+    // held against the replay's checkpoints, which must stay as they are until playback ends.
+    void followPlayback(const PlaybackCourse& course, const zn::CheckpointTape& checkpoints);
     // Playback has ended where its course said: decides what was still awaited.
     void finishPlayback() { m_playback.finish(); }
     // Whether a replay plays back: its games are no new games of the player's.
@@ -79,4 +81,7 @@ private:
     int m_startStep = 0;
     std::time_t m_startTime = 0;
     PlaybackCourse m_playback;
+    // In playback: the replay's checkpoints, and whether the world is held against them yet.
+    const zn::CheckpointTape* m_checkpoints = nullptr;
+    bool m_comparing = false;
 };

@@ -3,6 +3,7 @@
 // again). Also what --verify makes of a replay with one event changed and of damaged files.
 #include "LogFile.h"
 #include "ReplayCheck.h"
+#include "ReplayCorpus.h"
 #include "StagedProgram.h"
 #include "TempWorkDir.h"
 #include "replays/ReplayFile.h"
@@ -24,15 +25,7 @@ namespace {
 const fs::path CORPUS = fs::path(ZENTHO_SOURCE_DIR) / "tests" / "replays";
 
 std::vector<std::string> corpusNames() {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(CORPUS, error), end; !error && entry != end; entry.increment(error)) {
-        if (entry->path().extension() == ".replay") {
-            names.push_back(entry->path().filename().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return replay_corpus::names();
 }
 
 ReplayFile corpusReplay(const std::string& name) {
@@ -45,30 +38,92 @@ ReplayFile corpusReplay(const std::string& name) {
 
 class RecordedGame : public ::testing::TestWithParam<std::string> {};
 
-} // namespace
-
-TEST_P(RecordedGame, ComesOutAsItWasRecorded) {
-    const ReplayFile replay = corpusReplay(GetParam());
-    const ReplayCheck check = checkReplay((CORPUS / GetParam()).string());
+// The check found the game as the replay's trailer says it came out, and its world as its checkpoints say.
+void expectAsRecorded(const ReplayFile& replay, const ReplayCheck& check) {
     EXPECT_EQ(check.status, 0) << check.output << check.errors;
     EXPECT_EQ(check.output,
               "score " + std::to_string(replay.score) + " steps " + std::to_string(replay.steps) + "\n");
     EXPECT_EQ(check.errors, "");
 }
 
+#ifdef ZENTHO_ARM64_CHECKER
+// What the checker built for arm64 makes of the replay, run under qemu from a run directory of its own.
+ReplayCheck checkOnArm64(const std::string& path) {
+    return checkReplayWith(ZENTHO_RUN_DIR, ZENTHO_QEMU_ARM64, {ZENTHO_ARM64_CHECKER, "--verify"}, path);
+}
+#endif
+
+} // namespace
+
+TEST_P(RecordedGame, ComesOutAsItWasRecorded) {
+    expectAsRecorded(corpusReplay(GetParam()), checkReplay((CORPUS / GetParam()).string()));
+}
+
+#ifdef ZENTHO_ARM64_CHECKER
+// On arm64 the game comes out the same, its checkpoints too: a world that departed from them anywhere would
+// be named, with status 1.
+TEST_P(RecordedGame, ComesOutAsItWasRecordedOnArm64) {
+    expectAsRecorded(corpusReplay(GetParam()), checkOnArm64((CORPUS / GetParam()).string()));
+}
+
+// A departure is named alike on both processors, down to the bits of the value that departs.
+TEST(CheckingAReplay, NamesTheSameDepartureOnArm64AsHere) {
+    const TempWorkDir dir;
+    const ReplayFile replay = corpusReplay("checkpointed/dashel-1.replay");
+    const std::string text = replay.toText();
+    const std::regex movedAlong("\nset (\\d+) x f[0-9a-f]{8}");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(text, found, movedAlong));
+    dir.writeFile("altered.replay", text.substr(0, found.position(0)) + "\nset " + found[1].str() +
+                                        " x f41200000" + text.substr(found.position(0) + found.length(0)));
+    const ReplayCheck here = checkReplay("altered.replay");
+    const ReplayCheck onArm64 = checkOnArm64("altered.replay");
+    EXPECT_EQ(here.status, 1) << here.output << here.errors;
+    EXPECT_NE(here.output.find("the world departs from the file's"), std::string::npos) << here.output;
+    EXPECT_EQ(onArm64.status, here.status) << onArm64.errors;
+    EXPECT_EQ(onArm64.output, here.output);
+}
+#endif
+
 INSTANTIATE_TEST_SUITE_P(Corpus, RecordedGame, ::testing::ValuesIn(corpusNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
-                             return std::regex_replace(fs::path(info.param).stem().string(),
+                             return std::regex_replace(fs::path(info.param).replace_extension().string(),
                                                        std::regex("[^A-Za-z0-9]"), "_");
                          });
 
-TEST(Corpus, HoldsAtLeastThreeGamesOfEachCreature) {
+TEST(Corpus, HoldsAtLeastThreeGamesOfEachCreatureWithCheckpointsAndWithout) {
     std::map<std::string, int> games;
     for (const std::string& name : corpusNames()) {
-        ++games[corpusReplay(name).creature];
+        const ReplayFile replay = corpusReplay(name);
+        EXPECT_EQ(replay.checkpoints.empty(), !replay_corpus::isCheckpointed(name)) << name;
+        ++games[replay.creature + (replay.checkpoints.empty() ? "" : " checkpointed")];
     }
     for (const char* creature : {"sparkit", "dashel", "molden"}) {
         EXPECT_GE(games[creature], 3) << creature;
+        EXPECT_GE(games[creature + std::string(" checkpointed")], 3) << creature;
+    }
+}
+
+// A game recorded now holds the world's state after every step that is a multiple of 30 from its origin to
+// its game over, and a mark of the game-over page itself in the last step.
+TEST(Corpus, CheckpointsEverySecondOfPlayAndAtTheGameOver) {
+    for (const std::string& name : corpusNames()) {
+        const ReplayFile replay = corpusReplay(name);
+        if (replay.checkpoints.empty()) {
+            continue;
+        }
+        std::vector<std::string> expected;
+        for (int step = replay.originStep; step < replay.lastStep(); ++step) {
+            if (step % 30 == 0) {
+                expected.push_back("checkpoint " + std::to_string(step));
+            }
+        }
+        expected.push_back("mark " + std::to_string(replay.lastStep()));
+        std::vector<std::string> taken;
+        for (const zn::Checkpoint& checkpoint : replay.checkpoints.checkpoints()) {
+            taken.push_back((checkpoint.marked ? "mark " : "checkpoint ") + std::to_string(checkpoint.step));
+        }
+        EXPECT_EQ(taken, expected) << name;
     }
 }
 
@@ -118,8 +173,8 @@ TEST(CheckingAReplay, NamesTheFileAndTheLineOfADamagedOne) {
     };
     const std::vector<Case> cases = {
         {"cut.replay", text.substr(0, text.size() / 2), ":\\d+: .+"},
-        {"newer.replay", "zentho-replay 2\n" + text.substr(text.find('\n') + 1),
-         ":1: format version 2 is newer than this program reads \\(1\\)"},
+        {"newer.replay", "zentho-replay 3\n" + text.substr(text.find('\n') + 1),
+         ":1: format version 3 is newer than this program reads \\(2\\)"},
         {"random.replay", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ":1: not a replay.+"},
         {"huge.replay",
          std::regex_replace(text, std::regex("\nsteps \\d+\n"), "\nsteps 99999999999999999999\n"),

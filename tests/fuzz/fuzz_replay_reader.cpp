@@ -1,9 +1,10 @@
 // libFuzzer target: reads every input as the text of a replay file and plays what it reads to its end, as
 // --verify does, twice. A crash, a hang, a sanitizer report or an allocation over the fuzzer's limit is a
 // fault in the reader or in playback; so is a replay that reads back differently from the text it writes,
-// and one whose two playbacks differ: the second playback has another calendar second on the clock, which a
-// playback never reads. The reader's limits bound the work of any file it takes, so the fuzzer's time limit
-// per input holds for the slowest one (scripts/fuzz-replay-reader.sh).
+// and one whose two playbacks differ, in their outcome or in where their worlds depart from the file's
+// checkpoints: the second playback has another calendar second on the clock, which a playback never reads.
+// The reader's limits bound the work of any file it takes, so the fuzzer's time limit per input holds for the
+// slowest one (scripts/fuzz-replay-reader.sh).
 #include "program/EngineStart.h"
 #include "program/ReplayPlayer.h"
 #include "replays/CalendarSecond.h"
@@ -14,6 +15,7 @@
 #include <zn/GameManager.h>
 #include <zn/LogManager.h>
 #include <zn/TapeDeck.h>
+#include <zn/WorldCheckpoints.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -44,10 +46,12 @@ struct Outcome {
     int steps = 0;
     int stoppedAt = 0;
     int nextRandom = 0;
+    // Where the world first departed from the file's checkpoints, in words; "" where it did not.
+    std::string departure;
 
     bool operator!=(const Outcome& other) const {
         return ended != other.ended || score != other.score || steps != other.steps ||
-               stoppedAt != other.stoppedAt || nextRandom != other.nextRandom;
+               stoppedAt != other.stoppedAt || nextRandom != other.nextRandom || departure != other.departure;
     }
 };
 
@@ -74,8 +78,14 @@ Outcome playItAll(const ReplayFile& replay, std::time_t second) {
     outcome.steps = replays.stepsPlayed();
     outcome.stoppedAt = game.stepCount();
     outcome.nextRandom = GameRandom::instance().next();
+    zn::WorldCheckpoints& checkpoints = zn::WorldCheckpoints::instance();
+    if (checkpoints.hasDeparted()) {
+        outcome.departure =
+            std::to_string(checkpoints.departureStep()) + ": " + checkpoints.departure().describe();
+    }
     game.stop();
     zn::TapeDeck::instance().stop();
+    checkpoints.stop();
     clearFixedCalendarSecond();
     return outcome;
 }

@@ -4,11 +4,15 @@
 #include "Eventually.h"
 #include "LogFile.h"
 #include "PlayedProgram.h"
+#include "ReplayCheck.h"
 #include "XInput.h"
 
 #include <zn/Sprite.h>
 #include <zn/SpriteFile.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <regex>
 
@@ -36,19 +40,25 @@ const sf::IntRect MISSED_VALUE = valueArea("Missed", zn::Color::RED, place::TOP_
 class ExampleGame : public PlayedProgram {
 protected:
     ExampleGame() : PlayedProgram(BASKET_RUN_DIR, "basket", "Basket") {}
+
+    // Starts the game with the arguments and waits for the basket from its own sprite file at the bottom of
+    // the window; false when it does not come, with `start` the window's picture then.
+    bool startWithTheBasket(const std::vector<std::string>& arguments, sf::Image* start) {
+        const std::unique_ptr<zn::Sprite> sprite(zn::readSpriteFile(BASKET_SPRITE, "basket"));
+        if (!sprite) {
+            return false;
+        }
+        const std::vector<ExpectedCell> basket =
+            cellsOfFrame(sprite->getFrame(0), sprite->getColor(), BASKET_START);
+        startWithFocus(arguments);
+        return eventually([&] { return differingCells(*start = picture(), basket).empty(); });
+    }
 };
 
 TEST_F(ExampleGame, CatchesTheFirstLetterMovesMissesAndEndsOnEscape) {
-    const std::unique_ptr<zn::Sprite> sprite(zn::readSpriteFile(BASKET_SPRITE, "basket"));
-    ASSERT_TRUE(sprite);
-    const std::vector<ExpectedCell> basket =
-        cellsOfFrame(sprite->getFrame(0), sprite->getColor(), BASKET_START);
-
     // Before Space nothing falls: the basket from its own sprite file, both counts at 0, the hint.
-    startWithFocus();
     sf::Image start;
-    ASSERT_TRUE(eventually([&] { return differingCells(start = picture(), basket).empty(); }))
-        << "no basket at the bottom of the window";
+    ASSERT_TRUE(startWithTheBasket({}, &start)) << "no basket at the bottom of the window";
     EXPECT_TRUE(showsText(start, "Caught", "#", zn::Color::GREEN, place::TOP_LEFT));
     EXPECT_TRUE(showsText(start, "Missed", "#", zn::Color::RED, place::TOP_RIGHT));
     EXPECT_GT(pixelsOf(start, HINT_ROW, zn::Color::WHITE), 0);
@@ -78,4 +88,42 @@ TEST_F(ExampleGame, CatchesTheFirstLetterMovesMissesAndEndsOnEscape) {
         std::regex_match(log, std::regex("ResourceManager: loading sprite file: sprites/basket-spr.txt\n"
                                          "Letters caught: [1-9][0-9]*\n")))
         << log;
+}
+
+// A round played with --record leaves its input and the checkpoints of its world in the file; --check plays
+// it back without a window and finds the world the same at every checkpoint, and names where it departs once
+// a letter's recorded place is changed.
+TEST_F(ExampleGame, ARoundRecordedChecksTheSameAndAChangedOneDeparts) {
+    // In the working directory that the program's run directory made.
+    const std::string recording = std::filesystem::absolute("round.rec").string();
+    sf::Image start;
+    ASSERT_TRUE(startWithTheBasket({"--record", recording}, &start))
+        << "no basket at the bottom of the window";
+    press("space");
+    EXPECT_TRUE(eventually([&] { return !sameShapeIn(start, picture(), CAUGHT_VALUE, zn::Color::GREEN); },
+                           std::chrono::seconds(20)))
+        << "the first letter was not caught";
+    pressKey("Left");
+    EXPECT_TRUE(eventually([&] { return movementOf(start, picture(), zn::Color::YELLOW, false) < 0; }));
+    releaseKey("Left");
+    press("Escape");
+    ASSERT_EQ(program.exitStatus(), 0);
+
+    const ReplayCheck same = checkReplayWith(BASKET_RUN_DIR, "basket", {"--check"}, recording);
+    EXPECT_EQ(same.status, 0) << same.output << same.errors;
+    EXPECT_EQ(same.output, "same\n");
+
+    std::ifstream file(recording);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::smatch fell;
+    ASSERT_TRUE(std::regex_search(text, fell, std::regex("\nnew (\\d+) Letter x (f[0-9a-f]{8})"))) << text;
+    std::ofstream("changed.rec") << std::regex_replace(text, std::regex(fell[0].str()),
+                                                       "\nnew " + fell[1].str() + " Letter x f00000000",
+                                                       std::regex_constants::format_first_only);
+    const ReplayCheck changed = checkReplayWith(BASKET_RUN_DIR, "basket", {"--check"}, "changed.rec");
+    EXPECT_EQ(changed.status, 1) << changed.output << changed.errors;
+    EXPECT_TRUE(std::regex_match(changed.output, std::regex("departs after step \\d+: Letter " +
+                                                            fell[1].str() + "'s x is .* \\(" + fell[2].str() +
+                                                            "\\), not the recording's 0 \\(f00000000\\)\n")))
+        << changed.output;
 }

@@ -5,11 +5,17 @@
 #include <filesystem>
 
 ReplayCheck checkReplay(const std::string& path, std::chrono::milliseconds bound) {
+    return checkReplayWith(ZENTHO_RUN_DIR, "zentho", {"--verify"}, path, bound);
+}
+
+ReplayCheck checkReplayWith(const std::string& stagedDir, const std::string& programName,
+                            std::vector<std::string> arguments, const std::string& path,
+                            std::chrono::milliseconds bound) {
     // The staged program's run directory becomes the working directory: the path is taken from here first.
-    const std::string file = std::filesystem::absolute(path).string();
-    StagedProgram program;
+    arguments.push_back(std::filesystem::absolute(path).string());
+    StagedProgram program(stagedDir, programName);
     ReplayCheck check;
-    if (!program.start({"--verify", file})) {
+    if (!program.start(arguments)) {
         check.status = StagedProgram::DID_NOT_EXIT;
         return check;
     }

@@ -1,5 +1,7 @@
 // Every recorded game of tests/replays/ comes out the same in the web build: the game's own program, built
-// with Emscripten, checks each one under Node.js with --verify, as the desktop program does. A replay whose
+// with Emscripten, checks each one under Node.js with --verify, as the desktop program does; the games of
+// tests/replays/checkpointed/ with their checkpoints too, and a departure from them is named in the same
+// words and bits as the desktop names it. A replay whose
 // trailer was changed, and one that is cut short, are refused as the desktop refuses them; so is a log that
 // is not a regular file.
 //
@@ -10,10 +12,15 @@ import {execFileSync, spawnSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
-import {webBuild, verifyOnWeb} from './support.mjs';
+import {webBuild, verifyOnDesktop, verifyOnWeb} from './support.mjs';
 
 const CORPUS = new URL('../replays/', import.meta.url).pathname;
+const CHECKPOINTED = 'checkpointed/';
 const replays = readdirSync(CORPUS).filter((name) => name.endsWith('.replay')).sort();
+const checkpointed = readdirSync(join(CORPUS, CHECKPOINTED))
+    .filter((name) => name.endsWith('.replay'))
+    .sort()
+    .map((name) => CHECKPOINTED + name);
 
 // The score and steps that the replay's trailer says its game ended with.
 function trailerOf(text) {
@@ -24,10 +31,11 @@ function trailerOf(text) {
 
 test('the corpus is there', () => {
     assert.ok(replays.length >= 9, `only ${replays.length} replays in ${CORPUS}`);
+    assert.ok(checkpointed.length >= 9, `only ${checkpointed.length} replays in ${CORPUS}${CHECKPOINTED}`);
     assert.ok(webBuild(), 'ZENTHO_WEB_BUILD names no web build');
 });
 
-for (const name of replays) {
+for (const name of [...replays, ...checkpointed]) {
     test(`${name} verifies in the web build`, () => {
         const file = join(CORPUS, name);
         const {score, steps} = trailerOf(readFileSync(file, 'utf8'));
@@ -46,6 +54,21 @@ test('a replay whose final score was changed is reported as differing', () => {
     const result = verifyOnWeb(changed);
     assert.equal(result.status, 1, result.stderr + result.stdout);
     assert.match(result.stdout, new RegExp(`score ${score} steps ${steps}: the score differs from the file's ${score + 1}`));
+});
+
+test('a replay whose checkpoint was altered departs at it, named as the desktop names it', () => {
+    const text = readFileSync(join(CORPUS, checkpointed[0]), 'utf8');
+    const folder = mkdtempSync(join(tmpdir(), 'zentho-web-'));
+    const altered = join(folder, 'altered.replay');
+    const movedAlong = /\nset (\d+) x f[0-9a-f]{8}/;
+    assert.match(text, movedAlong);
+    writeFileSync(altered, text.replace(movedAlong, '\nset $1 x f41200000'));
+    const onWeb = verifyOnWeb(altered);
+    const onDesktop = verifyOnDesktop(altered);
+    assert.equal(onWeb.status, 1, onWeb.stderr + onWeb.stdout);
+    assert.match(onWeb.stdout, /: the world departs from the file's after step \d+: \S+ \d+'s x is .*, not the file's 10 \(f41200000\)\n$/);
+    assert.equal(onWeb.stdout, onDesktop.stdout);
+    assert.equal(onDesktop.status, 1);
 });
 
 // The program under Node.js has no window to watch in, and its run folder no font: asked to watch, it says

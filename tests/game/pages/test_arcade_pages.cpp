@@ -145,7 +145,8 @@ TEST_F(ArcadePages, WithoutAStateFolderNothingIsRecorded) {
 // A replay's game was played once already: watching it brings no new best score, whatever the kept ones.
 TEST_F(ArcadePages, WhileAReplayPlaysBackNothingIsRecorded) {
     keepState();
-    Replays::instance().followPlayback(PlaybackCourse(0, 1000, 0, 0));
+    static const zn::CheckpointTape noCheckpoints;
+    Replays::instance().followPlayback(PlaybackCourse(0, 1000, 0, 0), noCheckpoints);
     startPlay(Key::NUM_1);
     killCreature();
     frame();

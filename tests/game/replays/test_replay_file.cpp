@@ -142,7 +142,7 @@ TEST(ReplayFile, NamesTheLineAndTheFaultOfADamagedFile) {
                      7) +
              std::string(100, '\0'),
          1, "not a replay"},
-        {"zentho-replay 2\n", 1, "format version 2 is newer than this program reads (1)"},
+        {"zentho-replay 3\n", 1, "format version 3 is newer than this program reads (2)"},
         {"zentho-replay 99999999999999999999\n", 1, "the format version is not a whole number from 1"},
         {"zentho-replay 0\n", 1, "the format version is not a whole number from 1"},
         {headerWith(2, "program"), 2, "line 2 is not \"program VERSION\""},

@@ -16,6 +16,7 @@
 #include <zn/GameManager.h>
 #include <zn/InputManager.h>
 #include <zn/TapeDeck.h>
+#include <zn/WorldCheckpoints.h>
 #include <zn/WorldManager.h>
 
 #include <gtest/gtest.h>
@@ -418,6 +419,47 @@ TEST_F(Recording, KeepsNoReplayThatItsReaderWouldRefuse) {
     EXPECT_NE(readLogFile().find("This game's replay is not kept: line "), std::string::npos)
         << readLogFile();
     EXPECT_NE(readLogFile().find("holds more than 100 events.\n"), std::string::npos) << readLogFile();
+}
+
+// An object with many values of its own, all of them new at every checkpoint.
+class Churning : public zn::Object {
+public:
+    Churning() { setSolidity(zn::Solidity::INTANGIBLE); }
+
+protected:
+    void addDigestValues(zn::ObjectDigest* digest) const override {
+        for (int i = 0; i < 20; ++i) {
+            digest->addInteger("v" + std::to_string(i),
+                               zn::GameManager::instance().stepCount() * std::int64_t{1000000007} + i);
+        }
+    }
+};
+
+// Checkpoints only prove a game: one whose checkpoints would make its replay larger than the reader takes is
+// kept with its input alone, as a replay of version 1, and the log says so.
+TEST_F(Recording, KeepsAGameWhoseCheckpointsWouldNotFitWithItsInputAlone) {
+    title->chooseCharacter("sparkit");
+    recordedFrame({Key::P});
+    // Each a line of some 340 bytes at every checkpoint: about 1.5 MB a second, and 16 MB before the
+    // creature, standing still, is worn down.
+    for (int i = 0; i < 4500; ++i) {
+        new Churning;
+    }
+    for (int frame = 0; frame < 13 * 30; ++frame) {
+        recordedFrame();
+        zn::WorldCheckpoints::instance().stepEnded(nextStep() - 1);
+    }
+    new GameOver;
+
+    const std::vector<std::string> names = replayNames();
+    ASSERT_EQ(names.size(), 1u) << readLogFile();
+    const ReplayFile replay = replayNamed(names[0]);
+    EXPECT_TRUE(replay.checkpoints.empty());
+    EXPECT_FALSE(replay.tape.frames().empty());
+    EXPECT_NE(
+        readLogFile().find("This game's replay is kept without its checkpoints: line 0: it would be larger "
+                           "than 16777216 bytes.\n"),
+        std::string::npos);
 }
 
 // The Q that gives a game up comes while play is paused, in a frame that no replay holds; the replay holds
