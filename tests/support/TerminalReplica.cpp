@@ -31,6 +31,16 @@ bool TerminalReplica::apply(const std::string& bytes) {
     std::size_t at = 0;
     while (at < bytes.size()) {
         const unsigned char byte = static_cast<unsigned char>(bytes[at]);
+        if (byte == 0x1b && at + 1 < bytes.size() && bytes[at + 1] == ']') {
+            // An operating system command (the title): up to its string terminator.
+            const std::size_t end = bytes.find("\x1b\\", at);
+            if (end == std::string::npos) {
+                m_failure = "an unfinished operating system command";
+                return false;
+            }
+            at = end + 2;
+            continue;
+        }
         if (byte == 0x1b) {
             if (at + 1 >= bytes.size() || bytes[at + 1] != '[') {
                 m_failure = "an escape that starts no control sequence";
@@ -66,7 +76,12 @@ bool TerminalReplica::apply(const std::string& bytes) {
 }
 
 bool TerminalReplica::applySequence(const std::string& parameters, char final) {
-    if (!parameters.empty() && parameters[0] == '?' && (final == 'h' || final == 'l')) {
+    // Modes, the keyboard protocol's query and flags, the device's attributes, the title's saving: nothing
+    // that shows.
+    const bool privateMarker =
+        !parameters.empty() && (parameters[0] == '?' || parameters[0] == '>' || parameters[0] == '<');
+    if ((privateMarker && (final == 'h' || final == 'l' || final == 'u')) ||
+        (parameters.empty() && final == 'c') || final == 't') {
         return true;
     }
     const std::vector<std::string> fields = split(parameters, ';');
@@ -127,6 +142,15 @@ bool TerminalReplica::applyColors(const std::string& parameters) {
         }
     }
     return true;
+}
+
+std::string TerminalReplica::rowText(int row) const {
+    std::string text;
+    for (int column = 0; column < m_columns; ++column) {
+        const char32_t codePoint = at(column, row).codePoint;
+        text += codePoint < 0x80 ? static_cast<char>(codePoint) : '?';
+    }
+    return text;
 }
 
 void TerminalReplica::put(char32_t codePoint) {

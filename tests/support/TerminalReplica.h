@@ -6,7 +6,8 @@
 
 // What a terminal shows after a stream of bytes, for the few sequences the terminal screen writer uses:
 // cursor moves (CUP, CUF), colours (SGR: 24-bit, 256 and 16 colours, reset), clearing the screen, and
-// UTF-8 text written at the cursor without wrapping. Anything else it does not know makes it fail, so that
+// UTF-8 text written at the cursor without wrapping; modes, the title and the keyboard protocol's sequences
+// are taken and change nothing shown. Anything else it does not know makes it fail, so that
 // a test sees a writer that sends what it should not.
 class TerminalReplica {
 public:
@@ -22,6 +23,8 @@ public:
     // Applies the bytes; false (with what went wrong in failure()) at a sequence it does not know.
     bool apply(const std::string& bytes);
     const Cell& at(int column, int row) const { return m_cells[row * m_columns + column]; }
+    // The row's characters, with '?' for any beyond ASCII.
+    std::string rowText(int row) const;
     const std::string& failure() const { return m_failure; }
 
 private:
