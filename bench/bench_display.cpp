@@ -10,7 +10,7 @@
 #include "ReferenceCellDrawer.h"
 
 #include <platform/CellBatch.h>
-#include <platform/Platform.h>
+#include <platform/PixelPlatform.h>
 #include <platform/desktop/SfmlCells.h>
 #include <zn/DisplayManager.h>
 #include <zn/LogManager.h>
@@ -202,7 +202,7 @@ void BM_CodePointCellsChanging(benchmark::State& state) {
 // the display manager draws a cell of a code point: the glyph asked for, a fill under the cell and the glyph
 // fitted into it.
 void drawChangingGrid(benchmark::State& state, int columns, int rows, int width, int height) {
-    zn::Platform& platform = zn::platformInUse();
+    auto& platform = static_cast<zn::PixelPlatform&>(zn::platformInUse());
     const float cellWidth = static_cast<float>(width) / static_cast<float>(columns);
     const float cellHeight = static_cast<float>(height) / static_cast<float>(rows);
     int frame = 0;

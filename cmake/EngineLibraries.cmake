@@ -33,7 +33,10 @@ endfunction()
 function(zentho_add_engine_twin twin type)
     add_library(${twin} ${type} $<TARGET_OBJECTS:zentho_engine>)
     get_target_property(platform_libraries zentho_engine LINK_LIBRARIES)
-    target_link_libraries(${twin} PRIVATE ${platform_libraries})
+    # A build with no platform library (the headless one alone) links nothing more.
+    if(platform_libraries)
+        target_link_libraries(${twin} PRIVATE ${platform_libraries})
+    endif()
     foreach(property IN ITEMS INTERFACE_INCLUDE_DIRECTORIES INTERFACE_COMPILE_FEATURES OUTPUT_NAME VERSION
                               SOVERSION)
         get_target_property(value zentho_engine ${property})
@@ -64,6 +67,12 @@ if(NOT EMSCRIPTEN)
     file(RELATIVE_PATH ZENTHO_PKGCONFIG_TO_PREFIX "${CMAKE_INSTALL_PREFIX}/${ZENTHO_PKGCONFIG_DIR}"
          "${CMAKE_INSTALL_PREFIX}")
     string(REGEX REPLACE "/$" "" ZENTHO_PKGCONFIG_TO_PREFIX "${ZENTHO_PKGCONFIG_TO_PREFIX}")
+    # The libraries of the platforms built in, which a static engine hands on to the game's link.
+    set(ZENTHO_PKGCONFIG_REQUIRES "")
+    if("desktop" IN_LIST ZENTHO_PLATFORMS)
+        set(ZENTHO_PKGCONFIG_REQUIRES
+            "sfml-graphics >= 2.5 sfml-window >= 2.5 sfml-system >= 2.5 sfml-audio >= 2.5 x11 openal freetype2")
+    endif()
     configure_file("${PROJECT_SOURCE_DIR}/cmake/zentho.pc.in" "${CMAKE_CURRENT_BINARY_DIR}/zentho.pc" @ONLY)
     install(FILES "${CMAKE_CURRENT_BINARY_DIR}/zentho.pc" DESTINATION "${ZENTHO_PKGCONFIG_DIR}"
         COMPONENT Development)

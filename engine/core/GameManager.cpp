@@ -42,7 +42,15 @@ bool GameManager::acceptsEventType(const std::string& type) const {
 }
 
 int GameManager::start() {
-    useDefaultPlatform();
+    if (useDefaultPlatform() != 0) {
+        // The log is opened for this line alone: no manager can start without a window to show the game.
+        LogManager& log = LogManager::instance();
+        log.start();
+        log.write(
+            "Cannot open a window: this build of the engine has no platform that shows one (it has %s).\n",
+            builtInPlatformList().c_str());
+        return -1;
+    }
     return startManagers();
 }
 
@@ -54,8 +62,11 @@ int GameManager::startHeadless() {
 int GameManager::startManagers() {
     Manager* const managers[] = {&LogManager::instance(), &WorldManager::instance(),
                                  &DisplayManager::instance(), &InputManager::instance()};
+    // The managers keep the platform they started on until they stop.
+    holdPlatform();
     for (Manager* manager : managers) {
         if (manager->start() < 0) {
+            releasePlatform();
             return -1;
         }
     }
@@ -73,6 +84,7 @@ void GameManager::fitWorldToDisplay() {
 
 void GameManager::stop() {
     m_stopRequested = true;
+    releasePlatform();
     LogManager::instance().stop();
     WorldManager::instance().stop();
     DisplayManager::instance().stop();

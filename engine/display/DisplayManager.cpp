@@ -67,6 +67,10 @@ int DisplayManager::start() {
 int DisplayManager::loadFont() {
     Platform& platform = platformInUse();
     const std::string file = platform.fontFileFor(m_fontFile);
+    // A platform that shows cells as they are, in glyphs of its own, reads no font.
+    if (file.empty()) {
+        return 0;
+    }
     DataFile font;
     std::string bytes;
     std::string failure;
@@ -89,6 +93,8 @@ void DisplayManager::stop() {
 
 bool DisplayManager::openWindow(bool fullScreen) {
     WindowSettings settings;
+    settings.columns = m_widthInCells;
+    settings.rows = m_heightInCells;
     settings.width = m_widthInPixels;
     settings.height = m_heightInPixels;
     settings.title = m_windowTitle;
@@ -253,6 +259,9 @@ Vector DisplayManager::pixelsToCells(const Vector& pixels) const {
 }
 
 Vector DisplayManager::cellsAtWindowPixel(int x, int y) const {
+    if (isWindowOpen() && platformInUse().pointerUnits() == PointerUnits::CELLS) {
+        return Vector(static_cast<float>(x), static_cast<float>(y));
+    }
     // Until a window opens, and once it has closed, the picture is the window.
     const PixelArea picture =
         isWindowOpen() ? platformInUse().pictureArea() : PixelArea{0, 0, m_widthInPixels, m_heightInPixels};
@@ -262,8 +271,8 @@ Vector DisplayManager::cellsAtWindowPixel(int x, int y) const {
         Vector(static_cast<float>(x - picture.left) * scaleX, static_cast<float>(y - picture.top) * scaleY));
 }
 
-Vector DisplayManager::pixelOf(const Vector& position) const {
-    return cellsToPixels(position - WorldManager::instance().getView().getCorner());
+Vector DisplayManager::inView(const Vector& position) const {
+    return position - WorldManager::instance().getView().getCorner();
 }
 
 bool DisplayManager::showsPicture() const {
@@ -283,16 +292,12 @@ int DisplayManager::drawCell(const Vector& position, char ch, Color color) {
     if (!platform.showsPicture()) {
         return 0;
     }
-    const Vector pixel = pixelOf(position);
-    const float width = cellWidth();
-    const float height = cellHeight();
-    // The window is cleared to black before every frame.
-    platform.addBackground(
-        PixelRect{pixel.getX() - width / 10.0f, pixel.getY() + height / 10.0f, width, height});
-    // Blanks have no glyph geometry: they only clear their background.
-    if (ch != ' ' && ch != '\t' && ch != '\n') {
-        platform.addGlyph(pixel.getX(), pixel.getY(), ch, m_textColor);
-    }
+    const Vector at = inView(position);
+    // Tabs and newlines show as the blank they are, with nothing for a cell platform to misread.
+    const bool blank = ch == ' ' || ch == '\t' || ch == '\n';
+    platform.addCell(Cell{at.getX(), at.getY(),
+                          blank ? U' ' : static_cast<char32_t>(static_cast<unsigned char>(ch)), m_textColor,
+                          DrawingColor{0, 0, 0, 255}, CellLook::CHARACTER});
     return 0;
 }
 
@@ -343,12 +348,9 @@ int DisplayManager::drawCell(const Vector& position, char32_t codePoint, Drawing
     if (!platform.showsPicture()) {
         return 0;
     }
-    const Vector pixel = pixelOf(position);
-    const PixelRect cell{pixel.getX(), pixel.getY(), cellWidth(), cellHeight()};
-    if (background.alpha != 0) {
-        platform.addFill(cell, background);
-    }
-    platform.addCellGlyph(cell, drawableCodePoint(codePoint), foreground);
+    const Vector at = inView(position);
+    platform.addCell(Cell{at.getX(), at.getY(), drawableCodePoint(codePoint), foreground, background,
+                          CellLook::CODE_POINT});
     return 0;
 }
 
@@ -403,10 +405,9 @@ int DisplayManager::drawBox(const Box& box) {
     if (!m_hasWindow) {
         return -1;
     }
-    const Vector corner = pixelOf(box.getCorner());
-    platformInUse().addOutline(
-        PixelRect{corner.getX(), corner.getY(), cellWidth() * box.getWidth(), cellHeight() * box.getHeight()},
-        drawingColorOf(Color::BLACK));
+    const Vector corner = inView(box.getCorner());
+    platformInUse().addOutline(CellOutline{corner.getX(), corner.getY(), box.getWidth(), box.getHeight(),
+                                           drawingColorOf(Color::BLACK)});
     return 0;
 }
 

@@ -144,7 +144,8 @@ public:
     /// A size or offset in window pixels converted to cells, fractions kept.
     Vector pixelsToCells(const Vector& pixels) const;
     /// The cells, fractional, under a pixel of the window: the pixel is taken back into the picture first,
-    /// which in full screen or a resized window is scaled and moved.
+    /// which in full screen or a resized window is scaled and moved. On a platform that reports the pointer
+    /// in cells (Platform::pointerUnits()), `x` and `y` are the column and row already.
     Vector cellsAtWindowPixel(int x, int y) const;
     /// The TrueType file that start() loads the font from, a path relative to the working directory or
     /// absolute; "zn-font.ttf" until set.
@@ -163,8 +164,8 @@ private:
     bool openWindow(bool fullScreen);
     /// Reads the font file, checked and bounded, and gives it to the platform; 0, or -1 after writing why.
     int loadFont();
-    /// The window pixel of the top-left corner of the cell at a world position.
-    Vector pixelOf(const Vector& position) const;
+    /// A world position in cells from the view's corner, where the platform takes its cells.
+    Vector inView(const Vector& position) const;
     /// Whether the window is open now.
     bool isWindowOpen() const;
     /// Takes the grid and picture size given, when they are within bounds and the window is not open; 0, or

@@ -18,14 +18,14 @@ namespace zn {
 
 /// What a window is made with.
 struct WindowSettings {
-    /// The grid of character cells the picture shows: its columns and rows.
-    int columns = 0;
-    int rows = 0;
-    /// The picture's size in pixels: the window's own size, unless it is full screen. A platform that
-    /// draws in pixels divides it among the grid's cells, each width / columns by height / rows pixels; a
-    /// platform that writes cells as they are needs only the grid.
-    int width = 0;
-    int height = 0;
+    /// The grid of character cells the picture shows, and the picture's size in pixels: the window's own
+    /// size, unless it is full screen. A platform that draws in pixels divides the picture among the grid's
+    /// cells, each width / columns by height / rows pixels; a platform that writes cells as they are needs
+    /// only the grid.
+    int columns = 0; ///< The grid's columns.
+    int rows = 0;    ///< The grid's rows.
+    int width = 0;   ///< The picture's width in pixels.
+    int height = 0;  ///< The picture's height in pixels.
     /// The title, in UTF-8.
     std::string title;
     /// Whether the window covers the whole screen, with the picture as large as it fits (see letterbox).
@@ -56,11 +56,11 @@ enum class CellLook {
 /// One character cell of a frame, with its colours resolved: a character drawn in NO_COLOR arrives here in
 /// the colour it takes (that of the last character drawn in a named colour).
 struct Cell {
-    /// Where the cell's top-left corner stands, in cells from the view's corner (column right, row down).
-    /// Whole numbers for cells on the grid; an object standing between cells gives fractions, and a
-    /// negative or too large place is a cell wholly or partly outside the picture.
-    float column = 0.0f;
-    float row = 0.0f;
+    /// Where the cell's top-left corner stands, in cells from the view's corner: whole numbers for cells on
+    /// the grid; an object standing between cells gives fractions, and a negative or too large place is a
+    /// cell wholly or partly outside the picture.
+    float column = 0.0f; ///< Cells to the right of the view's corner.
+    float row = 0.0f;    ///< Cells below the view's corner.
     /// What the cell shows. For CHARACTER, the character's byte read as an unsigned value (0 to 255); for
     /// CODE_POINT, a Unicode scalar value that the platform said it has a glyph for (hasGlyph), or U+FFFD.
     char32_t codePoint = U' ';
@@ -76,12 +76,10 @@ struct Cell {
 /// An outline around a rectangle of cells: a line one pixel wide just outside it, on a platform that draws
 /// in pixels.
 struct CellOutline {
-    /// The rectangle's top-left corner, in cells from the view's corner.
-    float column = 0.0f;
-    float row = 0.0f;
-    /// Its size, in cells.
-    float width = 0.0f;
-    float height = 0.0f;
+    float column = 0.0f; ///< The rectangle's left edge, in cells to the right of the view's corner.
+    float row = 0.0f;    ///< The rectangle's top edge, in cells below the view's corner.
+    float width = 0.0f;  ///< The rectangle's width, in cells.
+    float height = 0.0f; ///< The rectangle's height, in cells.
     /// The line's colour.
     DrawingColor color;
 };
@@ -151,7 +149,9 @@ public:
     virtual bool canQuit() const { return true; }
 
     /// The file that holds the font named `file` here: `file` itself, unless the platform draws glyphs baked
-    /// from it ahead of time (a browser's). The engine reads it, checked and bounded, for loadFont().
+    /// from it ahead of time (a browser's). The engine reads it, checked and bounded, for loadFont(). ""
+    /// for a platform that shows cells in glyphs of its own (a terminal's): no font is read, and loadFont()
+    /// is never asked.
     virtual std::string fontFileFor(const std::string& file) const { return file; }
     /// Loads the font that glyphs are drawn with from the bytes of the file that fontFileFor() named, with
     /// `characterSize` the size in pixels of CellLook::CHARACTER's glyphs; false when they are not a font it

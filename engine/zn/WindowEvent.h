@@ -28,8 +28,8 @@ struct WindowEvent {
     MouseButton button = MouseButton::UNDEFINED;
     /// The pointer's place, for a move or a button press: in window pixels from the window's top-left corner,
     /// or the cell, as the platform's pointerUnits() says.
-    int x = 0;
-    int y = 0;
+    int x = 0; ///< Across: pixels or columns.
+    int y = 0; ///< Down: pixels or rows.
 };
 
 } // namespace zn

@@ -4,7 +4,7 @@
 #include "TempWorkDir.h"
 
 #include <platform/GlyphFit.h>
-#include <platform/Platform.h>
+#include <platform/PixelPlatform.h>
 #include <zn/DisplayManager.h>
 #include <zn/Utf8.h>
 
@@ -75,7 +75,7 @@ struct CellGrid {
     PixelRect pixels(int column, int row) const { return zn::cellPixels(cell(column, row)); }
     void draw(int column, int row, char32_t codePoint, DrawingColor foreground,
               DrawingColor background = zn::TRANSPARENT) const {
-        zn::Platform& platform = zn::platformInUse();
+        auto& platform = static_cast<zn::PixelPlatform&>(zn::platformInUse());
         if (background.alpha != 0) {
             platform.addFill(cell(column, row), background);
         }

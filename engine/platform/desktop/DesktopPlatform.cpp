@@ -69,10 +69,6 @@ bool translate(const sf::Event& from, WindowEvent& to) {
 
 } // namespace
 
-std::unique_ptr<Platform> makeDefaultPlatform() {
-    return std::make_unique<DesktopPlatform>();
-}
-
 DesktopPlatform::DesktopPlatform()
     : m_frame(SFML_WHITE_TEXELS), m_shown(SFML_WHITE_TEXELS), m_pads(std::make_unique<SfmlPads>()) {}
 
@@ -94,6 +90,7 @@ bool DesktopPlatform::openWindow(const WindowSettings& settings) {
         }
     }
     m_settings = settings;
+    layOutCellsFor(settings);
     return makeWindow();
 }
 
@@ -318,7 +315,7 @@ void DesktopPlatform::addGlyph(float x, float y, char ch, DrawingColor color) {
                      PixelArea{texture.left, texture.top, texture.width, texture.height}, color);
 }
 
-void DesktopPlatform::addOutline(const PixelRect& rect, DrawingColor color) {
+void DesktopPlatform::addPixelOutline(const PixelRect& rect, DrawingColor color) {
     m_frame.addOutline(rect, color);
 }
 

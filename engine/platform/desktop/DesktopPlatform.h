@@ -3,7 +3,7 @@
 #include "platform/CellBatch.h"
 #include "platform/PadKeyboard.h"
 #include "platform/PadReader.h"
-#include "platform/Platform.h"
+#include "platform/PixelPlatform.h"
 #include "platform/desktop/ExposureWatch.h"
 #include "platform/desktop/FontFace.h"
 
@@ -23,7 +23,7 @@ namespace zn {
 /// changes what it shows. In full screen, and in a window resized by the player or by force, the picture is
 /// scaled to fit (by whole numbers only, when asked) and centred between black bars; the first frame after a
 /// resize is drawn whole. A window with a resize handle is made anew to give or take away the handle.
-class DesktopPlatform : public Platform {
+class DesktopPlatform : public PixelPlatform {
 public:
     DesktopPlatform();
     ~DesktopPlatform() override;
@@ -43,7 +43,7 @@ public:
     void addFill(const PixelRect& rect, DrawingColor color) override;
     void addCellGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color) override;
     bool hasGlyph(char32_t codePoint) const override;
-    void addOutline(const PixelRect& rect, DrawingColor color) override;
+    void addPixelOutline(const PixelRect& rect, DrawingColor color) override;
     void flush() override;
     void present() override;
     bool showsPicture() const override { return true; }

@@ -19,13 +19,10 @@ public:
     PixelArea pictureArea() const override { return m_pictureArea; }
 
     bool loadFont(const std::string&, unsigned int) override { return true; }
-    void addBackground(const PixelRect&) override {}
-    void addGlyph(float, float, char, DrawingColor) override {}
-    void addFill(const PixelRect&, DrawingColor) override {}
-    void addCellGlyph(const PixelRect&, char32_t, DrawingColor) override {}
     /// No font is read, so there is no glyph of any code point.
     bool hasGlyph(char32_t) const override { return false; }
-    void addOutline(const PixelRect&, DrawingColor) override {}
+    void addCell(const Cell&) override {}
+    void addOutline(const CellOutline&) override {}
     void flush() override {}
     void present() override {}
     bool showsPicture() const override { return false; }

@@ -145,10 +145,6 @@ void listen(WebPlatform* platform) {
 
 } // namespace
 
-std::unique_ptr<Platform> makeDefaultPlatform() {
-    return std::make_unique<WebPlatform>();
-}
-
 WebPlatform::WebPlatform() = default;
 
 WebPlatform::~WebPlatform() {
@@ -158,6 +154,7 @@ WebPlatform::~WebPlatform() {
 bool WebPlatform::openWindow(const WindowSettings& settings) {
     m_pictureWidth = settings.width;
     m_pictureHeight = settings.height;
+    layOutCellsFor(settings);
     m_layer.startFrame(m_pictureWidth, m_pictureHeight);
     m_batch.setVisibleArea(
         PixelRect{0.0f, 0.0f, static_cast<float>(settings.width), static_cast<float>(settings.height)});
@@ -410,7 +407,7 @@ void WebPlatform::addCellGlyph(const PixelRect& cell, char32_t codePoint, Drawin
                             color);
 }
 
-void WebPlatform::addOutline(const PixelRect& rect, DrawingColor color) {
+void WebPlatform::addPixelOutline(const PixelRect& rect, DrawingColor color) {
     if (!m_cells) {
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "platform/CellBatch.h"
 #include "platform/PadKeyboard.h"
-#include "platform/Platform.h"
+#include "platform/PixelPlatform.h"
 #include "platform/web/BakedFont.h"
 #include "platform/web/BrowserPads.h"
 #include "platform/web/CellLayer.h"
@@ -39,7 +39,7 @@ namespace zn {
 /// font is read as a baked font file named as the font with the extension ".glyphs" ("zn-font.glyphs" for
 /// "zn-font.ttf"). A music track is played from a compressed file of the same name with the extension ".opus"
 /// when there is one.
-class WebPlatform : public Platform {
+class WebPlatform : public PixelPlatform {
 public:
     WebPlatform();
     ~WebPlatform() override;
@@ -59,7 +59,7 @@ public:
     void addFill(const PixelRect& rect, DrawingColor color) override;
     void addCellGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color) override;
     bool hasGlyph(char32_t codePoint) const override;
-    void addOutline(const PixelRect& rect, DrawingColor color) override;
+    void addPixelOutline(const PixelRect& rect, DrawingColor color) override;
     void flush() override;
     void present() override;
     bool showsPicture() const override { return true; }
