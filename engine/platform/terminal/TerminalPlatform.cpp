@@ -102,6 +102,11 @@ PixelArea TerminalPlatform::pictureArea() const {
     return PixelArea{0, 0, m_screen->columns(), m_screen->rows()};
 }
 
+std::string TerminalPlatform::fontFileFor(const std::string& file) const {
+    (void)file;
+    return "";
+}
+
 bool TerminalPlatform::loadFont(const std::string& bytes, unsigned int characterSize) {
     (void)bytes;
     (void)characterSize;

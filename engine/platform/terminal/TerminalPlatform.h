@@ -41,7 +41,9 @@ public:
     PixelArea pictureArea() const override;
     PointerUnits pointerUnits() const override { return PointerUnits::CELLS; }
 
-    /// The terminal draws with its own font: nothing is read.
+    /// The terminal draws with its own font: no font file is read.
+    std::string fontFileFor(const std::string& file) const override;
+    /// Never asked, since no font file is named; takes anything.
     bool loadFont(const std::string& bytes, unsigned int characterSize) override;
     /// Every code point that takes one column of the terminal.
     bool hasGlyph(char32_t codePoint) const override;
