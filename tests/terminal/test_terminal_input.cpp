@@ -168,6 +168,21 @@ TEST(TerminalInput, AKeyWithoutReleasesIsHeldWhileItsRepeatComes) {
     EXPECT_EQ(eventsOf(input), (std::vector<std::string>{"-D"}));
 }
 
+TEST(TerminalInput, AByteLaterThanARepeatIsTheKeyPressedAgain) {
+    TerminalInput input;
+    feed(input, "\x1b", 0);
+    input.advance(TerminalInput::ESCAPE_WAIT_MS);
+    feed(input, "\x1b", TerminalInput::REPEAT_INTERVAL_MS + 1);
+    input.advance(TerminalInput::REPEAT_INTERVAL_MS + 1 + TerminalInput::ESCAPE_WAIT_MS);
+    EXPECT_EQ(eventsOf(input), (std::vector<std::string>{"+ESCAPE", "-ESCAPE", "+ESCAPE"}))
+        << "a quick second Esc pauses and resumes";
+    input.advance(1000);
+    EXPECT_EQ(eventsOf(input), (std::vector<std::string>{"-ESCAPE"}));
+    feed(input, "ww", 1000);
+    feed(input, "w", 1000 + TerminalInput::REPEAT_INTERVAL_MS);
+    EXPECT_EQ(eventsOf(input), (std::vector<std::string>{"+W"})) << "repeats within the interval";
+}
+
 TEST(TerminalInput, ShiftHeldWithALetterComesUpWithIt) {
     TerminalInput input;
     feed(input, "A", 0);

@@ -78,6 +78,15 @@ TEST_P(TerminalRestore, TheProbeGivesTheTerminalBack) {
     endAndCheck(program, "probe ready");
 }
 
+TEST_P(TerminalRestore, TheGameGivesTheTerminalBack) {
+    for (const char* entry : {"sprites", "sounds", "zn-font.ttf"}) {
+        fs::create_symlink(fs::path(ZENTHO_RUN_DIR) / entry, fs::path(m_dir.path()) / entry);
+    }
+    PtyProgram program;
+    ASSERT_TRUE(program.start(ZENTHO_PROGRAM, {"--terminal"}, {"TERM=xterm-256color"}, m_dir.path()));
+    endAndCheck(program, "Choose your creature");
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, TerminalRestore, testing::ValuesIn(WAYS_OUT),
                          [](const testing::TestParamInfo<WayOut>& info) {
                              return std::string(info.param.name);

@@ -164,7 +164,7 @@ void TerminalInput::advance(long long nowMs) {
     if (!m_buffer.empty() && nowMs - m_bufferSince >= ESCAPE_WAIT_MS) {
         // Nothing more came: a lone Esc is the key, and the start of a sequence left unfinished is dropped.
         if (m_buffer == "\x1b") {
-            reportWithoutRelease(Key::ESCAPE, false, nowMs);
+            reportWithoutRelease(Key::ESCAPE, false, m_bufferSince);
         }
         m_buffer.clear();
     }
@@ -409,6 +409,10 @@ void TerminalInput::reportWithoutRelease(Key key, bool withAlt, long long nowMs)
         return;
     }
     KeyState& state = m_keys[static_cast<std::size_t>(key)];
+    // Auto-repeat comes faster than this; a byte later than that is the key pressed again.
+    if (state.down && state.timed && nowMs - state.lastSeen > REPEAT_INTERVAL_MS) {
+        release(key, withAlt);
+    }
     const bool repeated = state.down;
     state.lastSeen = nowMs;
     state.timed = true;

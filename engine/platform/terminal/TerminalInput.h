@@ -15,10 +15,12 @@ namespace zn {
 /// asked, by PUSH_FLAGS, to report every key as an escape code with its presses, repeats and releases: keys
 /// are then down exactly while they are held, and Shift and Control are keys of their own. Any other
 /// terminal sends only what keys type, once and then again at its auto-repeat rate, and nothing when they
-/// come up: a key then counts as down from the byte it types until HOLD_WAIT_MS after the last one, which
-/// spans the gaps of an auto-repeat of 7 or more a second. What a player loses there: a key is released
-/// HOLD_WAIT_MS late; a key held for longer than that but shorter than the terminal's repeat delay (about
-/// half a second) comes up and goes down again when the repeats begin; Shift and Control alone are not seen,
+/// come up: a key then counts as down from the byte it types until HOLD_WAIT_MS after the last one, and a
+/// byte that comes within REPEAT_INTERVAL_MS of the one before is its auto-repeat, a later one the key
+/// pressed again. What a player loses there: a key is released HOLD_WAIT_MS late; a key held for longer
+/// than that but shorter than the terminal's repeat delay (about half a second) comes up and goes down
+/// again when the repeats begin; an auto-repeat slower than 17 a second is a stream of presses, and two
+/// presses less than REPEAT_INTERVAL_MS apart are one; Shift and Control alone are not seen,
 /// only as held with a key that is (an upper-case letter, Shift with an arrow); two keys held together
 /// repeat only the last one pressed, so the first counts as released; Alt comes only with a key.
 ///
@@ -31,8 +33,12 @@ class TerminalInput {
 public:
     /// How long a lone Esc waits for the rest of a sequence, in milliseconds.
     static constexpr long long ESCAPE_WAIT_MS = 50;
-    /// How long a key of a terminal without release reports stays down after the last byte it typed.
+    /// How long a key of a terminal without release reports stays down after the last byte it typed: more
+    /// than twice the gap of an auto-repeat of 17 a second, so that a repeat a frame late still holds it.
     static constexpr long long HOLD_WAIT_MS = 150;
+    /// The longest gap between a key's bytes that is its auto-repeat: X's default repeat is 25 a second
+    /// (40 ms), desktops' 25 to 33.
+    static constexpr long long REPEAT_INTERVAL_MS = 60;
     /// Asks whether the terminal has the keyboard protocol (its answer is "CSI ? flags u"), followed by a
     /// request for the device's attributes, which every terminal answers.
     static const char* const QUERY;

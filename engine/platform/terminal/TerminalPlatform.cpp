@@ -45,6 +45,8 @@ bool takesOtherThanOneColumn(char32_t c) {
 
 TerminalPlatform::TerminalPlatform() = default;
 
+TerminalPlatform::TerminalPlatform(int terminal) : m_givenFd(terminal) {}
+
 TerminalPlatform::~TerminalPlatform() {
     closeWindow();
 }
@@ -55,7 +57,7 @@ bool TerminalPlatform::openWindow(const WindowSettings& settings) {
         TerminalPalette::depthOf(std::getenv("TERM"), std::getenv("COLORTERM"));
     m_screen = std::make_unique<TerminalScreen>(settings.columns, settings.rows, depth);
     if (m_fd < 0) {
-        const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+        const int fd = m_givenFd >= 0 ? m_givenFd : open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
             return false;
         }
@@ -64,7 +66,9 @@ bool TerminalPlatform::openWindow(const WindowSettings& settings) {
         const std::string leave =
             std::string(TerminalInput::POP_FLAGS) + REPORTS_OFF + TerminalScreen::LEAVE + RESTORE_TITLE;
         if (TerminalMode::enter(fd, enter, leave) != 0) {
-            ::close(fd);
+            if (fd != m_givenFd) {
+                ::close(fd);
+            }
             return false;
         }
         m_fd = fd;
@@ -80,7 +84,9 @@ void TerminalPlatform::closeWindow() {
         return;
     }
     TerminalMode::leave();
-    ::close(m_fd);
+    if (m_fd != m_givenFd) {
+        ::close(m_fd);
+    }
     m_fd = -1;
 }
 
@@ -218,6 +224,7 @@ void TerminalPlatform::writeBytes(const std::string& bytes) {
             return;
         }
         written += static_cast<std::size_t>(count);
+        m_bytesWritten += count;
     }
 }
 

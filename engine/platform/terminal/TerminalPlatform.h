@@ -29,7 +29,10 @@ namespace zn {
 /// for them, so they come as U+FFFD); no window title where the terminal shows none; no gamepads.
 class TerminalPlatform : public Platform {
 public:
+    /// Plays on the process's controlling terminal (/dev/tty), opened with the window.
     TerminalPlatform();
+    /// Plays on the terminal open as `terminal`, which the caller keeps open for as long as the platform.
+    explicit TerminalPlatform(int terminal);
     ~TerminalPlatform() override;
 
     bool openWindow(const WindowSettings& settings) override;
@@ -69,6 +72,9 @@ public:
 
     void sleep(int milliseconds) override;
 
+    /// The bytes written to the terminal since the platform was made.
+    long long bytesWritten() const { return m_bytesWritten; }
+
 private:
     // Reads what the terminal sent, and takes in the signals and the size.
     void readTerminal();
@@ -76,6 +82,9 @@ private:
     void writeBytes(const std::string& bytes);
 
     int m_fd = -1;
+    // The terminal the caller keeps open, or -1 for the controlling terminal, opened here.
+    int m_givenFd = -1;
+    long long m_bytesWritten = 0;
     std::unique_ptr<TerminalScreen> m_screen;
     TerminalInput m_input;
     bool m_closeRequested = false;

@@ -1,0 +1,189 @@
+// The game played in real terminals under Xvfb, as a player plays it: kitty, with the keyboard protocol,
+// and xterm, without it. Keys go to the terminal's window through the X server; what the terminal shows is
+// read back as text.
+#include "Eventually.h"
+#include "KittyTerminal.h"
+#include "ReplayCheck.h"
+#include "TempWorkDir.h"
+#include "XInput.h"
+#include "XtermTerminal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the game's pages and displays show, as text.
+const char* const TITLE_PAGE = "Choose your creature";
+const char* const PLAY = "Health 17";
+const char* const PAUSED = "PAUSED  -  Esc resumes, Q gives up the game";
+const char* const GAME_OVER = "Your creature has fallen";
+
+// The rows of the arena between the displays at the top and the bottom.
+const int FIRST_ARENA_ROW = 2;
+const int LAST_ARENA_ROW = 21;
+
+std::vector<std::string> rowsOf(const std::string& text) {
+    std::vector<std::string> rows;
+    std::stringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// How many columns the obstacles' blocks ("[]", the only brackets in the arena) moved from one screen to
+// the next: the shift that lines up most of their left brackets; 0 when none lines up.
+int sceneryShift(const std::string& before, const std::string& after) {
+    const std::vector<std::string> was = rowsOf(before);
+    const std::vector<std::string> now = rowsOf(after);
+    int best = 0;
+    int bestMatches = 0;
+    for (int shift = -40; shift <= 40; ++shift) {
+        int matches = 0;
+        for (int row = FIRST_ARENA_ROW; row <= LAST_ARENA_ROW && row < static_cast<int>(was.size()) &&
+                                        row < static_cast<int>(now.size());
+             ++row) {
+            for (int column = 0; column < static_cast<int>(was[row].size()); ++column) {
+                const int moved = column + shift;
+                if (was[row][column] == '[' && moved >= 0 && moved < static_cast<int>(now[row].size()) &&
+                    now[row][moved] == '[') {
+                    ++matches;
+                }
+            }
+        }
+        if (matches > bestMatches || (matches == bestMatches && std::abs(shift) < std::abs(best))) {
+            best = shift;
+            bestMatches = matches;
+        }
+    }
+    return bestMatches >= 3 ? best : 0;
+}
+
+template <class Terminal> class TerminalPlay : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* entry : {"sprites", "sounds", "zn-font.ttf"}) {
+            fs::create_symlink(fs::path(ZENTHO_RUN_DIR) / entry, fs::path(m_dir.path()) / entry);
+        }
+        ASSERT_TRUE(m_terminal.start(m_dir.path(), {ZENTHO_PROGRAM, "--terminal"}));
+        ASSERT_TRUE(m_terminal.eventuallyShows(TITLE_PAGE)) << m_terminal.text();
+        ASSERT_TRUE(eventually([&]() { return focusWindowTitled(m_terminal.title()); }));
+    }
+
+    void press(const std::string& keysym) {
+        pressKey(keysym);
+        releaseKey(keysym);
+    }
+
+    // Whether the obstacles move `columns` (negative: to the left) on screen within a minute, added up from
+    // one reading of the screen to the next: readings a few frames apart share most of their obstacles,
+    // however fast the view goes. A stunned creature stands still for a second.
+    bool sceneryMoves(int columns) {
+        std::string last = m_terminal.text();
+        int moved = 0;
+        return eventually(
+            [&]() {
+                const std::string now = m_terminal.text();
+                moved += sceneryShift(last, now);
+                last = now;
+                return columns < 0 ? moved <= columns : moved >= columns;
+            },
+            std::chrono::minutes(1));
+    }
+
+    // Holds the key until the obstacles moved `columns` on screen, then lets go; whether they did.
+    bool holdUntilTheSceneryMoves(const std::string& keysym, int columns) {
+        pressKey(keysym);
+        const bool moved = sceneryMoves(columns);
+        releaseKey(keysym);
+        return moved;
+    }
+
+    // Waits for the obstacles to stand still for three readings in a row.
+    void untilTheSceneryRests() {
+        std::string last = m_terminal.text();
+        int still = 0;
+        EXPECT_TRUE(eventually(
+            [&]() {
+                const std::string now = m_terminal.text();
+                still = sceneryShift(last, now) == 0 ? still + 1 : 0;
+                last = now;
+                return still >= 3;
+            },
+            std::chrono::minutes(1)));
+    }
+
+    // Esc pauses play: the score, which grows every second, stands still for two; Esc again resumes it.
+    void pauseAndResume() {
+        press("Escape");
+        ASSERT_TRUE(m_terminal.eventuallyShows(PAUSED)) << m_terminal.text();
+        const std::string score = scoreShown();
+        EXPECT_FALSE(eventually([&]() { return scoreShown() != score; }, std::chrono::seconds(2)))
+            << "the score went on";
+        press("Escape");
+        EXPECT_TRUE(m_terminal.eventuallyHides(PAUSED)) << m_terminal.text();
+    }
+
+    // The score's display, as the top of the screen shows it ("Points 12").
+    std::string scoreShown() {
+        const std::string text = m_terminal.text();
+        const std::size_t at = text.find("Points ");
+        return at == std::string::npos ? "" : text.substr(at, text.find(' ', at + 7) - at);
+    }
+
+    // Plays on to the game-over page, back to the title page, quits, and checks the replay kept of the game.
+    void playToTheEndAndVerify() {
+        ASSERT_TRUE(m_terminal.eventuallyShows(GAME_OVER, std::chrono::minutes(5))) << m_terminal.text();
+        press("p");
+        ASSERT_TRUE(m_terminal.eventuallyShows(TITLE_PAGE)) << m_terminal.text();
+        press("q");
+        ASSERT_TRUE(m_terminal.ended());
+        const std::vector<std::string> replays = replaysWrittenIn(m_dir.path());
+        ASSERT_EQ(replays.size(), 1u);
+        const ReplayCheck check = checkReplay(replays[0]);
+        EXPECT_EQ(check.status, 0) << check.output << check.errors;
+        EXPECT_NE(check.output.find("score"), std::string::npos) << check.output;
+    }
+
+    TempWorkDir m_dir;
+    Terminal m_terminal;
+};
+
+using KittyPlay = TerminalPlay<KittyTerminal>;
+using XtermPlay = TerminalPlay<XtermTerminal>;
+
+} // namespace
+
+TEST_F(KittyPlay, SparkitWalksDodgesPausesAndPlaysToAGameOverThatVerifies) {
+    press("c");
+    press("1");
+    press("p");
+    ASSERT_TRUE(m_terminal.eventuallyShows(PLAY)) << m_terminal.text();
+    EXPECT_TRUE(holdUntilTheSceneryMoves("Right", -3)) << "walking right";
+    EXPECT_TRUE(holdUntilTheSceneryMoves("Left", 3)) << "walking left";
+    // Shift alone dodges the way the creature faces: left, after the walk left.
+    untilTheSceneryRests();
+    press("Shift_L");
+    EXPECT_TRUE(sceneryMoves(3)) << "the dodge did not move the view";
+    pauseAndResume();
+    playToTheEndAndVerify();
+}
+
+TEST_F(XtermPlay, SparkitWalksPausesAndPlaysToAGameOverThatVerifies) {
+    press("c");
+    press("1");
+    press("p");
+    ASSERT_TRUE(m_terminal.eventuallyShows(PLAY)) << m_terminal.text();
+    // The key's auto-repeat keeps the walk going.
+    EXPECT_TRUE(holdUntilTheSceneryMoves("Right", -3)) << "walking right";
+    EXPECT_TRUE(holdUntilTheSceneryMoves("Left", 3)) << "walking left";
+    pauseAndResume();
+    playToTheEndAndVerify();
+}
