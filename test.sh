@@ -11,10 +11,11 @@ cd "$(dirname "$0")"
 # dpkg-dev, lintian and desktop-file-utils make and check the game's Debian package; doxygen builds the
 # engine's API reference. zentho --submit and the score server are built from cpp-httplib and
 # nlohmann-json, the server also from SQLite, libpq and OpenSSL's libcrypto, and its tests start a
-# PostgreSQL of their own.
+# PostgreSQL of their own. kitty (with the keyboard protocol) and xterm (without it) play the game on the
+# terminal platform under Xvfb; tmux is there to try the terminal by hand.
 scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libopenal-dev libx11-dev libfreetype-dev \
     fonts-dejavu-core libgtest-dev libbenchmark-dev xvfb libxtst-dev libxdamage-dev libgl1-mesa-dri \
-    dpkg-dev lintian desktop-file-utils doxygen \
+    dpkg-dev lintian desktop-file-utils doxygen kitty xterm tmux \
     libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libssl-dev postgresql
 
 export ALSOFT_DRIVERS=null

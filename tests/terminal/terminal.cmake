@@ -26,3 +26,6 @@ target_compile_definitions(test_kitty_probe PRIVATE ZENTHO_TERMINAL_PROBE="$<TAR
 zentho_program_test(test_terminal_play terminal/test_terminal_play.cpp support/KittyTerminal.cpp
                     support/TerminalWindow.cpp support/XtermTerminal.cpp support/TerminalReplica.cpp)
 target_compile_definitions(test_terminal_play PRIVATE ZENTHO_PROGRAM="$<TARGET_FILE:zentho>")
+# The title page in kitty against the window's, cell by cell.
+zentho_program_test(test_kitty_title terminal/test_kitty_title.cpp support/KittyTerminal.cpp support/TerminalWindow.cpp)
+target_compile_definitions(test_kitty_title PRIVATE ZENTHO_PROGRAM="$<TARGET_FILE:zentho>")
