@@ -7,7 +7,8 @@
 // Counters: bytes/frame as written. The screen cases write frames of 80 x 24 cells with the screen writer
 // alone: a frame that changes nothing, one where every cell changes (character and colours), the same
 // frame written whole every time by this writer (after a clear) and by a plain writer that sends every cell
-// with its position and both colours.
+// with its position and both colours, and a page of text replaced by another in the same colours. The game
+// frames are bench_frame's full arena (5000 objects) and a lighter one of 50, closer to ordinary play.
 #include "FullArena.h"
 #include "platform/terminal/TerminalPlatform.h"
 #include "platform/terminal/TerminalScreen.h"
@@ -88,7 +89,12 @@ void BM_TerminalGameFrame(benchmark::State& state) {
     game.stop();
 }
 
-BENCHMARK(BM_TerminalGameFrame)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+BENCHMARK(BM_TerminalGameFrame)
+    ->Arg(50)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(300);
 
 // Two frames of which every cell differs from the other's: character, foreground and background.
 void drawFrame(zn::TerminalScreen& screen, int parity) {
@@ -133,6 +139,29 @@ void BM_ScreenWrittenWhole(benchmark::State& state) {
     writeFrames(state, true, true);
 }
 
+// A page of text replaced by another, as the game's pages change: every character changes, the colours stay.
+void BM_ScreenNewPage(benchmark::State& state) {
+    zn::TerminalScreen screen(COLUMNS, ROWS, zn::TerminalPalette::Depth::TRUE_COLOR);
+    const zn::DrawingColor yellow{255, 255, 0, 255};
+    const zn::DrawingColor black{0, 0, 0, 255};
+    std::string out;
+    long long bytes = 0;
+    int page = 0;
+    for (auto _ : state) {
+        page = 1 - page;
+        for (int row = 0; row < ROWS; ++row) {
+            for (int column = 0; column < COLUMNS; ++column) {
+                screen.setCell(column, row, page == 0 ? U'=' : U'+', yellow, black);
+            }
+        }
+        out.clear();
+        screen.writeFrame(out);
+        bytes += static_cast<long long>(out.size());
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes/frame"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+}
+
 // Every cell with its own cursor position and both colours, every frame.
 void BM_PlainWriterWholeScreen(benchmark::State& state) {
     long long bytes = 0;
@@ -145,7 +174,8 @@ void BM_PlainWriterWholeScreen(benchmark::State& state) {
             for (int column = 0; column < COLUMNS; ++column) {
                 const int which = (row + column + parity) % 2;
                 out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
-                out += which == 0 ? "\x1b[38;2;255;255;0;48;2;0;0;128m#" : "\x1b[38;2;0;255;255;48;2;128;0;0mo";
+                out +=
+                    which == 0 ? "\x1b[38;2;255;255;0;48;2;0;0;128m#" : "\x1b[38;2;0;255;255;48;2;128;0;0mo";
             }
         }
         bytes += static_cast<long long>(out.size());
@@ -157,6 +187,7 @@ void BM_PlainWriterWholeScreen(benchmark::State& state) {
 BENCHMARK(BM_ScreenUnchangedFrame);
 BENCHMARK(BM_ScreenEveryCellChanged);
 BENCHMARK(BM_ScreenWrittenWhole);
+BENCHMARK(BM_ScreenNewPage);
 BENCHMARK(BM_PlainWriterWholeScreen);
 
 } // namespace

@@ -6,10 +6,12 @@ const char* const KittyTerminal::TITLE = "kitty-under-test";
 
 bool KittyTerminal::start(const std::string& directory, const std::vector<std::string>& command) {
     m_socket = directory + "/kitty.sock";
-    std::vector<std::string> words{"kitty", "--config", "NONE", "--title", TITLE, "--listen-on", "unix:" + m_socket};
-    for (const char* option : {"allow_remote_control=yes", "remember_window_size=no", "initial_window_width=80c",
-                               "initial_window_height=24c", "window_padding_width=0", "placement_strategy=top-left",
-                               "enable_audio_bell=no"}) {
+    std::vector<std::string> words{"kitty",       "--config",        "NONE", "--title", TITLE,
+                                   "--listen-on", "unix:" + m_socket};
+    for (const char* option :
+         {"allow_remote_control=yes", "remember_window_size=no", "initial_window_width=80c",
+          "initial_window_height=24c", "window_padding_width=0", "placement_strategy=top-left",
+          "enable_audio_bell=no"}) {
         words.insert(words.end(), {"-o", option});
     }
     words.insert(words.end(), command.begin(), command.end());

@@ -22,18 +22,21 @@ public:
     virtual const char* title() const = 0;
 
     // Whether, within the bound, the text shown holds `wanted`.
-    bool eventuallyShows(const std::string& wanted, std::chrono::milliseconds bound = std::chrono::seconds(30)) const;
+    bool eventuallyShows(const std::string& wanted,
+                         std::chrono::milliseconds bound = std::chrono::seconds(30)) const;
     // Whether, within the bound, the text shown no longer holds `gone`.
-    bool eventuallyHides(const std::string& gone, std::chrono::milliseconds bound = std::chrono::seconds(30)) const;
-    // Whether the terminal has ended (it ends when the program in it does), waiting for that within the bound.
+    bool eventuallyHides(const std::string& gone,
+                         std::chrono::milliseconds bound = std::chrono::seconds(30)) const;
+    // Whether the terminal has ended (it ends when the program in it does), waiting for that within the
+    // bound.
     bool ended(std::chrono::milliseconds bound = std::chrono::seconds(20));
 
 protected:
     TerminalWindow() = default;
     // Runs the words as a program in `directory`, with the environment's `set` ("NAME=VALUE") and without its
     // `unset`; false if it could not be started.
-    bool launch(const std::string& directory, std::vector<std::string> words, const std::vector<std::string>& set,
-                const std::vector<std::string>& unset);
+    bool launch(const std::string& directory, std::vector<std::string> words,
+                const std::vector<std::string>& set, const std::vector<std::string>& unset);
 
 private:
     pid_t m_pid = -1;

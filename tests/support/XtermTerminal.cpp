@@ -16,8 +16,9 @@ const int ROWS = 24;
 
 bool XtermTerminal::start(const std::string& directory, const std::vector<std::string>& command) {
     m_log = directory + "/xterm.log";
-    std::vector<std::string> words{"xterm", "-T", TITLE, "-geometry", "80x24+0+0", "-xrm",
-                                   "XTerm*allowTitleOps: false", "-l", "-lf", m_log, "-e"};
+    std::vector<std::string> words{
+        "xterm", "-T",  TITLE, "-geometry", "80x24+0+0", "-xrm", "XTerm*allowTitleOps: false",
+        "-l",    "-lf", m_log, "-e"};
     words.insert(words.end(), command.begin(), command.end());
     return launch(directory, words, {"TERM=xterm"}, {"COLORTERM"});
 }

@@ -30,7 +30,8 @@ unsigned int colorsIn(const sf::Image& picture, const sf::IntRect& area) {
                 y >= static_cast<int>(picture.getSize().y)) {
                 continue;
             }
-            const zn::Color shade = shadeOf(picture.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)));
+            const zn::Color shade =
+                shadeOf(picture.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)));
             if (shade != zn::Color::NO_COLOR) {
                 colors |= 1u << static_cast<int>(shade);
             }

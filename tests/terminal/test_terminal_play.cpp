@@ -106,6 +106,13 @@ protected:
         return moved;
     }
 
+    // Walks left, then right: the arena moves the other way on screen. Left first, since a block of the arena
+    // stands a few cells to the right of where the creature starts.
+    void walkLeftAndBack() {
+        EXPECT_TRUE(holdUntilTheSceneryMoves("Left", 3)) << "walking left";
+        EXPECT_TRUE(holdUntilTheSceneryMoves("Right", -3)) << "walking right";
+    }
+
     // Waits for the obstacles to stand still for three readings in a row.
     void untilTheSceneryRests() {
         std::string last = m_terminal.text();
@@ -127,6 +134,15 @@ protected:
         const std::string score = scoreShown();
         EXPECT_FALSE(eventually([&]() { return scoreShown() != score; }, std::chrono::seconds(2)))
             << "the score went on";
+        press("Escape");
+        EXPECT_TRUE(m_terminal.eventuallyHides(PAUSED)) << m_terminal.text();
+    }
+
+    // Taking the keyboard from the terminal pauses play, as it does for the window; Esc resumes it.
+    void losingTheFocusPauses() {
+        takeFocusAway();
+        ASSERT_TRUE(m_terminal.eventuallyShows(PAUSED)) << m_terminal.text();
+        ASSERT_TRUE(eventually([&]() { return focusWindowTitled(m_terminal.title()); }));
         press("Escape");
         EXPECT_TRUE(m_terminal.eventuallyHides(PAUSED)) << m_terminal.text();
     }
@@ -166,13 +182,14 @@ TEST_F(KittyPlay, SparkitWalksDodgesPausesAndPlaysToAGameOverThatVerifies) {
     press("1");
     press("p");
     ASSERT_TRUE(m_terminal.eventuallyShows(PLAY)) << m_terminal.text();
-    EXPECT_TRUE(holdUntilTheSceneryMoves("Right", -3)) << "walking right";
-    EXPECT_TRUE(holdUntilTheSceneryMoves("Left", 3)) << "walking left";
-    // Shift alone dodges the way the creature faces: left, after the walk left.
+    walkLeftAndBack();
+    // Shift alone dodges the way the creature faces: left, after a walk left.
+    EXPECT_TRUE(holdUntilTheSceneryMoves("Left", 3)) << "walking left again";
     untilTheSceneryRests();
     press("Shift_L");
     EXPECT_TRUE(sceneryMoves(3)) << "the dodge did not move the view";
     pauseAndResume();
+    losingTheFocusPauses();
     playToTheEndAndVerify();
 }
 
@@ -182,8 +199,8 @@ TEST_F(XtermPlay, SparkitWalksPausesAndPlaysToAGameOverThatVerifies) {
     press("p");
     ASSERT_TRUE(m_terminal.eventuallyShows(PLAY)) << m_terminal.text();
     // The key's auto-repeat keeps the walk going.
-    EXPECT_TRUE(holdUntilTheSceneryMoves("Right", -3)) << "walking right";
-    EXPECT_TRUE(holdUntilTheSceneryMoves("Left", 3)) << "walking left";
+    walkLeftAndBack();
     pauseAndResume();
+    losingTheFocusPauses();
     playToTheEndAndVerify();
 }
