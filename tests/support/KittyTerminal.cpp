@@ -15,6 +15,7 @@ bool KittyTerminal::start(const std::string& directory, const std::vector<std::s
         words.insert(words.end(), {"-o", option});
     }
     words.insert(words.end(), command.begin(), command.end());
+    nameProgram(command.empty() ? "" : command[0]);
     return launch(directory, words, {"LIBGL_ALWAYS_SOFTWARE=1"}, {});
 }
 

@@ -30,6 +30,11 @@ public:
     // Whether the terminal has ended (it ends when the program in it does), waiting for that within the
     // bound.
     bool ended(std::chrono::milliseconds bound = std::chrono::seconds(20));
+    // Stops the program in the terminal where it is, as a busy machine does that gives it no time, and
+    // returns once it stands still (false if there is no program); and lets it go on. The terminal itself
+    // goes on meanwhile: it takes keys for the program and shows what it last wrote.
+    bool holdProgram();
+    void releaseProgram();
 
 protected:
     TerminalWindow() = default;
@@ -37,8 +42,16 @@ protected:
     // `unset`; false if it could not be started.
     bool launch(const std::string& directory, std::vector<std::string> words,
                 const std::vector<std::string>& set, const std::vector<std::string>& unset);
+    // Names the program that the terminal runs, by its command's first word.
+    void nameProgram(const std::string& command);
 
 private:
+    // The program the terminal runs: the process among the terminal's descendants that runs the file
+    // named as the command's first word; -1 while there is none.
+    pid_t programPid() const;
+
     pid_t m_pid = -1;
+    // The file name of the program the terminal runs, as the process's name (at most 15 characters).
+    std::string m_programName;
     bool m_ended = false;
 };

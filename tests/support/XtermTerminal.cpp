@@ -20,6 +20,7 @@ bool XtermTerminal::start(const std::string& directory, const std::vector<std::s
         "xterm", "-T",  TITLE, "-geometry", "80x24+0+0", "-xrm", "XTerm*allowTitleOps: false",
         "-l",    "-lf", m_log, "-e"};
     words.insert(words.end(), command.begin(), command.end());
+    nameProgram(command.empty() ? "" : command[0]);
     return launch(directory, words, {"TERM=xterm"}, {"COLORTERM"});
 }
 

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -39,27 +40,34 @@ std::vector<std::string> rowsOf(const std::string& text) {
 }
 
 // How many columns the obstacles' blocks ("[]", the only brackets in the arena) moved from one screen to
-// the next: the shift that lines up most of their left brackets; 0 when none lines up.
+// the next: the shift that best lines up their left brackets, each one that lands on a bracket counting for
+// it and each that lands on anything else on screen against it (so that a block's repeating pattern, or a
+// block half off the screen, does not line up one or two brackets short); 0 when nothing lines up.
 int sceneryShift(const std::string& before, const std::string& after) {
     const std::vector<std::string> was = rowsOf(before);
     const std::vector<std::string> now = rowsOf(after);
     int best = 0;
+    int bestScore = 0;
     int bestMatches = 0;
     for (int shift = -40; shift <= 40; ++shift) {
+        int score = 0;
         int matches = 0;
         for (int row = FIRST_ARENA_ROW; row <= LAST_ARENA_ROW && row < static_cast<int>(was.size()) &&
                                         row < static_cast<int>(now.size());
              ++row) {
             for (int column = 0; column < static_cast<int>(was[row].size()); ++column) {
                 const int moved = column + shift;
-                if (was[row][column] == '[' && moved >= 0 && moved < static_cast<int>(now[row].size()) &&
-                    now[row][moved] == '[') {
-                    ++matches;
+                if (was[row][column] != '[' || moved < 0 || moved >= static_cast<int>(now[row].size())) {
+                    continue;
                 }
+                const bool match = now[row][moved] == '[';
+                score += match ? 1 : -1;
+                matches += match ? 1 : 0;
             }
         }
-        if (matches > bestMatches || (matches == bestMatches && std::abs(shift) < std::abs(best))) {
+        if (score > bestScore || (score == bestScore && std::abs(shift) < std::abs(best))) {
             best = shift;
+            bestScore = score;
             bestMatches = matches;
         }
     }
@@ -82,28 +90,82 @@ protected:
         releaseKey(keysym);
     }
 
-    // Whether the obstacles move `columns` (negative: to the left) on screen within a minute, added up from
-    // one reading of the screen to the next: readings a few frames apart share most of their obstacles,
-    // however fast the view goes. A stunned creature stands still for a second.
-    bool sceneryMoves(int columns) {
-        std::string last = m_terminal.text();
+    // Lets the game run a moment, then stops it and reads the screen: readings a frame or two apart share
+    // most of their obstacles however slowly the screen is read, and the creature goes 30 cells a second.
+    // The wait only paces the readings; what counts is read while the game stands still.
+    std::string nextReading() {
+        m_terminal.releaseProgram();
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        EXPECT_TRUE(m_terminal.holdProgram());
+        return m_terminal.text();
+    }
+
+    // Stops the game and reads the screen as it stands.
+    std::string heldReading() {
+        EXPECT_TRUE(m_terminal.holdProgram());
+        return m_terminal.text();
+    }
+
+    // Whether the obstacles move `columns` (negative: to the left) on screen within a minute from the
+    // reading `last`, taken with the game held, added up from one reading to the next. A stunned creature
+    // stands still for a second. The game goes on as before afterwards.
+    ::testing::AssertionResult sceneryMovesFrom(std::string last, int columns) {
         int moved = 0;
-        return eventually(
+        std::string shifts;
+        const bool enough = eventually(
             [&]() {
-                const std::string now = m_terminal.text();
-                moved += sceneryShift(last, now);
+                const std::string now = nextReading();
+                const int shift = sceneryShift(last, now);
+                moved += shift;
+                if (shift != 0) {
+                    shifts += " " + std::to_string(shift);
+                }
                 last = now;
                 return columns < 0 ? moved <= columns : moved >= columns;
             },
             std::chrono::minutes(1));
+        m_terminal.releaseProgram();
+        if (!enough) {
+            return ::testing::AssertionFailure() << "the obstacles moved " << moved << " columns (" << shifts
+                                                 << " ), not " << columns << "; now:\n"
+                                                 << last;
+        }
+        return ::testing::AssertionSuccess();
     }
 
-    // Holds the key until the obstacles moved `columns` on screen, then lets go; whether they did.
-    bool holdUntilTheSceneryMoves(const std::string& keysym, int columns) {
+    // Presses the key (and holds it, unless `letGo`) with the game held, then lets the game go on until the
+    // obstacles moved `columns` on screen; whether they did. A held key is let go afterwards.
+    ::testing::AssertionResult keyMovesTheScenery(const std::string& keysym, int columns, bool letGo) {
+        const std::string before = heldReading();
         pressKey(keysym);
-        const bool moved = sceneryMoves(columns);
-        releaseKey(keysym);
+        if (letGo) {
+            releaseKey(keysym);
+        }
+        ::testing::AssertionResult moved = sceneryMovesFrom(before, columns);
+        if (!letGo) {
+            releaseKey(keysym);
+        }
         return moved;
+    }
+
+    ::testing::AssertionResult holdUntilTheSceneryMoves(const std::string& keysym, int columns) {
+        return keyMovesTheScenery(keysym, columns, false);
+    }
+
+    // Waits for the obstacles to stand still for five readings in a row: a creature let go coasts for four
+    // steps.
+    void untilTheSceneryRests() {
+        std::string last = nextReading();
+        int still = 0;
+        EXPECT_TRUE(eventually(
+            [&]() {
+                const std::string now = nextReading();
+                still = sceneryShift(last, now) == 0 ? still + 1 : 0;
+                last = now;
+                return still >= 5;
+            },
+            std::chrono::minutes(1)));
+        m_terminal.releaseProgram();
     }
 
     // Walks left, then right: the arena moves the other way on screen. Left first, since a block of the arena
@@ -111,20 +173,6 @@ protected:
     void walkLeftAndBack() {
         EXPECT_TRUE(holdUntilTheSceneryMoves("Left", 3)) << "walking left";
         EXPECT_TRUE(holdUntilTheSceneryMoves("Right", -3)) << "walking right";
-    }
-
-    // Waits for the obstacles to stand still for three readings in a row.
-    void untilTheSceneryRests() {
-        std::string last = m_terminal.text();
-        int still = 0;
-        EXPECT_TRUE(eventually(
-            [&]() {
-                const std::string now = m_terminal.text();
-                still = sceneryShift(last, now) == 0 ? still + 1 : 0;
-                last = now;
-                return still >= 3;
-            },
-            std::chrono::minutes(1)));
     }
 
     // Esc pauses play: the score, which grows every second, stands still for two; Esc again resumes it.
@@ -182,12 +230,13 @@ TEST_F(KittyPlay, SparkitWalksDodgesPausesAndPlaysToAGameOverThatVerifies) {
     press("1");
     press("p");
     ASSERT_TRUE(m_terminal.eventuallyShows(PLAY)) << m_terminal.text();
-    walkLeftAndBack();
-    // Shift alone dodges the way the creature faces: left, after a walk left.
-    EXPECT_TRUE(holdUntilTheSceneryMoves("Left", 3)) << "walking left again";
+    // Shift alone dodges the way the creature faces: left, after a walk left. A dodge carries the creature
+    // some 19 cells, a walk's coast less than 3. It comes first, before the enemies are near: one that
+    // snares or stuns the creature stops it.
+    EXPECT_TRUE(holdUntilTheSceneryMoves("Left", 3)) << "walking left";
     untilTheSceneryRests();
-    press("Shift_L");
-    EXPECT_TRUE(sceneryMoves(3)) << "the dodge did not move the view";
+    EXPECT_TRUE(keyMovesTheScenery("Shift_L", 8, true)) << "the dodge did not move the view";
+    EXPECT_TRUE(holdUntilTheSceneryMoves("Right", -3)) << "walking right";
     pauseAndResume();
     losingTheFocusPauses();
     playToTheEndAndVerify();
