@@ -11,7 +11,11 @@ zentho_unit_test(test_world engine/test_world.cpp)
 zentho_unit_test(test_collisions engine/test_collisions.cpp)
 zentho_unit_test(test_view_object engine/test_view_object.cpp)
 zentho_unit_test(test_animation engine/test_animation.cpp)
-zentho_unit_test(test_game_loop engine/test_game_loop.cpp)
+# Its loops run unstarted on the build's default platform and count on its drawing pass, which the desktop's
+# has without a window.
+if("desktop" IN_LIST ZENTHO_PLATFORMS)
+    zentho_unit_test(test_game_loop engine/test_game_loop.cpp)
+endif()
 zentho_unit_test(test_collision_grid engine/test_collision_grid.cpp)
 zentho_unit_test(test_line_words engine/test_line_words.cpp)
 zentho_unit_test(test_input_tape engine/test_input_tape.cpp)

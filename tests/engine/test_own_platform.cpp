@@ -122,7 +122,7 @@ TEST_F(OwnPlatform, GetsBoxesAsOutlinesOfCellsAndShowsEachFrameOnce) {
 }
 
 // A pointer reported in pixels is taken back through the picture's place; one reported in cells is the
-// cell already.
+// cell already, exactly: column 13 through pixels of 12.8 would come back a little more than 13.
 TEST_F(OwnPlatform, TakesThePointerInPixelsOrInCells) {
     auto* watcher = new PointerWatcher;
     zn::WindowEvent move;
@@ -132,14 +132,14 @@ TEST_F(OwnPlatform, TakesThePointerInPixelsOrInCells) {
     platform->feed(move);
     game.runFrame();
     platform->cellPointer = true;
-    move.x = 7;
+    move.x = 13;
     move.y = 3;
     platform->feed(move);
     game.runFrame();
     ASSERT_EQ(watcher->moves.size(), 2u);
     EXPECT_FLOAT_EQ(watcher->moves[0].getX(), 10.0f);
     EXPECT_FLOAT_EQ(watcher->moves[0].getY(), 5.0f);
-    EXPECT_EQ(watcher->moves[1].getX(), 7.0f);
+    EXPECT_EQ(watcher->moves[1].getX(), 13.0f);
     EXPECT_EQ(watcher->moves[1].getY(), 3.0f);
 }
 

@@ -25,6 +25,22 @@ target_link_libraries(test_dungeon_game PRIVATE zentho_program_support)
 target_compile_definitions(test_dungeon_game PRIVATE
     DUNGEON_RUN_DIR="${ZENTHO_PACKAGE_WORK}/installed/dungeon/run")
 
+# An engine with the headless platform alone, built and installed without SFML, X11, OpenAL or FreeType, and
+# an outside program that plugs in a platform of its own through the installed package, against that engine
+# and against the one installed above.
+add_test(NAME package_own_platform
+    COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/own-platform-package.sh"
+            "${PROJECT_SOURCE_DIR}" "${ZENTHO_PACKAGE_WORK}/own-platform" "${CMAKE_CXX_COMPILER}"
+            "${ZENTHO_PACKAGE_WORK}/installed/prefix")
+set_tests_properties(package_own_platform PROPERTIES FIXTURES_REQUIRED zentho_example TIMEOUT 600)
+
+# The whole tree with the headless platform alone, without SFML: the engine's tests that need no window pass,
+# and the game checks the recorded games.
+add_test(NAME package_headless_game
+    COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/headless-game.sh"
+            "${PROJECT_SOURCE_DIR}" "${ZENTHO_PACKAGE_WORK}/headless-game" "${CMAKE_CXX_COMPILER}")
+set_tests_properties(package_headless_game PROPERTIES TIMEOUT 900)
+
 # add_subdirectory and FetchContent: the engine alone, no install rules, and the example builds unchanged.
 add_test(NAME package_as_subproject
     COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/package/build-as-subproject.sh"
