@@ -38,7 +38,3 @@ std::string KittyTerminal::remote(const std::string& arguments) const {
 std::string KittyTerminal::text() const {
     return remote("get-text");
 }
-
-std::string KittyTerminal::textWithColors() const {
-    return remote("get-text --ansi");
-}

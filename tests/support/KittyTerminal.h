@@ -2,8 +2,8 @@
 
 #include "TerminalWindow.h"
 
-// Debian's kitty, a terminal with the progressive keyboard protocol, with its cells read back through its
-// remote control: their text, and their colours as SGR sequences.
+// Debian's kitty, a terminal with the progressive keyboard protocol, with its cells' text read back through
+// its remote control.
 class KittyTerminal : public TerminalWindow {
 public:
     // The title of kitty's window.
@@ -15,8 +15,6 @@ public:
     bool start(const std::string& directory, const std::vector<std::string>& command) override;
     std::string text() const override;
     const char* title() const override { return TITLE; }
-    // The text with the colours of the cells as SGR sequences.
-    std::string textWithColors() const;
 
 private:
     std::string remote(const std::string& arguments) const;
