@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -78,10 +83,19 @@ TEST_P(TerminalRestore, TheProbeGivesTheTerminalBack) {
     endAndCheck(program, "probe ready");
 }
 
-TEST_P(TerminalRestore, TheGameGivesTheTerminalBack) {
+namespace {
+
+// Links the staged game's data into the directory, for the game to run there.
+void linkGameData(const std::string& directory) {
     for (const char* entry : {"sprites", "sounds", "zn-font.ttf"}) {
-        fs::create_symlink(fs::path(ZENTHO_RUN_DIR) / entry, fs::path(m_dir.path()) / entry);
+        fs::create_symlink(fs::path(ZENTHO_RUN_DIR) / entry, fs::path(directory) / entry);
     }
+}
+
+} // namespace
+
+TEST_P(TerminalRestore, TheGameGivesTheTerminalBack) {
+    linkGameData(m_dir.path());
     PtyProgram program;
     ASSERT_TRUE(program.start(ZENTHO_PROGRAM, {"--terminal"}, {"TERM=xterm-256color"}, m_dir.path()));
     endAndCheck(program, "Choose your creature");
@@ -91,3 +105,32 @@ INSTANTIATE_TEST_SUITE_P(Ways, TerminalRestore, testing::ValuesIn(WAYS_OUT),
                          [](const testing::TestParamInfo<WayOut>& info) {
                              return std::string(info.param.name);
                          });
+
+// Started where there is no terminal at all (a session of its own, its streams on /dev/null), the game says
+// why it cannot play in one and ends as when it has no window.
+TEST(TerminalAbsent, TheGameSaysThereIsNoTerminalAndEnds) {
+    TempWorkDir dir;
+    linkGameData(dir.path());
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setsid();
+        const int nothing = open("/dev/null", O_RDWR);
+        dup2(nothing, 0);
+        dup2(nothing, 1);
+        dup2(nothing, 2);
+        execl(ZENTHO_PROGRAM, ZENTHO_PROGRAM, "--terminal", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 255);
+    std::ifstream log(fs::path(dir.path()) / "zentho.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("No terminal to play in: the program has no controlling terminal.\n"
+                              "Failed to create RenderWindow.\n"),
+              std::string::npos)
+        << text.str();
+}

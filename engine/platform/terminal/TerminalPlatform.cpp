@@ -3,6 +3,7 @@
 #include "platform/SilentMusic.h"
 #include "platform/SilentSound.h"
 #include "platform/terminal/TerminalMode.h"
+#include "zn/LogManager.h"
 
 #include <cerrno>
 #include <chrono>
@@ -59,6 +60,8 @@ bool TerminalPlatform::openWindow(const WindowSettings& settings) {
     if (m_fd < 0) {
         const int fd = m_givenFd >= 0 ? m_givenFd : open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
+            LogManager::instance().write(
+                "No terminal to play in: the program has no controlling terminal.\n");
             return false;
         }
         const std::string enter =
@@ -66,6 +69,7 @@ bool TerminalPlatform::openWindow(const WindowSettings& settings) {
         const std::string leave =
             std::string(TerminalInput::POP_FLAGS) + REPORTS_OFF + TerminalScreen::LEAVE + RESTORE_TITLE;
         if (TerminalMode::enter(fd, enter, leave) != 0) {
+            LogManager::instance().write("No terminal to play in: its settings cannot be changed.\n");
             if (fd != m_givenFd) {
                 ::close(fd);
             }
