@@ -12,10 +12,11 @@ cd "$(dirname "$0")"
 # engine's API reference. zentho --submit and the score server are built from cpp-httplib and
 # nlohmann-json, the server also from SQLite, libpq and OpenSSL's libcrypto, and its tests start a
 # PostgreSQL of their own. The replay corpus is also checked by the game built for arm64 with
-# g++-aarch64-linux-gnu and run under qemu-aarch64 from qemu-user.
+# g++-aarch64-linux-gnu and run under qemu-aarch64 from qemu-user. kitty (with the keyboard protocol) and
+# xterm (without it) play the game on the terminal platform under Xvfb.
 scripts/install-packages.sh g++ make cmake pkg-config libsfml-dev libopenal-dev libx11-dev libfreetype-dev \
     fonts-dejavu-core libgtest-dev libbenchmark-dev xvfb libxtst-dev libxdamage-dev libgl1-mesa-dri \
-    dpkg-dev lintian desktop-file-utils doxygen \
+    dpkg-dev lintian desktop-file-utils doxygen kitty xterm \
     libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libssl-dev postgresql \
     g++-aarch64-linux-gnu qemu-user
 

@@ -11,6 +11,7 @@
 #include <zn/DisplayManager.h>
 #include <zn/GameManager.h>
 #include <zn/LogManager.h>
+#include <zn/Platform.h>
 
 #include <iostream>
 #include <unistd.h>
@@ -77,6 +78,20 @@ int play(bool resizable) {
     return 0;
 }
 
+// Plays in the terminal the program was started from, in place of a window: -1, after saying so on standard
+// error, when the engine was built without a terminal platform.
+int chooseTerminal() {
+    if (zn::useBuiltInPlatform("terminal") == 0) {
+        return 0;
+    }
+    std::string built;
+    for (const std::string& name : zn::builtInPlatforms()) {
+        built += (built.empty() ? "" : ", ") + name;
+    }
+    std::cerr << "zentho: this build cannot play in a terminal; its platforms are " << built << "\n";
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -91,6 +106,9 @@ int main(int argc, char* argv[]) {
     }
 #endif
     decideGameFolders(argv[0]);
+    if (commandLine.has("--terminal") && chooseTerminal() != 0) {
+        return -1;
+    }
     if (commandLine.has("--verify") || commandLine.has("--replay")) {
         return playBack(commandLine);
     }

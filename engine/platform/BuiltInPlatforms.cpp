@@ -8,6 +8,9 @@
 #ifdef ZENTHO_WITH_WEB
 #include "platform/web/WebPlatform.h"
 #endif
+#ifdef ZENTHO_WITH_TERMINAL
+#include "platform/terminal/TerminalPlatform.h"
+#endif
 
 namespace zn {
 
@@ -32,6 +35,9 @@ const BuiltIn BUILT_IN[] = {
 #endif
 #ifdef ZENTHO_WITH_WEB
     {"web", make<WebPlatform>, true},
+#endif
+#ifdef ZENTHO_WITH_TERMINAL
+    {"terminal", make<TerminalPlatform>, true},
 #endif
     {"headless", make<HeadlessPlatform>, false},
 };

@@ -6,6 +6,11 @@ const std::vector<CommandOption> GAME_OPTIONS = {
     {"--help", nullptr, "print this help and exit"},
     {"--version", nullptr, "print the version and exit"},
     {"--resizable", nullptr, "give the game's window a resize handle: it can be resized and maximised"},
+// The web build's program runs in a page or under Node.js, never in a terminal of its own.
+#ifndef __EMSCRIPTEN__
+    {"--terminal", nullptr,
+     "play in this terminal instead of a window (see Terminal below); with --replay too"},
+#endif
     {"--replay", "FILE", "watch the recorded game in FILE, then exit"},
     {"--verify", "FILE",
      "check the recorded game in FILE: its score, steps and checkpoints, played without a window"},
@@ -36,6 +41,18 @@ const char* const FILES =
     "  Beside the log it keeps the best scores (best-scores.txt), the sound setting (sound.txt) and\n"
     "  a replay of each game played (replays/, the newest 50); --replay and --verify write their\n"
     "  own log, replay.log, there, and neither records a replay or a best score.\n";
+
+#ifndef __EMSCRIPTEN__
+const char* const TERMINAL =
+    "Terminal:\n"
+    "  --terminal plays in the terminal the game is started from, in at least 80 x 24 cells and\n"
+    "  without sound. Best is a terminal with the kitty keyboard protocol (kitty, among others):\n"
+    "  keys are then held and released as in the window. Elsewhere a key counts as held while its\n"
+    "  auto-repeat comes and for 0.15 s after; Shift alone is not seen (with an arrow or a letter it\n"
+    "  is), and a key held for less than the terminal's repeat delay comes up and goes down again.\n"
+    "  Colours are 24-bit where COLORTERM is truecolor or 24bit, else 256 for a TERM ending in\n"
+    "  -256color, else 16. Ctrl+C ends the game as closing the window does.\n";
+#endif
 
 const char* const EXIT_STATUS =
     "Exit status:\n"
@@ -171,5 +188,8 @@ void CommandLine::writeUsage(std::ostream& out) const {
     out << "Only one of the options that take a value is given"
         << (anyCompletes ? ", with the options that go with it" : "") << ".\n\n"
         << FILES << "\n"
+#ifndef __EMSCRIPTEN__
+        << TERMINAL << "\n"
+#endif
         << EXIT_STATUS;
 }

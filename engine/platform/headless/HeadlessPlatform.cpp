@@ -1,32 +1,10 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "platform/SilentMusic.h"
+#include "platform/SilentSound.h"
 #include "zn/DataFile.h"
 
 namespace zn {
-
-namespace {
-
-// A sound that is never heard: it plays for no time at all.
-class SilentSound : public SoundPlayback {
-public:
-    void play(bool) override {}
-    bool isPlaying() const override { return false; }
-};
-
-// A track that is never heard; it remembers only whether it was asked to loop.
-class SilentMusic : public MusicPlayback {
-public:
-    void play(bool loop) override { m_looping = loop; }
-    void stop() override {}
-    void pause() override {}
-    bool isPlaying() const override { return false; }
-    bool isLooping() const override { return m_looping; }
-
-private:
-    bool m_looping = false;
-};
-
-} // namespace
 
 bool HeadlessPlatform::openWindow(const WindowSettings& settings) {
     m_open = true;

@@ -63,6 +63,25 @@ TEST(CommandLine, HelpTellsTheGameItsOptionsAndItsFoldersAndEndsWithZero) {
     }
 }
 
+TEST(CommandLine, TheTerminalIsAskedForAloneOrToWatchAReplay) {
+    const CommandLine alone = commandLineOf({"--terminal"});
+    EXPECT_TRUE(alone.startsGame());
+    EXPECT_TRUE(alone.has("--terminal"));
+    const CommandLine watching = commandLineOf({"--terminal", "--replay", "game.zreplay"});
+    EXPECT_TRUE(watching.startsGame());
+    EXPECT_TRUE(watching.has("--terminal"));
+    EXPECT_EQ(watching.valueOf("--replay"), "game.zreplay");
+    EXPECT_FALSE(commandLineOf({}).has("--terminal"));
+}
+
+TEST(CommandLine, HelpTellsWhatATerminalNeeds) {
+    const Answer answer = answerOf(commandLineOf({"--help"}));
+    for (const char* told : {"  --terminal      play in this terminal instead of a window", "\nTerminal:\n",
+                             "80 x 24", "kitty keyboard protocol", "COLORTERM", "Ctrl+C"}) {
+        EXPECT_NE(answer.out.find(told), std::string::npos) << told << " is not in\n" << answer.out;
+    }
+}
+
 TEST(CommandLine, AResizableWindowIsAskedForAndTheGameStarts) {
     for (const bool asked : {false, true}) {
         const CommandLine commandLine = asked ? commandLineOf({"--resizable"}) : commandLineOf({});
