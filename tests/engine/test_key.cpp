@@ -155,7 +155,7 @@ const std::vector<Mapping> WHOLE_KEYBOARD = {
 
 } // namespace
 
-TEST(KeyMapping, TheWholeKeyboardMapsBothWaysAndKeepsTheDesignedKeys) {
+TEST(KeyMapping, TheWholeKeyboardMapsBothWaysAndKeepsTheFirst68Keys) {
     for (const Mapping& m : WHOLE_KEYBOARD) {
         EXPECT_EQ(zn::wholeKeyFromSfml(m.sfml), m.key) << "SFML key " << m.sfml;
         EXPECT_EQ(zn::wholeSfmlKeyOf(m.key), m.sfml) << "engine key " << zn::keyName(m.key);
@@ -172,7 +172,7 @@ TEST(KeyMapping, TheWholeKeyboardMapsBothWaysAndKeepsTheDesignedKeys) {
     EXPECT_EQ(zn::wholeSfmlKeyOf(static_cast<Key>(zn::KEY_COUNT)), Sf::Unknown);
 }
 
-TEST(KeyMapping, TheWholeKeyboardKeepsItsValuesAfterTheDesignedKeys) {
+TEST(KeyMapping, TheWholeKeyboardKeepsItsValuesAfterTheFirst68Keys) {
     EXPECT_EQ(static_cast<int>(Key::KEYPAD_0), zn::POLLED_KEY_COUNT);
     EXPECT_EQ(static_cast<int>(Key::KEYPAD_9), 77);
     EXPECT_EQ(static_cast<int>(Key::KEYPAD_ENTER), 81);
@@ -181,7 +181,7 @@ TEST(KeyMapping, TheWholeKeyboardKeepsItsValuesAfterTheDesignedKeys) {
     EXPECT_EQ(static_cast<int>(Key::INTL_BACKSLASH), zn::KEY_COUNT - 1);
 }
 
-TEST(KeyMapping, TheWholeKeyboardIsPolledAfterTheDesignedKeysEachOnce) {
+TEST(KeyMapping, TheWholeKeyboardIsPolledAfterTheFirst68KeysEachOnce) {
     std::set<Key> polled;
     for (int i = 0; i < zn::KEY_COUNT; ++i) {
         const Key key = zn::polledKey(i);

@@ -106,9 +106,9 @@ Key keyFromSfml(sf::Keyboard::Key key) {
 }
 
 Key wholeKeyFromSfml(sf::Keyboard::Key key) {
-    const Key designed = keyFromSfml(key);
-    if (designed != Key::UNDEFINED) {
-        return designed;
+    const Key basic = keyFromSfml(key);
+    if (basic != Key::UNDEFINED) {
+        return basic;
     }
     const Key inRun = keyInRuns(WHOLE_KEYBOARD_RUNS, key);
     return inRun != Key::UNDEFINED ? inRun : keyInTable(WHOLE_KEYBOARD_KEYS, key);
@@ -123,9 +123,9 @@ Sf::Key sfmlKeyOf(Key key) {
 }
 
 Sf::Key wholeSfmlKeyOf(Key key) {
-    const Sf::Key designed = sfmlKeyOf(key);
-    if (designed != Sf::Unknown) {
-        return designed;
+    const Sf::Key basic = sfmlKeyOf(key);
+    if (basic != Sf::Unknown) {
+        return basic;
     }
     const Sf::Key inRun = sfmlKeyInRuns(WHOLE_KEYBOARD_RUNS, key);
     return inRun != Sf::Unknown ? inRun : sfmlKeyInTable(WHOLE_KEYBOARD_KEYS, key);
