@@ -1,0 +1,276 @@
+#include "platform/desktop/ShaderCells.h"
+
+#include "platform/desktop/SfmlCells.h"
+
+#include <SFML/Graphics/RenderStates.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+
+#include <algorithm>
+
+namespace zn {
+
+namespace {
+
+// The quad's texture coordinates are the picture's own pixels, whatever the view does to them.
+const char VERTEX_SHADER[] = R"(
+varying vec2 picturePixel;
+void main() {
+    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
+    picturePixel = gl_MultiTexCoord0.xy;
+}
+)";
+
+// Each pixel finds its cell and its place in the cell from the tables of pixel columns and rows, which hold
+// exactly the pixels each cell's own fill would cover; then the cell's colours and glyph slot, and the ink
+// at its place in the slot. The atlas is drawn into as a render texture, whose rows stand bottom up.
+const char FRAGMENT_SHADER[] = R"(
+uniform sampler2D cells;
+uniform sampler2D columns;
+uniform sampler2D rows;
+uniform sampler2D atlas;
+uniform vec2 cellsSize;
+uniform vec2 pictureSize;
+uniform vec2 atlasSize;
+uniform vec2 slotSize;
+uniform float slotsAcross;
+varying vec2 picturePixel;
+
+float bytes(float low, float high) {
+    return floor(low * 255.0 + 0.5) + 256.0 * floor(high * 255.0 + 0.5);
+}
+
+// A glyph's ink blended over its fill as the driver's blending does it in bytes: each of the two parts
+// rounded to the nearest byte on its own, then added.
+vec3 blended(vec3 colour, float weight) {
+    return floor(colour * weight / 255.0 + 0.5);
+}
+
+void main() {
+    vec2 pixel = floor(picturePixel);
+    vec4 across = texture2D(columns, vec2((pixel.x + 0.5) / pictureSize.x, 0.5));
+    vec4 down = texture2D(rows, vec2((pixel.y + 0.5) / pictureSize.y, 0.5));
+    vec2 cell = vec2(bytes(across.r, across.g), bytes(down.r, down.g));
+    vec2 inCell = vec2(bytes(across.b, across.a), bytes(down.b, down.a));
+    float y = (cell.y + 0.5) / cellsSize.y;
+    vec4 fore = texture2D(cells, vec2((2.0 * cell.x + 0.5) / cellsSize.x, y));
+    vec4 back = texture2D(cells, vec2((2.0 * cell.x + 1.5) / cellsSize.x, y));
+    float slot = bytes(fore.a, back.a);
+    float slotRow = floor((slot + 0.5) / slotsAcross);
+    vec2 slotCorner = vec2(slot - slotRow * slotsAcross, slotRow) * slotSize;
+    vec2 texel = (slotCorner + inCell + 0.5) / atlasSize;
+    float ink = floor(texture2D(atlas, vec2(texel.x, 1.0 - texel.y)).a * 255.0 + 0.5);
+    vec3 foreground = floor(fore.rgb * 255.0 + 0.5);
+    vec3 background = floor(back.rgb * 255.0 + 0.5);
+    gl_FragColor = vec4(min(vec3(255.0), blended(foreground, ink) + blended(background, 255.0 - ink)) / 255.0, 1.0);
+}
+)";
+
+// The atlas's size at most, in texels: some thousands of slots for cells of 12.8 x 32, tens of thousands for
+// smaller ones.
+const unsigned int LARGEST_ATLAS_WIDTH = 2048;
+const unsigned int LARGEST_ATLAS_HEIGHT = 1024;
+
+// Code points below this have their slots in a table: letters of most scripts, signs, box drawing, blocks.
+const char32_t COMMON_CODE_POINTS = 0x2600;
+// Each code point has a slot for every size of a cell's whole pixels: one or the other width, and height.
+const int VARIANTS = 4;
+const std::uint32_t UNKNOWN_SLOT = 0xFFFFFFFFu;
+
+// The slots are numbered in two bytes of the cells' texels.
+const std::uint32_t MOST_SLOTS = 0x10000;
+
+sf::Vertex cornerAt(float x, float y, float u, float v) {
+    return sf::Vertex(sf::Vector2f(x, y), sf::Color::White, sf::Vector2f(u, v));
+}
+
+// Two bytes of a number, low then high, into a texel's two channels.
+void putBytes(std::uint8_t* into, std::uint16_t value) {
+    into[0] = static_cast<std::uint8_t>(value & 0xFF);
+    into[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+// A table of pixels: for each, its cell's number and its place in that cell's pixels.
+void loadTable(sf::Texture& texture, const std::vector<std::uint16_t>& cells,
+               const std::vector<std::uint16_t>& offsets) {
+    std::vector<std::uint8_t> texels(cells.size() * 4);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        putBytes(&texels[i * 4], cells[i]);
+        putBytes(&texels[i * 4 + 2], offsets[i]);
+    }
+    texture.create(static_cast<unsigned int>(cells.size()), 1);
+    texture.update(texels.data());
+}
+
+} // namespace
+
+ShaderCells::ShaderCells()
+    : m_commonSlots(static_cast<std::size_t>(COMMON_CODE_POINTS) * VARIANTS, UNKNOWN_SLOT) {}
+
+bool ShaderCells::available() {
+    if (m_state == Shader::UNTRIED) {
+        const bool ready =
+            sf::Shader::isAvailable() && m_shader.loadFromMemory(VERTEX_SHADER, FRAGMENT_SHADER);
+        m_state = ready ? Shader::READY : Shader::UNAVAILABLE;
+    }
+    return m_state == Shader::READY;
+}
+
+void ShaderCells::useFont(const sf::Font& font, const FontMetrics& metrics) {
+    m_font = &font;
+    m_metrics = metrics;
+    // The atlas is made anew for the next grid.
+    m_atlasCellWidth = 0.0f;
+    m_atlasCellHeight = 0.0f;
+}
+
+bool ShaderCells::readyAtlas(const CellGrid& grid) {
+    if (grid.cellWidth() != m_atlasCellWidth || grid.cellHeight() != m_atlasCellHeight) {
+        m_atlasReady = startAtlas(grid);
+    }
+    return m_atlasReady;
+}
+
+bool ShaderCells::startAtlas(const CellGrid& grid) {
+    ++m_generation;
+    m_atlasCellWidth = grid.cellWidth();
+    m_atlasCellHeight = grid.cellHeight();
+    m_slotWidth = grid.widestCell();
+    m_slotHeight = grid.highestCell();
+    std::fill(m_commonSlots.begin(), m_commonSlots.end(), UNKNOWN_SLOT);
+    m_otherSlots.clear();
+    m_nextSlot = 1;
+    m_slotCount = 0;
+    const unsigned int largest = sf::Texture::getMaximumSize();
+    const unsigned int width = std::min(largest, LARGEST_ATLAS_WIDTH);
+    const unsigned int height = std::min(largest, LARGEST_ATLAS_HEIGHT);
+    if (m_slotWidth <= 0 || m_slotHeight <= 0 || static_cast<unsigned int>(m_slotWidth) > width ||
+        static_cast<unsigned int>(m_slotHeight) > height) {
+        return false;
+    }
+    if (!m_atlasMade) {
+        m_atlasMade = m_atlas.create(width, height);
+        if (!m_atlasMade) {
+            return false;
+        }
+    }
+    m_atlas.clear(sf::Color::Transparent);
+    m_atlasChanged = true;
+    m_slotsAcross = width / static_cast<unsigned int>(m_slotWidth);
+    m_slotCount = std::min(MOST_SLOTS, m_slotsAcross * (height / static_cast<unsigned int>(m_slotHeight)));
+    return true;
+}
+
+std::uint32_t* ShaderCells::knownSlot(char32_t codePoint, int variant) {
+    if (codePoint < COMMON_CODE_POINTS) {
+        return &m_commonSlots[static_cast<std::size_t>(codePoint) * VARIANTS +
+                              static_cast<std::size_t>(variant)];
+    }
+    const std::uint64_t key =
+        static_cast<std::uint64_t>(codePoint) * VARIANTS + static_cast<std::uint64_t>(variant);
+    return &m_otherSlots.emplace(key, UNKNOWN_SLOT).first->second;
+}
+
+bool ShaderCells::slotFor(const CellGrid& grid, char32_t codePoint, const PixelRect& rect,
+                          const CellGrid::Spot& spot, std::uint32_t& slot) {
+    if (m_font == nullptr) {
+        return false;
+    }
+    if (!readyAtlas(grid)) {
+        return false;
+    }
+    const int narrower = m_slotWidth - static_cast<int>(spot.pixels.width);
+    const int lower = m_slotHeight - static_cast<int>(spot.pixels.height);
+    if (narrower < 0 || narrower > 1 || lower < 0 || lower > 1) {
+        return false;
+    }
+    std::uint32_t* known = knownSlot(codePoint, narrower + 2 * lower);
+    if (*known == UNKNOWN_SLOT && !addSlot(codePoint, rect, spot, *known)) {
+        *known = UNKNOWN_SLOT;
+        return false;
+    }
+    slot = *known;
+    return true;
+}
+
+bool ShaderCells::addSlot(char32_t codePoint, const PixelRect& rect, const CellGrid::Spot& spot,
+                          std::uint32_t& slot) {
+    const FittedGlyph fitted = fitFontGlyph(*m_font, m_metrics, codePoint, rect);
+    if (!fitted.shows()) {
+        slot = 0;
+        return true;
+    }
+    if (m_nextSlot >= m_slotCount) {
+        return false;
+    }
+    slot = m_nextSlot++;
+    // The glyph's quad as the cell would draw it, moved by whole pixels into the slot: the same texels land
+    // on the same pixels. Its texels are copied as they are sampled, ink in the alpha.
+    const float left = static_cast<float>((slot % m_slotsAcross) * static_cast<std::uint32_t>(m_slotWidth)) +
+                       fitted.quad.left - spot.pixels.left;
+    const float top = static_cast<float>((slot / m_slotsAcross) * static_cast<std::uint32_t>(m_slotHeight)) +
+                      fitted.quad.top - spot.pixels.top;
+    const float right = left + fitted.quad.width;
+    const float bottom = top + fitted.quad.height;
+    const PixelRect& t = fitted.texels;
+    const sf::Vertex quad[] = {cornerAt(left, top, t.left, t.top),
+                               cornerAt(right, top, t.left + t.width, t.top),
+                               cornerAt(left, bottom, t.left, t.top + t.height),
+                               cornerAt(left, bottom, t.left, t.top + t.height),
+                               cornerAt(right, top, t.left + t.width, t.top),
+                               cornerAt(right, bottom, t.left + t.width, t.top + t.height)};
+    sf::RenderStates states(sf::BlendNone);
+    states.texture = &m_font->getTexture(fitted.characterSize);
+    m_atlas.draw(quad, 6, sf::Triangles, states);
+    m_atlasChanged = true;
+    return true;
+}
+
+void ShaderCells::layOutPixels(const CellGrid& grid) {
+    if (grid.pictureWidth() == m_laidOutWidth && grid.pictureHeight() == m_laidOutHeight &&
+        grid.cellWidth() == m_laidOutCellWidth && grid.cellHeight() == m_laidOutCellHeight) {
+        return;
+    }
+    m_laidOutWidth = grid.pictureWidth();
+    m_laidOutHeight = grid.pictureHeight();
+    m_laidOutCellWidth = grid.cellWidth();
+    m_laidOutCellHeight = grid.cellHeight();
+    loadTable(m_columns, grid.columnOfPixel(), grid.offsetInColumn());
+    loadTable(m_rows, grid.rowOfPixel(), grid.offsetInRow());
+    m_cells.create(static_cast<unsigned int>(2 * grid.columns()), static_cast<unsigned int>(grid.rows()));
+}
+
+bool ShaderCells::draw(sf::RenderTarget& target, const CellGrid& grid) {
+    if (grid.columns() == 0 || grid.rows() == 0 || !readyAtlas(grid)) {
+        return false;
+    }
+    layOutPixels(grid);
+    m_cells.update(grid.texels().data());
+    if (m_atlasChanged) {
+        m_atlas.display();
+        m_atlasChanged = false;
+    }
+    m_shader.setUniform("cells", m_cells);
+    m_shader.setUniform("columns", m_columns);
+    m_shader.setUniform("rows", m_rows);
+    m_shader.setUniform("atlas", m_atlas.getTexture());
+    m_shader.setUniform(
+        "cellsSize", sf::Glsl::Vec2(static_cast<float>(2 * grid.columns()), static_cast<float>(grid.rows())));
+    const float width = static_cast<float>(grid.pictureWidth());
+    const float height = static_cast<float>(grid.pictureHeight());
+    m_shader.setUniform("pictureSize", sf::Glsl::Vec2(width, height));
+    const sf::Vector2u atlas = m_atlas.getSize();
+    m_shader.setUniform("atlasSize",
+                        sf::Glsl::Vec2(static_cast<float>(atlas.x), static_cast<float>(atlas.y)));
+    m_shader.setUniform("slotSize",
+                        sf::Glsl::Vec2(static_cast<float>(m_slotWidth), static_cast<float>(m_slotHeight)));
+    m_shader.setUniform("slotsAcross", static_cast<float>(m_slotsAcross));
+    const sf::Vertex picture[] = {cornerAt(0.0f, 0.0f, 0.0f, 0.0f), cornerAt(width, 0.0f, width, 0.0f),
+                                  cornerAt(0.0f, height, 0.0f, height),
+                                  cornerAt(width, height, width, height)};
+    sf::RenderStates states(sf::BlendNone);
+    states.shader = &m_shader;
+    target.draw(picture, 4, sf::TriangleStrip, states);
+    return true;
+}
+
+} // namespace zn

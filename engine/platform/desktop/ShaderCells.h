@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/CellGrid.h"
+#include "platform/GlyphFit.h"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Shader.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace zn {
+
+/// Draws a CellGrid with one quad over the whole picture, whatever the number of cells: the cells go to the
+/// graphics driver as a small texture (CellGrid's texels), and a fragment shader finds each pixel's cell, its
+/// colours and its glyph in an atlas of glyphs already fitted into cells.
+///
+/// The atlas holds each glyph as the glyph-fit rule lays it out in a cell of the grid's size, drawn from the
+/// font's own page exactly as a quad of the cell would draw it, so that a cell's pixels are those of its fill
+/// with its glyph drawn over it. Box drawing and block elements reach a cell's edges, so they get a slot for
+/// each size of a cell's whole pixels (12 or 13 wide, in cells 12.8 wide); other glyphs too, so that every
+/// slot is drawn by the same arithmetic.
+///
+/// Needs shaders (GLSL 1.10) from the graphics driver; where there are none, available() is false.
+class ShaderCells {
+public:
+    ShaderCells();
+    ShaderCells(const ShaderCells&) = delete;
+    ShaderCells& operator=(const ShaderCells&) = delete;
+
+    /// Whether the driver runs the shader; it is compiled on the first call.
+    bool available();
+    /// Draws glyphs from `font`, whose measures are `metrics`, from now on; every glyph fitted before is
+    /// forgotten. The font must outlive its use here.
+    void useFont(const sf::Font& font, const FontMetrics& metrics);
+    /// The slot of the atlas that holds the glyph of `codePoint` fitted into the cell `rect` of `grid`, found
+    /// at `spot`, fitting it there first if need be: 0 for a glyph without ink. False when the atlas has no
+    /// room left.
+    bool slotFor(const CellGrid& grid, char32_t codePoint, const PixelRect& rect, const CellGrid::Spot& spot,
+                 std::uint32_t& slot);
+    /// Counts the times the atlas was emptied: a grid whose slots were found before the last time no longer
+    /// names the right glyphs.
+    unsigned int atlasGeneration() const { return m_generation; }
+    /// Draws the whole picture of `grid` into `target`, in the picture's pixels; false, with nothing drawn,
+    /// when there is no atlas for its cells.
+    bool draw(sf::RenderTarget& target, const CellGrid& grid);
+
+private:
+    /// Makes the atlas for cells of the grid's size, empty, unless it is for them already; whether it is.
+    bool readyAtlas(const CellGrid& grid);
+    /// Empties the atlas and makes it for cells of the grid's size.
+    bool startAtlas(const CellGrid& grid);
+    /// Fits the glyph into the next slot; false when there is none.
+    bool addSlot(char32_t codePoint, const PixelRect& rect, const CellGrid::Spot& spot, std::uint32_t& slot);
+    /// Makes the textures that tell the shader where each pixel's cell is, for the grid's layout.
+    void layOutPixels(const CellGrid& grid);
+    std::uint32_t* knownSlot(char32_t codePoint, int variant);
+
+    enum class Shader { UNTRIED, READY, UNAVAILABLE };
+    Shader m_state = Shader::UNTRIED;
+    sf::Shader m_shader;
+    const sf::Font* m_font = nullptr;
+    FontMetrics m_metrics;
+
+    sf::RenderTexture m_atlas;
+    bool m_atlasMade = false;
+    /// Whether the atlas has slots for cells of its cell size.
+    bool m_atlasReady = false;
+    bool m_atlasChanged = false;
+    unsigned int m_generation = 0;
+    float m_atlasCellWidth = 0.0f;
+    float m_atlasCellHeight = 0.0f;
+    int m_slotWidth = 0;
+    int m_slotHeight = 0;
+    std::uint32_t m_slotsAcross = 0;
+    std::uint32_t m_slotCount = 0;
+    std::uint32_t m_nextSlot = 1;
+    /// Slots found so far, by code point and size of the cell's pixels: the common code points in a table,
+    /// the rest in a map.
+    std::vector<std::uint32_t> m_commonSlots;
+    std::unordered_map<std::uint64_t, std::uint32_t> m_otherSlots;
+
+    sf::Texture m_cells;
+    sf::Texture m_columns;
+    sf::Texture m_rows;
+    int m_laidOutWidth = 0;
+    int m_laidOutHeight = 0;
+    float m_laidOutCellWidth = 0.0f;
+    float m_laidOutCellHeight = 0.0f;
+};
+
+} // namespace zn
