@@ -124,7 +124,11 @@ void DesktopPlatform::prepareWindow() {
         PixelRect{0.0f, 0.0f, static_cast<float>(m_settings.width), static_cast<float>(m_settings.height)});
     m_exposures = std::make_unique<ExposureWatch>(m_window->getSystemHandle());
     m_showingShown = false;
-    m_gridUsable = m_shaderCells.available();
+    m_shaderCells = std::make_unique<ShaderCells>();
+    if (m_fontLoaded) {
+        m_shaderCells->useFont(m_font, m_face.metrics());
+    }
+    m_gridUsable = m_shaderCells->available();
     if (!m_gridUsable) {
         leaveGrid();
     } else if (m_frame.vertexCount() == 0) {
@@ -265,10 +269,11 @@ bool DesktopPlatform::loadFont(const std::string& bytes, unsigned int characterS
     if (framesInGrid()) {
         leaveGrid();
     }
-    const bool loaded =
-        m_font.loadFromMemory(m_fontBytes.data(), m_fontBytes.size()) && m_face.load(m_fontBytes);
-    m_shaderCells.useFont(m_font, m_face.metrics());
-    return loaded;
+    m_fontLoaded = m_font.loadFromMemory(m_fontBytes.data(), m_fontBytes.size()) && m_face.load(m_fontBytes);
+    if (m_shaderCells) {
+        m_shaderCells->useFont(m_font, m_face.metrics());
+    }
+    return m_fontLoaded;
 }
 
 bool DesktopPlatform::locateInGrid(const PixelRect& rect, CellGrid::Spot& spot) {
@@ -297,7 +302,7 @@ bool DesktopPlatform::gridTakesGlyph(const PixelRect& cell, char32_t codePoint, 
         return false;
     }
     std::uint32_t slot = 0;
-    return !spot.visible || (m_shaderCells.slotFor(m_grid, drawn, cell, spot, slot) &&
+    return !spot.visible || (m_shaderCells->slotFor(m_grid, drawn, cell, spot, slot) &&
                              m_grid.setGlyph(spot, drawn, slot, color));
 }
 
@@ -400,7 +405,7 @@ void DesktopPlatform::flush() {
 }
 
 bool DesktopPlatform::drawGrid() {
-    if (!m_shaderCells.draw(drawingTarget(), m_grid)) {
+    if (!m_shaderCells->draw(drawingTarget(), m_grid)) {
         leaveGrid();
         return false;
     }
@@ -424,7 +429,7 @@ bool DesktopPlatform::windowShowsGatheredFrame() {
     // The exposure check costs a round trip to the display server, so it is asked last.
     if (framesInGrid()) {
         return m_showingShown && m_shownIsGrid && !m_gridDrawn &&
-               m_shownAtlas == m_shaderCells.atlasGeneration() && m_grid.sameAs(m_shownGrid) &&
+               m_shownAtlas == m_shaderCells->atlasGeneration() && m_grid.sameAs(m_shownGrid) &&
                !m_exposures->exposedSinceLastCall();
     }
     return m_showingShown && !m_shownIsGrid && !m_frame.hasDrawnAny() && m_frame.sameAs(m_shown) &&
@@ -455,7 +460,7 @@ bool DesktopPlatform::presentGrid() {
     startFrameOverBlack();
     m_shownGrid.swap(m_grid);
     m_shownIsGrid = true;
-    m_shownAtlas = m_shaderCells.atlasGeneration();
+    m_shownAtlas = m_shaderCells->atlasGeneration();
     m_showingShown = true;
     return true;
 }

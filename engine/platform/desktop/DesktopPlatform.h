@@ -143,7 +143,10 @@ private:
     bool m_showingShown = false;
     /// The frame of code-point cells being gathered, while m_gathersGrid says so, and whether it was drawn
     /// already; the grid last shown, if m_shownIsGrid, with the atlas it was drawn from.
-    ShaderCells m_shaderCells;
+    /// Made anew with each window: what it gives the driver (the atlas above all) belongs to the window's
+    /// context.
+    std::unique_ptr<ShaderCells> m_shaderCells;
+    bool m_fontLoaded = false;
     bool m_gridUsable = false;
     bool m_gathersGrid = false;
     bool m_gridDrawn = false;

@@ -20,16 +20,16 @@ void main() {
 }
 )";
 
-// Each pixel finds its cell and its place in the cell from the tables of pixel columns and rows, which hold
-// exactly the pixels each cell's own fill would cover; then the cell's colours and glyph slot, and the ink
-// at its place in the slot. The atlas is drawn into as a render texture, whose rows stand bottom up.
+// Each pixel finds its cell, and its place among the cell's pixels, with the float arithmetic that decides
+// which pixels a quad of the cell covers: pixel k lies in cell c when c x size <= k + 0.5 < (c + 1) x size.
+// Then the cell's colours and glyph slot, and the ink at its place in the slot, blended over the fill as the
+// driver's blending would do it in bytes: each of the two parts rounded to the nearest byte on its own, then
+// added. The atlas is drawn into as a render texture, whose rows stand bottom up.
 const char FRAGMENT_SHADER[] = R"(
 uniform sampler2D cells;
-uniform sampler2D columns;
-uniform sampler2D rows;
 uniform sampler2D atlas;
+uniform vec2 cellSize;
 uniform vec2 cellsSize;
-uniform vec2 pictureSize;
 uniform vec2 atlasSize;
 uniform vec2 slotSize;
 uniform float slotsAcross;
@@ -39,18 +39,21 @@ float bytes(float low, float high) {
     return floor(low * 255.0 + 0.5) + 256.0 * floor(high * 255.0 + 0.5);
 }
 
-// A glyph's ink blended over its fill as the driver's blending does it in bytes: each of the two parts
-// rounded to the nearest byte on its own, then added.
+vec2 cellOf(vec2 centre) {
+    vec2 cell = floor(centre / cellSize);
+    cell -= vec2(greaterThan(cell * cellSize, centre));
+    cell += vec2(lessThanEqual((cell + 1.0) * cellSize, centre));
+    return cell;
+}
+
 vec3 blended(vec3 colour, float weight) {
     return floor(colour * weight / 255.0 + 0.5);
 }
 
 void main() {
-    vec2 pixel = floor(picturePixel);
-    vec4 across = texture2D(columns, vec2((pixel.x + 0.5) / pictureSize.x, 0.5));
-    vec4 down = texture2D(rows, vec2((pixel.y + 0.5) / pictureSize.y, 0.5));
-    vec2 cell = vec2(bytes(across.r, across.g), bytes(down.r, down.g));
-    vec2 inCell = vec2(bytes(across.b, across.a), bytes(down.b, down.a));
+    vec2 centre = floor(picturePixel) + 0.5;
+    vec2 cell = cellOf(centre);
+    vec2 inCell = floor(centre) - ceil(cell * cellSize - 0.5);
     float y = (cell.y + 0.5) / cellsSize.y;
     vec4 fore = texture2D(cells, vec2((2.0 * cell.x + 0.5) / cellsSize.x, y));
     vec4 back = texture2D(cells, vec2((2.0 * cell.x + 1.5) / cellsSize.x, y));
@@ -81,24 +84,6 @@ const std::uint32_t MOST_SLOTS = 0x10000;
 
 sf::Vertex cornerAt(float x, float y, float u, float v) {
     return sf::Vertex(sf::Vector2f(x, y), sf::Color::White, sf::Vector2f(u, v));
-}
-
-// Two bytes of a number, low then high, into a texel's two channels.
-void putBytes(std::uint8_t* into, std::uint16_t value) {
-    into[0] = static_cast<std::uint8_t>(value & 0xFF);
-    into[1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-// A table of pixels: for each, its cell's number and its place in that cell's pixels.
-void loadTable(sf::Texture& texture, const std::vector<std::uint16_t>& cells,
-               const std::vector<std::uint16_t>& offsets) {
-    std::vector<std::uint8_t> texels(cells.size() * 4);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        putBytes(&texels[i * 4], cells[i]);
-        putBytes(&texels[i * 4 + 2], offsets[i]);
-    }
-    texture.create(static_cast<unsigned int>(cells.size()), 1);
-    texture.update(texels.data());
 }
 
 } // namespace
@@ -225,39 +210,36 @@ bool ShaderCells::addSlot(char32_t codePoint, const PixelRect& rect, const CellG
     return true;
 }
 
-void ShaderCells::layOutPixels(const CellGrid& grid) {
-    if (grid.pictureWidth() == m_laidOutWidth && grid.pictureHeight() == m_laidOutHeight &&
-        grid.cellWidth() == m_laidOutCellWidth && grid.cellHeight() == m_laidOutCellHeight) {
-        return;
+void ShaderCells::sizeCellTexture(const CellGrid& grid) {
+    const sf::Vector2u size(static_cast<unsigned int>(2 * grid.columns()),
+                            static_cast<unsigned int>(grid.rows()));
+    if (m_cells.getSize() != size) {
+        m_cells.create(size.x, size.y);
     }
-    m_laidOutWidth = grid.pictureWidth();
-    m_laidOutHeight = grid.pictureHeight();
-    m_laidOutCellWidth = grid.cellWidth();
-    m_laidOutCellHeight = grid.cellHeight();
-    loadTable(m_columns, grid.columnOfPixel(), grid.offsetInColumn());
-    loadTable(m_rows, grid.rowOfPixel(), grid.offsetInRow());
-    m_cells.create(static_cast<unsigned int>(2 * grid.columns()), static_cast<unsigned int>(grid.rows()));
 }
 
 bool ShaderCells::draw(sf::RenderTarget& target, const CellGrid& grid) {
     if (grid.columns() == 0 || grid.rows() == 0 || !readyAtlas(grid)) {
         return false;
     }
-    layOutPixels(grid);
-    m_cells.update(grid.texels().data());
+    // What the atlas was given is flushed from its own context, and the cells are given in the target's, so
+    // that the quad, drawn there, reads them both as they are now.
     if (m_atlasChanged) {
         m_atlas.display();
         m_atlasChanged = false;
     }
+    if (!target.setActive(true)) {
+        return false;
+    }
+    sizeCellTexture(grid);
+    m_cells.update(grid.texels().data());
     m_shader.setUniform("cells", m_cells);
-    m_shader.setUniform("columns", m_columns);
-    m_shader.setUniform("rows", m_rows);
+    m_shader.setUniform("cellSize", sf::Glsl::Vec2(grid.cellWidth(), grid.cellHeight()));
     m_shader.setUniform("atlas", m_atlas.getTexture());
     m_shader.setUniform(
         "cellsSize", sf::Glsl::Vec2(static_cast<float>(2 * grid.columns()), static_cast<float>(grid.rows())));
     const float width = static_cast<float>(grid.pictureWidth());
     const float height = static_cast<float>(grid.pictureHeight());
-    m_shader.setUniform("pictureSize", sf::Glsl::Vec2(width, height));
     const sf::Vector2u atlas = m_atlas.getSize();
     m_shader.setUniform("atlasSize",
                         sf::Glsl::Vec2(static_cast<float>(atlas.x), static_cast<float>(atlas.y)));

@@ -56,8 +56,8 @@ private:
     bool startAtlas(const CellGrid& grid);
     /// Fits the glyph into the next slot; false when there is none.
     bool addSlot(char32_t codePoint, const PixelRect& rect, const CellGrid::Spot& spot, std::uint32_t& slot);
-    /// Makes the textures that tell the shader where each pixel's cell is, for the grid's layout.
-    void layOutPixels(const CellGrid& grid);
+    /// Makes the texture of the cells at the grid's size, unless it is.
+    void sizeCellTexture(const CellGrid& grid);
     std::uint32_t* knownSlot(char32_t codePoint, int variant);
 
     enum class Shader { UNTRIED, READY, UNAVAILABLE };
@@ -85,12 +85,6 @@ private:
     std::unordered_map<std::uint64_t, std::uint32_t> m_otherSlots;
 
     sf::Texture m_cells;
-    sf::Texture m_columns;
-    sf::Texture m_rows;
-    int m_laidOutWidth = 0;
-    int m_laidOutHeight = 0;
-    float m_laidOutCellWidth = 0.0f;
-    float m_laidOutCellHeight = 0.0f;
 };
 
 } // namespace zn
