@@ -73,23 +73,13 @@ void main() {
 const unsigned int LARGEST_ATLAS_WIDTH = 2048;
 const unsigned int LARGEST_ATLAS_HEIGHT = 1024;
 
-// Code points below this have their slots in a table: letters of most scripts, signs, box drawing, blocks.
-const char32_t COMMON_CODE_POINTS = 0x2600;
-// Each code point has a slot for every size of a cell's whole pixels: one or the other width, and height.
-const int VARIANTS = 4;
-const std::uint32_t UNKNOWN_SLOT = 0xFFFFFFFFu;
-
-// The slots are numbered in two bytes of the cells' texels.
-const std::uint32_t MOST_SLOTS = 0x10000;
-
 sf::Vertex cornerAt(float x, float y, float u, float v) {
     return sf::Vertex(sf::Vector2f(x, y), sf::Color::White, sf::Vector2f(u, v));
 }
 
 } // namespace
 
-ShaderCells::ShaderCells()
-    : m_commonSlots(static_cast<std::size_t>(COMMON_CODE_POINTS) * VARIANTS, UNKNOWN_SLOT) {}
+ShaderCells::ShaderCells() = default;
 
 bool ShaderCells::available() {
     if (m_state == Shader::UNTRIED) {
@@ -119,58 +109,31 @@ bool ShaderCells::startAtlas(const CellGrid& grid) {
     ++m_generation;
     m_atlasCellWidth = grid.cellWidth();
     m_atlasCellHeight = grid.cellHeight();
-    m_slotWidth = grid.widestCell();
-    m_slotHeight = grid.highestCell();
-    std::fill(m_commonSlots.begin(), m_commonSlots.end(), UNKNOWN_SLOT);
-    m_otherSlots.clear();
-    m_nextSlot = 1;
-    m_slotCount = 0;
     const unsigned int largest = sf::Texture::getMaximumSize();
-    const unsigned int width = std::min(largest, LARGEST_ATLAS_WIDTH);
-    const unsigned int height = std::min(largest, LARGEST_ATLAS_HEIGHT);
-    if (m_slotWidth <= 0 || m_slotHeight <= 0 || static_cast<unsigned int>(m_slotWidth) > width ||
-        static_cast<unsigned int>(m_slotHeight) > height) {
+    const int width = static_cast<int>(std::min(largest, LARGEST_ATLAS_WIDTH));
+    const int height = static_cast<int>(std::min(largest, LARGEST_ATLAS_HEIGHT));
+    if (!m_slots.reset(grid.widestCell(), grid.highestCell(), width, height)) {
         return false;
     }
     if (!m_atlasMade) {
-        m_atlasMade = m_atlas.create(width, height);
+        m_atlasMade = m_atlas.create(static_cast<unsigned int>(width), static_cast<unsigned int>(height));
         if (!m_atlasMade) {
             return false;
         }
     }
     m_atlas.clear(sf::Color::Transparent);
     m_atlasChanged = true;
-    m_slotsAcross = width / static_cast<unsigned int>(m_slotWidth);
-    m_slotCount = std::min(MOST_SLOTS, m_slotsAcross * (height / static_cast<unsigned int>(m_slotHeight)));
     return true;
-}
-
-std::uint32_t* ShaderCells::knownSlot(char32_t codePoint, int variant) {
-    if (codePoint < COMMON_CODE_POINTS) {
-        return &m_commonSlots[static_cast<std::size_t>(codePoint) * VARIANTS +
-                              static_cast<std::size_t>(variant)];
-    }
-    const std::uint64_t key =
-        static_cast<std::uint64_t>(codePoint) * VARIANTS + static_cast<std::uint64_t>(variant);
-    return &m_otherSlots.emplace(key, UNKNOWN_SLOT).first->second;
 }
 
 bool ShaderCells::slotFor(const CellGrid& grid, char32_t codePoint, const PixelRect& rect,
                           const CellGrid::Spot& spot, std::uint32_t& slot) {
-    if (m_font == nullptr) {
+    if (m_font == nullptr || !readyAtlas(grid)) {
         return false;
     }
-    if (!readyAtlas(grid)) {
-        return false;
-    }
-    const int narrower = m_slotWidth - static_cast<int>(spot.pixels.width);
-    const int lower = m_slotHeight - static_cast<int>(spot.pixels.height);
-    if (narrower < 0 || narrower > 1 || lower < 0 || lower > 1) {
-        return false;
-    }
-    std::uint32_t* known = knownSlot(codePoint, narrower + 2 * lower);
-    if (*known == UNKNOWN_SLOT && !addSlot(codePoint, rect, spot, *known)) {
-        *known = UNKNOWN_SLOT;
+    std::uint32_t* known =
+        m_slots.find(codePoint, static_cast<int>(spot.pixels.width), static_cast<int>(spot.pixels.height));
+    if (known == nullptr || (*known == GlyphSlots::UNKNOWN && !addSlot(codePoint, rect, spot, *known))) {
         return false;
     }
     slot = *known;
@@ -184,16 +147,15 @@ bool ShaderCells::addSlot(char32_t codePoint, const PixelRect& rect, const CellG
         slot = 0;
         return true;
     }
-    if (m_nextSlot >= m_slotCount) {
+    std::uint32_t taken = 0;
+    if (!m_slots.take(taken)) {
         return false;
     }
-    slot = m_nextSlot++;
+    slot = taken;
     // The glyph's quad as the cell would draw it, moved by whole pixels into the slot: the same texels land
     // on the same pixels. Its texels are copied as they are sampled, ink in the alpha.
-    const float left = static_cast<float>((slot % m_slotsAcross) * static_cast<std::uint32_t>(m_slotWidth)) +
-                       fitted.quad.left - spot.pixels.left;
-    const float top = static_cast<float>((slot / m_slotsAcross) * static_cast<std::uint32_t>(m_slotHeight)) +
-                      fitted.quad.top - spot.pixels.top;
+    const float left = static_cast<float>(m_slots.leftOf(slot)) + fitted.quad.left - spot.pixels.left;
+    const float top = static_cast<float>(m_slots.topOf(slot)) + fitted.quad.top - spot.pixels.top;
     const float right = left + fitted.quad.width;
     const float bottom = top + fitted.quad.height;
     const PixelRect& t = fitted.texels;
@@ -243,9 +205,9 @@ bool ShaderCells::draw(sf::RenderTarget& target, const CellGrid& grid) {
     const sf::Vector2u atlas = m_atlas.getSize();
     m_shader.setUniform("atlasSize",
                         sf::Glsl::Vec2(static_cast<float>(atlas.x), static_cast<float>(atlas.y)));
-    m_shader.setUniform("slotSize",
-                        sf::Glsl::Vec2(static_cast<float>(m_slotWidth), static_cast<float>(m_slotHeight)));
-    m_shader.setUniform("slotsAcross", static_cast<float>(m_slotsAcross));
+    m_shader.setUniform("slotSize", sf::Glsl::Vec2(static_cast<float>(m_slots.slotWidth()),
+                                                   static_cast<float>(m_slots.slotHeight())));
+    m_shader.setUniform("slotsAcross", static_cast<float>(m_slots.slotsAcross()));
     const sf::Vertex picture[] = {cornerAt(0.0f, 0.0f, 0.0f, 0.0f), cornerAt(width, 0.0f, width, 0.0f),
                                   cornerAt(0.0f, height, 0.0f, height),
                                   cornerAt(width, height, width, height)};

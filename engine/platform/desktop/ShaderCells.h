@@ -2,6 +2,7 @@
 
 #include "platform/CellGrid.h"
 #include "platform/GlyphFit.h"
+#include "platform/GlyphSlots.h"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -10,8 +11,6 @@
 #include <SFML/Graphics/Texture.hpp>
 
 #include <cstdint>
-#include <unordered_map>
-#include <vector>
 
 namespace zn {
 
@@ -58,7 +57,6 @@ private:
     bool addSlot(char32_t codePoint, const PixelRect& rect, const CellGrid::Spot& spot, std::uint32_t& slot);
     /// Makes the texture of the cells at the grid's size, unless it is.
     void sizeCellTexture(const CellGrid& grid);
-    std::uint32_t* knownSlot(char32_t codePoint, int variant);
 
     enum class Shader { UNTRIED, READY, UNAVAILABLE };
     Shader m_state = Shader::UNTRIED;
@@ -74,15 +72,7 @@ private:
     unsigned int m_generation = 0;
     float m_atlasCellWidth = 0.0f;
     float m_atlasCellHeight = 0.0f;
-    int m_slotWidth = 0;
-    int m_slotHeight = 0;
-    std::uint32_t m_slotsAcross = 0;
-    std::uint32_t m_slotCount = 0;
-    std::uint32_t m_nextSlot = 1;
-    /// Slots found so far, by code point and size of the cell's pixels: the common code points in a table,
-    /// the rest in a map.
-    std::vector<std::uint32_t> m_commonSlots;
-    std::unordered_map<std::uint64_t, std::uint32_t> m_otherSlots;
+    GlyphSlots m_slots;
 
     sf::Texture m_cells;
 };
