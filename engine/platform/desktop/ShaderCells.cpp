@@ -1,11 +1,13 @@
 #include "platform/desktop/ShaderCells.h"
 
+#include "platform/CellShader.h"
 #include "platform/desktop/SfmlCells.h"
 
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 
 #include <algorithm>
+#include <string>
 
 namespace zn {
 
@@ -20,53 +22,11 @@ void main() {
 }
 )";
 
-// Each pixel finds its cell, and its place among the cell's pixels, with the float arithmetic that decides
-// which pixels a quad of the cell covers: pixel k lies in cell c when c x size <= k + 0.5 < (c + 1) x size.
-// Then the cell's colours and glyph slot, and the ink at its place in the slot, blended over the fill as the
-// driver's blending would do it in bytes: each of the two parts rounded to the nearest byte on its own, then
-// added. The atlas is drawn into as a render texture, whose rows stand bottom up.
-const char FRAGMENT_SHADER[] = R"(
-uniform sampler2D cells;
-uniform sampler2D atlas;
-uniform vec2 cellSize;
-uniform vec2 cellsSize;
-uniform vec2 atlasSize;
-uniform vec2 slotSize;
-uniform float slotsAcross;
-varying vec2 picturePixel;
-
-float bytes(float low, float high) {
-    return floor(low * 255.0 + 0.5) + 256.0 * floor(high * 255.0 + 0.5);
+// SFML's render textures hold a glyph's coverage in their alpha, and Mesa's blending rounds each of its two
+// parts to a byte on its own.
+std::string fragmentShader() {
+    return std::string("#define INK a\n#define BLEND_IN_BYTES\n") + CELL_FRAGMENT_SHADER;
 }
-
-vec2 cellOf(vec2 centre) {
-    vec2 cell = floor(centre / cellSize);
-    cell -= vec2(greaterThan(cell * cellSize, centre));
-    cell += vec2(lessThanEqual((cell + 1.0) * cellSize, centre));
-    return cell;
-}
-
-vec3 blended(vec3 colour, float weight) {
-    return floor(colour * weight / 255.0 + 0.5);
-}
-
-void main() {
-    vec2 centre = floor(picturePixel) + 0.5;
-    vec2 cell = cellOf(centre);
-    vec2 inCell = floor(centre) - ceil(cell * cellSize - 0.5);
-    float y = (cell.y + 0.5) / cellsSize.y;
-    vec4 fore = texture2D(cells, vec2((2.0 * cell.x + 0.5) / cellsSize.x, y));
-    vec4 back = texture2D(cells, vec2((2.0 * cell.x + 1.5) / cellsSize.x, y));
-    float slot = bytes(fore.a, back.a);
-    float slotRow = floor((slot + 0.5) / slotsAcross);
-    vec2 slotCorner = vec2(slot - slotRow * slotsAcross, slotRow) * slotSize;
-    vec2 texel = (slotCorner + inCell + 0.5) / atlasSize;
-    float ink = floor(texture2D(atlas, vec2(texel.x, 1.0 - texel.y)).a * 255.0 + 0.5);
-    vec3 foreground = floor(fore.rgb * 255.0 + 0.5);
-    vec3 background = floor(back.rgb * 255.0 + 0.5);
-    gl_FragColor = vec4(min(vec3(255.0), blended(foreground, ink) + blended(background, 255.0 - ink)) / 255.0, 1.0);
-}
-)";
 
 // The atlas's size at most, in texels: some thousands of slots for cells of 12.8 x 32, tens of thousands for
 // smaller ones.
@@ -84,7 +44,7 @@ ShaderCells::ShaderCells() = default;
 bool ShaderCells::available() {
     if (m_state == Shader::UNTRIED) {
         const bool ready =
-            sf::Shader::isAvailable() && m_shader.loadFromMemory(VERTEX_SHADER, FRAGMENT_SHADER);
+            sf::Shader::isAvailable() && m_shader.loadFromMemory(VERTEX_SHADER, fragmentShader());
         m_state = ready ? Shader::READY : Shader::UNAVAILABLE;
     }
     return m_state == Shader::READY;

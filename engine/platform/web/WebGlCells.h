@@ -42,6 +42,10 @@ public:
     /// Clears the whole canvas to black, for a new frame.
     void clearCanvas(int canvasWidth, int canvasHeight);
 
+    /// A linked program of the two shaders' sources, their attributes "position", "texel" and "color" at 0,
+    /// 1 and 2; 0 when WebGL refuses either.
+    static GLuint makeProgram(const char* vertexSource, const char* fragmentSource);
+
 private:
     /// An atlas uploaded, with its size for the shader, which takes texture coordinates in texels.
     struct Texture {
@@ -52,9 +56,6 @@ private:
 
     /// Draws `count` vertices of the buffer from `first` on with the atlas numbered `texture`.
     void drawRun(std::size_t first, std::size_t count, unsigned int texture);
-
-    /// A linked program of the two shaders' sources; 0 when WebGL refuses either.
-    static GLuint makeProgram(const char* vertexSource, const char* fragmentSource);
 
     GLuint m_program = 0;
     GLuint m_layerProgram = 0;
