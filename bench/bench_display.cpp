@@ -6,6 +6,11 @@
 // 200 x 60 filling the 1024 x 768 window and a 2560 x 1920 one (cells of 12.8 x 32 there), each beside the
 // window-sized quad at its size. Needs an X server at least 2560 x 1920 for the largest window, and the
 // staged font (it changes into the run directory itself), e.g. under Xvfb with Mesa's software renderer.
+// Last, whole screens of 80 x 24, 200 x 60 and 320 x 120 cells through the display manager, all changing
+// every frame, drawn as a grid with one quad and, for comparison, as quads; set them beside the floor with
+//
+//     --benchmark_filter='^BM_WindowSizedQuad|ChangingScreen'
+
 #include "DesktopWindow.h"
 #include "ReferenceCellDrawer.h"
 
@@ -265,6 +270,62 @@ void BM_LargeGrid200x60Changing(benchmark::State& state) {
     drawChangingGrid(state, 200, 60, 2560, 1920);
 }
 
+// Gives the display a grid of `columns` x `rows` cells in its 1024 x 768 window, opened anew, with the
+// world's view over it; false if the window cannot be made.
+bool useGrid(int columns, int rows) {
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    if (display.widthInCells() == columns && display.heightInCells() == rows) {
+        return true;
+    }
+    display.stop();
+    zn::WorldManager::instance().setView(
+        zn::Box(zn::Vector(0, 0), static_cast<float>(columns), static_cast<float>(rows)));
+    return display.setGrid(columns, rows) == 0 && display.start() == 0;
+}
+
+// A full screen of `columns` x `rows` cells of any code point through the display manager, glyphs and
+// colours all changing every frame. With `asQuads`, each frame also holds an outline outside the window,
+// which no grid of cells holds, so that the same cells are drawn as quads: the renderer before the grid.
+void drawChangingScreen(benchmark::State& state, bool asQuads) {
+    const int columns = static_cast<int>(state.range(0));
+    const int rows = static_cast<int>(state.range(1));
+    if (!displayReady(state)) {
+        return;
+    }
+    if (!useGrid(columns, rows)) {
+        state.SkipWithError("no display of that grid");
+        return;
+    }
+    zn::DisplayManager& display = zn::DisplayManager::instance();
+    auto& platform = static_cast<zn::PixelPlatform&>(zn::platformInUse());
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        if (asQuads) {
+            platform.addPixelOutline(zn::PixelRect{-50.0f, -50.0f, 10.0f, 10.0f},
+                                     zn::DrawingColor{0, 0, 0, 255});
+        }
+        for (int y = 0, n = 0; y < rows; ++y) {
+            for (int x = 0; x < columns; ++x, ++n) {
+                const ChangingCell cell = changingCell(n, frame);
+                display.drawCell(zn::Vector(static_cast<float>(x), static_cast<float>(y)), cell.codePoint,
+                                 cell.foreground, cell.background);
+            }
+        }
+        display.present();
+    }
+    state.counters["cells"] = columns * rows;
+    useGrid(80, 24);
+}
+
+void BM_ChangingScreen(benchmark::State& state) {
+    drawChangingScreen(state, false);
+}
+
+void BM_ChangingScreenAsQuads(benchmark::State& state) {
+    drawChangingScreen(state, true);
+}
+
 // Nothing drawn, frame after frame: the cost of the loop's present on an empty screen.
 void BM_EmptyFrame(benchmark::State& state) {
     if (!displayReady(state)) {
@@ -285,5 +346,16 @@ BENCHMARK(BM_CodePointCellsChanging)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Grid200x60Changing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeWindowSizedQuad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeGrid200x60Changing)->Unit(benchmark::kMillisecond);
+// The grids side by side with the floor (BM_WindowSizedQuad), in one run.
+BENCHMARK(BM_ChangingScreen)
+    ->Args({80, 24})
+    ->Args({200, 60})
+    ->Args({320, 120})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangingScreenAsQuads)
+    ->Args({80, 24})
+    ->Args({200, 60})
+    ->Args({320, 120})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -47,8 +47,10 @@ int CellsLoad::draw() {
 
 void CellsLoad::drawCells() {
     zn::DisplayManager& display = zn::DisplayManager::instance();
-    for (unsigned int row = 0; row < 60; ++row) {
-        for (unsigned int column = 0; column < 200; ++column) {
+    const auto rows = static_cast<unsigned int>(display.heightInCells());
+    const auto columns = static_cast<unsigned int>(display.widthInCells());
+    for (unsigned int row = 0; row < rows; ++row) {
+        for (unsigned int column = 0; column < columns; ++column) {
             const unsigned int value = mix(column, row, m_frame);
             display.drawCell(zn::Vector(static_cast<float>(column), static_cast<float>(row)),
                              GLYPHS[value % GLYPH_COUNT], colourOf(value | 0x808080u),

@@ -8,6 +8,8 @@
 //     node bench/web/measure-cells.mjs [SECONDS] [SITE]
 //
 // SITE, a folder holding another build's page, measures that build's characters mode too, beside this one's.
+// Then whole screens of 80 x 24, 200 x 60 and 320 x 120 cells in a 1024 x 768 picture, all changing every
+// frame, beside the floor of that picture, each against the floor.
 import {launchChromium, serve, webBuild} from '../../tests/web/support.mjs';
 import {resolve} from 'node:path';
 
@@ -46,11 +48,11 @@ function median(values) {
     return sorted[Math.floor(sorted.length / 2)];
 }
 
-async function measure(browser, address, mode) {
+async function measure(browser, address, mode, options = '') {
     const page = await browser.newPage({viewport: {width: 1600, height: 960}});
     try {
         await page.addInitScript(FRAME_TIMER);
-        await page.goto(`${address}?mode=${mode}`);
+        await page.goto(`${address}?mode=${mode}${options}`);
         await page.waitForFunction(() => document.title !== 'Loading', null, {timeout: 60000});
         if ((await page.title()) !== 'Cells load') {
             throw new Error(await page.title());
@@ -83,6 +85,18 @@ try {
         } finally {
             await server.stop();
         }
+    }
+    const server = await serve(sites[0][1]);
+    try {
+        const floor = median(await measure(browser, server.address, 'floor', '&window=1024x768'));
+        console.log(`floor, 1024 x 768: median ${floor.toFixed(2)} ms`);
+        for (const grid of ['80x24', '200x60', '320x120']) {
+            const cells = median(await measure(browser, server.address, 'cells', `&window=1024x768&grid=${grid}`));
+            console.log(`cells ${grid.padEnd(7)} in 1024 x 768: median ${cells.toFixed(2)} ms, ` +
+                        `${(cells / floor).toFixed(2)} times the floor`);
+        }
+    } finally {
+        await server.stop();
     }
     const ratio = results['cells, this build'] / results['floor, this build'];
     console.log(`200 x 60 cells against the floor: ${ratio.toFixed(2)} times`);

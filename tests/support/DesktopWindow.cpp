@@ -18,6 +18,10 @@ const sf::Font& desktopFont() {
     return desktop().font();
 }
 
+bool desktopShowsCellGrid() {
+    return desktop().showsCellGrid();
+}
+
 sf::Color sfmlColorOf(zn::Color color) {
     const zn::DrawingColor drawing = zn::drawingColorOf(color);
     return sf::Color(drawing.red, drawing.green, drawing.blue, drawing.alpha);

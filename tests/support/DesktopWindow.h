@@ -13,5 +13,7 @@
 sf::RenderWindow* desktopWindow();
 // The desktop platform's font, once the display manager has loaded it.
 const sf::Font& desktopFont();
+// Whether the desktop platform's window shows a frame drawn as a grid of cells, with one quad.
+bool desktopShowsCellGrid();
 // The drawing colour of a named colour, as SFML's colour.
 sf::Color sfmlColorOf(zn::Color color);

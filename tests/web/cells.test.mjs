@@ -308,3 +308,97 @@ test('the pointer marks the cell under it at every size and pixel ratio', async 
         });
     }
 });
+
+// Counts the vertices drawn in each animation-frame call of the page that drew anything: a frame of the
+// engine.
+function drawCallCounter() {
+    window.drawCalls = {frames: [], during: 0};
+    const drawArrays = WebGLRenderingContext.prototype.drawArrays;
+    WebGLRenderingContext.prototype.drawArrays = function(...args) {
+        drawCalls.during += args[2];
+        return drawArrays.apply(this, args);
+    };
+    const requestFrame = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => requestFrame((time) => {
+        drawCalls.during = 0;
+        callback(time);
+        if (drawCalls.during > 0) {
+            drawCalls.frames.push(drawCalls.during);
+        }
+    });
+}
+
+// The page's picture of a whole screen of cells (GridPicture.h), as its pixels' bytes, and the vertices of
+// the frames drawn meanwhile.
+async function gridPicture(picture, grid) {
+    const context = await browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 1});
+    try {
+        const page = await context.newPage();
+        const errors = [];
+        page.on('pageerror', (error) => errors.push(error.message));
+        await page.addInitScript(probe);
+        await page.addInitScript(drawCallCounter);
+        await page.goto(`${server.address}?picture=${picture}${grid}`);
+        await page.waitForFunction(() => document.title !== 'Loading', null, {timeout: 30000});
+        assert.equal(await page.title(), 'Cells');
+        await page.waitForFunction(() => drawCalls.frames.length >= 3, null, {timeout: 30000});
+        const frames = await page.evaluate(() => drawCalls.frames.slice(1));
+        const pixels = Buffer.from(await page.evaluate(() => {
+            cellsProbe.keep();
+            let text = '';
+            const data = cellsProbe.picture.data;
+            for (let i = 0; i < data.length; i += 0x8000) {
+                text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+            }
+            return btoa(text);
+        }), 'base64');
+        assert.deepEqual(errors, []);
+        return {frames, pixels};
+    } finally {
+        await context.close();
+    }
+}
+
+// A whole screen of cells of code points is drawn as one quad (six vertices), and has the pixels of the same
+// cells drawn as quads, within a few levels: the edges of glyphs scaled or stretched onto their cells sample
+// the font's coverage between its texels, and WebGL's smooth sampling there is not exact to the last bit when
+// the same quad is drawn whole pixels away in the atlas, and a scaled glyph's quad may take or leave a pixel
+// at its edge (see below). The cells' outermost pixels are left out: WebGL
+// snaps the quads' corners to fractions of a pixel, so a quad's edge a hair from a pixel's centre may take or
+// leave that pixel, where the grid lays cells out exactly (each pixel in the cell that holds its centre).
+for (const [columns, rows] of [[80, 24], [200, 60], [320, 120]]) {
+    test(`a screen of ${columns} x ${rows} cells is one quad, with the pixels of its cells drawn as quads`,
+         async () => {
+        const grid = columns === 80 ? '' : `&columns=${columns}&rows=${rows}`;
+        const asGrid = await gridPicture('grid', grid);
+        const asQuads = await gridPicture('grid-as-quads', grid);
+        assert.ok(asGrid.frames.every((vertices) => vertices === 6), `vertices: ${asGrid.frames}`);
+        assert.ok(asQuads.frames.every((vertices) => vertices > 6), `vertices: ${asQuads.frames}`);
+        assert.equal(asGrid.pixels.length, 1024 * 768 * 4);
+        // Whether the pixel is a cell's first or last along the axis of `count` cells over `size` pixels.
+        const edge = (cells, size, count) => Math.ceil((cells * size) / count - 0.5);
+        const onEdge = (pixel, size, count) => {
+            const cell = Math.floor(((pixel + 0.5) * count) / size);
+            return [cell, cell + 1].some((at) => Math.abs(edge(at, size, count) - pixel - 0.5) < 1);
+        };
+        let compared = 0;
+        let apartByMore = 0;
+        let most = 0;
+        for (let y = 0; y < 768; ++y) {
+            for (let x = 0; x < 1024; ++x) {
+                if (onEdge(x, 1024, columns) || onEdge(y, 768, rows)) {
+                    continue;
+                }
+                const i = (y * 1024 + x) * 4;
+                const apart = Math.max(...[0, 1, 2].map((c) => Math.abs(asGrid.pixels[i + c] - asQuads.pixels[i + c])));
+                most = Math.max(most, apart);
+                apartByMore += apart > 1 ? 1 : 0;
+                ++compared;
+            }
+        }
+        assert.ok(compared > 1024 * 768 / 10, `${compared} pixels compared`);
+        // Where a scaled glyph's own edge snaps the other way, its pixel shows more or less of its ink.
+        assert.ok(most <= 32, `a pixel ${most} levels apart`);
+        assert.ok(apartByMore < compared / 100, `${apartByMore} pixels more than a level apart`);
+    });
+}

@@ -133,6 +133,16 @@ void DesktopPlatform::prepareWindow() {
         PixelRect{0.0f, 0.0f, static_cast<float>(m_settings.width), static_cast<float>(m_settings.height)});
     m_exposures = std::make_unique<ExposureWatch>(m_window->getSystemHandle());
     m_showingShown = false;
+    m_shaderCells = std::make_unique<ShaderCells>();
+    if (m_fontLoaded) {
+        m_shaderCells->useFont(m_font, m_face.metrics());
+    }
+    m_gridUsable = m_shaderCells->available();
+    if (!m_gridUsable) {
+        leaveGrid();
+    } else if (m_frame.vertexCount() == 0) {
+        m_gathersGrid = true;
+    }
 }
 
 void DesktopPlatform::placePictureInWindow() {
@@ -209,6 +219,9 @@ void DesktopPlatform::redrawInNewPlace() {
     if (m_frame.hasDrawnAny()) {
         drawFrom(0);
     }
+    if (m_gridDrawn) {
+        drawGrid();
+    }
     m_showingShown = false;
 }
 
@@ -261,10 +274,72 @@ bool DesktopPlatform::loadFont(const std::string& bytes, unsigned int characterS
     // The font being replaced may still read the old bytes until the new ones are loaded.
     const std::string previous = std::move(m_fontBytes);
     m_fontBytes = bytes;
-    return m_font.loadFromMemory(m_fontBytes.data(), m_fontBytes.size()) && m_face.load(m_fontBytes);
+    // The cells gathered so far are laid out in the old font's glyphs, as quads would have been.
+    if (framesInGrid()) {
+        leaveGrid();
+    }
+    m_fontLoaded = m_font.loadFromMemory(m_fontBytes.data(), m_fontBytes.size()) && m_face.load(m_fontBytes);
+    if (m_shaderCells) {
+        m_shaderCells->useFont(m_font, m_face.metrics());
+    }
+    return m_fontLoaded;
+}
+
+bool DesktopPlatform::locateInGrid(const PixelRect& rect, CellGrid::Spot& spot) {
+    if (m_grid.isEmpty() && !m_gridDrawn) {
+        m_grid.reset(m_settings.width, m_settings.height, rect.width, rect.height);
+    }
+    return m_grid.locate(rect, spot);
+}
+
+bool DesktopPlatform::gridTakesFill(const PixelRect& rect, DrawingColor color) {
+    CellGrid::Spot spot{};
+    if (!m_gathersGrid || !CellGrid::holds(color) || !locateInGrid(rect, spot)) {
+        return false;
+    }
+    // A cell outside the picture would not change a pixel.
+    if (spot.visible) {
+        m_grid.fill(spot, color);
+    }
+    return true;
+}
+
+bool DesktopPlatform::gridTakesGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color) {
+    CellGrid::Spot spot{};
+    const char32_t drawn = hasGlyph(codePoint) ? codePoint : REPLACEMENT_CHARACTER;
+    if (!m_gathersGrid || !CellGrid::holds(color) || !hasGlyph(drawn) || !locateInGrid(cell, spot)) {
+        return false;
+    }
+    std::uint32_t slot = 0;
+    return !spot.visible || (m_shaderCells->slotFor(m_grid, drawn, cell, spot, slot) &&
+                             m_grid.setGlyph(spot, drawn, slot, color));
+}
+
+void DesktopPlatform::leaveGrid() {
+    if (!m_gathersGrid) {
+        return;
+    }
+    m_gathersGrid = false;
+    // The cells drawn so far are drawn again as quads, over black.
+    if (m_gridDrawn) {
+        startFrameOverBlack();
+        m_gridDrawn = false;
+    }
+    m_grid.forEachCell([this](const PixelRect& rect, DrawingColor color) { addFillQuads(rect, color); },
+                       [this](const PixelRect& rect, char32_t codePoint, DrawingColor color) {
+                           addCellGlyphQuads(rect, codePoint, color);
+                       });
+    m_grid.clear();
 }
 
 void DesktopPlatform::addFill(const PixelRect& rect, DrawingColor color) {
+    if (!gridTakesFill(rect, color)) {
+        leaveGrid();
+        addFillQuads(rect, color);
+    }
+}
+
+void DesktopPlatform::addFillQuads(const PixelRect& rect, DrawingColor color) {
     // An opaque black fill is a background, which the frame drawn over black can often leave out.
     if (color == DrawingColor{0, 0, 0, 255}) {
         m_frame.addBackground(rect);
@@ -274,29 +349,24 @@ void DesktopPlatform::addFill(const PixelRect& rect, DrawingColor color) {
 }
 
 void DesktopPlatform::addCellGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color) {
+    if (!gridTakesGlyph(cell, codePoint, color)) {
+        leaveGrid();
+        addCellGlyphQuads(cell, codePoint, color);
+    }
+}
+
+void DesktopPlatform::addCellGlyphQuads(const PixelRect& cell, char32_t codePoint, DrawingColor color) {
     const char32_t drawn = hasGlyph(codePoint) ? codePoint : REPLACEMENT_CHARACTER;
     if (!hasGlyph(drawn)) {
         addMissingGlyphBox(cell, color);
         return;
     }
-    const unsigned int size = cellCharacterSize(m_face.metrics(), cell.width, cell.height);
-    const sf::Glyph& glyph = m_font.getGlyph(drawn, size, true);
-    const sf::IntRect& texture = glyph.textureRect;
-    // SFML's bounds are the glyph's before it is emboldened; the bold bitmap is wider to the right and taller
-    // upwards, by what the texture holds beyond the bounds.
-    const float taller = static_cast<float>(texture.height) - glyph.bounds.height;
-    const PixelRect ink{glyph.bounds.left, glyph.bounds.top - taller, static_cast<float>(texture.width),
-                        static_cast<float>(texture.height)};
-    const GlyphPlacement placed = fitGlyphInCell(m_face.metrics(), size, drawn, ink, cell);
-    if (placed.quad.width <= 0.0f || placed.quad.height <= 0.0f) {
+    const FittedGlyph fitted = fitFontGlyph(m_font, m_face.metrics(), drawn, cell);
+    if (!fitted.shows()) {
         return;
     }
-    m_frame.useTexture(size);
-    m_frame.addTexturedRect(placed.quad,
-                            PixelRect{static_cast<float>(texture.left) + placed.ink.left,
-                                      static_cast<float>(texture.top) + placed.ink.top, placed.ink.width,
-                                      placed.ink.height},
-                            color);
+    m_frame.useTexture(fitted.characterSize);
+    m_frame.addTexturedRect(fitted.quad, fitted.texels, color);
 }
 
 bool DesktopPlatform::loadTileset(const Tileset& tileset) {
@@ -316,6 +386,8 @@ void DesktopPlatform::clearTileset() {
 }
 
 void DesktopPlatform::addCellTile(const PixelRect& cell, int tile, DrawingColor color) {
+    // Tiles are drawn from their own texture, which the grid's shader does not read.
+    leaveGrid();
     if (m_tiles) {
         m_tiles->atlas().addTile(m_frame, cell, tile, color);
     }
@@ -335,10 +407,12 @@ bool DesktopPlatform::hasGlyph(char32_t codePoint) const {
 }
 
 void DesktopPlatform::addBackground(const PixelRect& rect) {
+    leaveGrid();
     m_frame.addBackground(rect);
 }
 
 void DesktopPlatform::addGlyph(float x, float y, char ch, DrawingColor color) {
+    leaveGrid();
     const sf::Uint32 codePoint = sf::String(ch)[0];
     const sf::Glyph& glyph = m_font.getGlyph(codePoint, m_characterSize, true);
     const sf::IntRect& texture = glyph.textureRect;
@@ -350,13 +424,29 @@ void DesktopPlatform::addGlyph(float x, float y, char ch, DrawingColor color) {
 }
 
 void DesktopPlatform::addPixelOutline(const PixelRect& rect, DrawingColor color) {
+    leaveGrid();
     m_frame.addOutline(rect, color);
 }
 
 void DesktopPlatform::flush() {
-    if (m_window) {
+    if (!m_window) {
+        return;
+    }
+    if (!framesInGrid() || !drawGrid()) {
         drawFrom(m_frame.drawnVertexCount());
     }
+}
+
+bool DesktopPlatform::drawGrid() {
+    if (!m_shaderCells->draw(drawingTarget(), m_grid)) {
+        leaveGrid();
+        return false;
+    }
+    m_gridDrawn = true;
+    if (m_throughPicture) {
+        showPictureScaled();
+    }
+    return true;
 }
 
 void DesktopPlatform::drawFrom(std::size_t firstVertex) {
@@ -371,7 +461,12 @@ void DesktopPlatform::drawFrom(std::size_t firstVertex) {
 bool DesktopPlatform::windowShowsGatheredFrame() {
     // A frame already flushed into the back buffer is shown whatever it holds, so that the buffer is cleared.
     // The exposure check costs a round trip to the display server, so it is asked last.
-    return m_showingShown && !m_frame.hasDrawnAny() && m_frame.sameAs(m_shown) &&
+    if (framesInGrid()) {
+        return m_showingShown && m_shownIsGrid && !m_gridDrawn &&
+               m_shownAtlas == m_shaderCells->atlasGeneration() && m_grid.sameAs(m_shownGrid) &&
+               !m_exposures->exposedSinceLastCall();
+    }
+    return m_showingShown && !m_shownIsGrid && !m_frame.hasDrawnAny() && m_frame.sameAs(m_shown) &&
            !m_exposures->exposedSinceLastCall();
 }
 
@@ -379,14 +474,40 @@ void DesktopPlatform::present() {
     if (!m_window) {
         return;
     }
+    if (!framesInGrid() || !presentGrid()) {
+        presentBatch();
+    }
+    m_frame.clear();
+    m_grid.clear();
+    m_gridDrawn = false;
+    m_gathersGrid = m_gridUsable;
+}
+
+bool DesktopPlatform::presentGrid() {
+    if (windowShowsGatheredFrame()) {
+        return true;
+    }
+    if (!m_gridDrawn && !drawGrid()) {
+        return false;
+    }
+    m_window->display();
+    startFrameOverBlack();
+    m_shownGrid.swap(m_grid);
+    m_shownIsGrid = true;
+    m_shownAtlas = m_shaderCells->atlasGeneration();
+    m_showingShown = true;
+    return true;
+}
+
+void DesktopPlatform::presentBatch() {
     if (!windowShowsGatheredFrame()) {
         flush();
         m_window->display();
         startFrameOverBlack();
         m_shown.swap(m_frame);
+        m_shownIsGrid = false;
         m_showingShown = true;
     }
-    m_frame.clear();
 }
 
 bool DesktopPlatform::pollEvent(WindowEvent& event) {

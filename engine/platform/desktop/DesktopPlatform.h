@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/CellBatch.h"
+#include "platform/CellGrid.h"
 #include "platform/PadKeyboard.h"
 #include "platform/PadReader.h"
 #include "platform/PixelPlatform.h"
 #include "platform/desktop/ExposureWatch.h"
 #include "platform/desktop/FontFace.h"
 #include "platform/desktop/SfmlTiles.h"
+#include "platform/desktop/ShaderCells.h"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -17,13 +19,15 @@
 namespace zn {
 
 /// The platform of a desktop with a display server: an SFML render window on X11, the cells of a frame
-/// gathered into a CellBatch and drawn in a few large draw calls with the font's glyphs, SFML's keyboard,
-/// mouse and window events, SFML's joysticks read as the keys they stand for (PadKeyboard), and SFML's audio
-/// on OpenAL. A frame identical to the one the window shows is not drawn again, unless the window has since
-/// lost part of its picture (the ExposureWatch tells); the window is the platform's alone, so nothing else
-/// changes what it shows. In full screen, and in a window resized by the player or by force, the picture is
-/// scaled to fit (by whole numbers only, when asked) and centred between black bars; the first frame after a
-/// resize is drawn whole. A window with a resize handle is made anew to give or take away the handle.
+/// gathered into a CellBatch and drawn in a few large draw calls with the font's glyphs or, for a frame of
+/// code-point cells on one grid at whole cells, into a CellGrid drawn with one quad (ShaderCells), SFML's
+/// keyboard, mouse and window events, SFML's joysticks read as the keys they stand for (PadKeyboard), and
+/// SFML's audio on OpenAL. A frame identical to the one the window shows is not drawn again, unless the
+/// window has since lost part of its picture (the ExposureWatch tells); the window is the platform's alone,
+/// so nothing else changes what it shows. In full screen, and in a window resized by the player or by force,
+/// the picture is scaled to fit (by whole numbers only, when asked) and centred between black bars; the first
+/// frame after a resize is drawn whole. A window with a resize handle is made anew to give or take away the
+/// handle.
 class DesktopPlatform : public PixelPlatform {
 public:
     DesktopPlatform();
@@ -74,6 +78,9 @@ public:
     sf::RenderWindow* window() const { return m_window.get(); }
     /// The font, once loaded; for tests and measurements that draw with it themselves.
     const sf::Font& font() const { return m_font; }
+    /// Whether the frame the window shows was drawn as a grid of cells, with one quad; for tests and
+    /// measurements.
+    bool showsCellGrid() const { return m_showingShown && m_shownIsGrid; }
     /// The size the glyphs are drawn at.
     unsigned int characterSize() const { return m_characterSize; }
 
@@ -104,6 +111,26 @@ private:
     /// Whether the window still shows exactly the frame gathered now, so that presenting it can be skipped.
     bool windowShowsGatheredFrame();
 
+    /// Adds a fill or a glyph to the frame as quads of the batch.
+    void addFillQuads(const PixelRect& rect, DrawingColor color);
+    void addCellGlyphQuads(const PixelRect& cell, char32_t codePoint, DrawingColor color);
+    /// Whether the frame is gathered in the grid, and has a cell there.
+    bool framesInGrid() const { return m_gathersGrid && !m_grid.isEmpty(); }
+    /// Finds the cell `rect` covers in the frame's grid, which the frame's first cell lays out.
+    bool locateInGrid(const PixelRect& rect, CellGrid::Spot& spot);
+    /// Gives the frame's grid the fill or the glyph; false when the grid cannot hold it.
+    bool gridTakesFill(const PixelRect& rect, DrawingColor color);
+    bool gridTakesGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color);
+    /// From now on the frame is gathered as quads: those of the cells in the grid first.
+    void leaveGrid();
+    /// Draws the grid into the back buffer; false when it could not, and the frame is then gathered as
+    /// quads.
+    bool drawGrid();
+    /// Shows the grid's frame, unless the window shows it still; false when it is to be shown as quads.
+    bool presentGrid();
+    /// Shows the frame's quads, unless the window shows them still.
+    void presentBatch();
+
     std::unique_ptr<sf::RenderWindow> m_window;
     /// What the window was made with, kept up to date with the changes made to it since.
     WindowSettings m_settings;
@@ -120,6 +147,19 @@ private:
     /// The frame last shown, and whether the window still shows it.
     CellBatch m_shown;
     bool m_showingShown = false;
+    /// The frame of code-point cells being gathered, while m_gathersGrid says so, and whether it was drawn
+    /// already; the grid last shown, if m_shownIsGrid, with the atlas it was drawn from.
+    /// Made anew with each window: what it gives the driver (the atlas above all) belongs to the window's
+    /// context.
+    std::unique_ptr<ShaderCells> m_shaderCells;
+    bool m_fontLoaded = false;
+    bool m_gridUsable = false;
+    bool m_gathersGrid = false;
+    bool m_gridDrawn = false;
+    CellGrid m_grid;
+    CellGrid m_shownGrid;
+    bool m_shownIsGrid = false;
+    unsigned int m_shownAtlas = 0;
     std::unique_ptr<ExposureWatch> m_exposures;
     /// Where the picture stands in the window, in window pixels.
     PixelArea m_pictureArea;

@@ -5,6 +5,13 @@
 
 namespace zn {
 
+namespace {
+
+// The code points whose answers are kept: the Basic Multilingual Plane.
+const char32_t KEPT_ANSWERS = 0x10000;
+
+} // namespace
+
 FontFace::FontFace() = default;
 
 FontFace::~FontFace() {
@@ -21,6 +28,7 @@ void FontFace::release() {
         m_library = nullptr;
     }
     m_metrics = FontMetrics();
+    m_known.clear();
 }
 
 bool FontFace::load(const std::string& bytes) {
@@ -46,7 +54,23 @@ bool FontFace::load(const std::string& bytes) {
 }
 
 bool FontFace::hasGlyph(char32_t codePoint) const {
-    return m_face != nullptr && FT_Get_Char_Index(m_face, static_cast<FT_ULong>(codePoint)) != 0;
+    if (m_face == nullptr) {
+        return false;
+    }
+    const auto lookUp = [this](char32_t asked) {
+        return FT_Get_Char_Index(m_face, static_cast<FT_ULong>(asked)) != 0;
+    };
+    if (codePoint >= KEPT_ANSWERS) {
+        return lookUp(codePoint);
+    }
+    if (m_known.empty()) {
+        m_known.resize(KEPT_ANSWERS, 0);
+    }
+    std::uint8_t& known = m_known[codePoint];
+    if (known == 0) {
+        known = lookUp(codePoint) ? 2 : 1;
+    }
+    return known == 2;
 }
 
 } // namespace zn

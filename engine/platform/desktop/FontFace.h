@@ -2,7 +2,9 @@
 
 #include "platform/GlyphFit.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // FreeType's own types, kept out of the engine's other sources.
 struct FT_LibraryRec_;
@@ -23,7 +25,8 @@ public:
     /// Reads the face from the font file's bytes, which must outlive it (or the next load); false when they
     /// are not a font FreeType reads, and the face is then empty.
     bool load(const std::string& bytes);
-    /// Whether the face has a glyph of its own for the code point: false for an empty face.
+    /// Whether the face has a glyph of its own for the code point: false for an empty face. The answers for
+    /// the Basic Multilingual Plane are kept, since a screen of cells asks for each cell.
     bool hasGlyph(char32_t codePoint) const;
     /// The face's line and advance per pixel of character size; all zero for an empty face, or one that
     /// gives no outline measures.
@@ -35,6 +38,8 @@ private:
     FT_LibraryRec_* m_library = nullptr;
     FT_FaceRec_* m_face = nullptr;
     FontMetrics m_metrics;
+    /// For each code point below 0x10000 asked about: 0 not asked yet, 1 no glyph, 2 a glyph.
+    mutable std::vector<std::uint8_t> m_known;
 };
 
 } // namespace zn

@@ -28,6 +28,23 @@ sf::Vertex toSfml(const CellBatch::Vertex& vertex) {
 
 const PixelRect SFML_WHITE_TEXELS{1.0f, 1.0f, 0.0f, 0.0f};
 
+FittedGlyph fitFontGlyph(const sf::Font& font, const FontMetrics& metrics, char32_t codePoint,
+                         const PixelRect& cell) {
+    const unsigned int size = cellCharacterSize(metrics, cell.width, cell.height);
+    const sf::Glyph& glyph = font.getGlyph(codePoint, size, true);
+    const sf::IntRect& texture = glyph.textureRect;
+    // SFML's bounds are the glyph's before it is emboldened; the bold bitmap is wider to the right and taller
+    // upwards, by what the texture holds beyond the bounds.
+    const float taller = static_cast<float>(texture.height) - glyph.bounds.height;
+    const PixelRect ink{glyph.bounds.left, glyph.bounds.top - taller, static_cast<float>(texture.width),
+                        static_cast<float>(texture.height)};
+    const GlyphPlacement placed = fitGlyphInCell(metrics, size, codePoint, ink, cell);
+    return FittedGlyph{size, placed.quad,
+                       PixelRect{static_cast<float>(texture.left) + placed.ink.left,
+                                 static_cast<float>(texture.top) + placed.ink.top, placed.ink.width,
+                                 placed.ink.height}};
+}
+
 void drawCellBatch(sf::RenderTarget& target, const sf::Font& font, unsigned int characterSize,
                    const CellBatch& batch, std::size_t firstVertex, const sf::Texture* tiles) {
     const std::vector<CellBatch::Vertex>& vertices = batch.vertices();

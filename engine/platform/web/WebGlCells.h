@@ -49,7 +49,8 @@ public:
     /// The vertex shader of every quad of the batch: positions in picture pixels, texture coordinates in
     /// the atlas's texels, a colour.
     static const char* const VERTEX_SHADER;
-    /// A linked program of the two shaders' sources; 0 when WebGL refuses either.
+    /// A linked program of the two shaders' sources, their attributes "position", "texel" and "color" at 0,
+    /// 1 and 2; 0 when WebGL refuses either.
     static GLuint makeProgram(const char* vertexSource, const char* fragmentSource);
 
 private:

@@ -269,8 +269,16 @@ bool WebPlatform::loadFont(const std::string& bytes, unsigned int characterSize)
     if (!cells->prepare(m_font)) {
         return false;
     }
+    if (m_gathersGrid && !m_grid.isEmpty()) {
+        leaveGrid();
+    }
     m_cells = std::move(cells);
     m_cells->useTiles(m_tiles.get());
+    m_gridCells = std::make_unique<WebGlGrid>();
+    if (!m_gridCells->prepare()) {
+        m_gridCells.reset();
+    }
+    m_gathersGrid = m_gridCells != nullptr;
     m_characterSize = characterSize;
     m_textAtlas = nullptr;
     m_cellAtlas = nullptr;
@@ -304,6 +312,7 @@ void WebPlatform::chooseAtlases() {
 }
 
 void WebPlatform::addBackground(const PixelRect& rect) {
+    leaveGrid();
     if (m_cells) {
         addBlack(rect);
     }
@@ -324,6 +333,7 @@ void WebPlatform::addGlyph(float x, float y, char ch, DrawingColor color) {
     if (!m_cells) {
         return;
     }
+    leaveGrid();
     const BakedGlyph* glyph = code < m_asciiGlyphs.size() ? m_asciiGlyphs[code] : m_textAtlas->find(code);
     if (glyph == nullptr || glyph->textureWidth == 0) {
         return;
@@ -353,9 +363,82 @@ void WebPlatform::addGlyph(float x, float y, char ch, DrawingColor color) {
 }
 
 void WebPlatform::addFill(const PixelRect& rect, DrawingColor color) {
-    if (!m_cells) {
+    if (!m_cells || gridTakesFill(rect, color)) {
         return;
     }
+    leaveGrid();
+    addFillQuads(rect, color);
+}
+
+bool WebPlatform::locateInGrid(const PixelRect& rect, CellGrid::Spot& spot) {
+    if (m_grid.isEmpty() && !m_gridDrawn) {
+        // A picture scaled into the canvas fits its glyphs on the canvas's pixels, which the grid does not.
+        const PixelArea area = pictureArea();
+        if (m_scale != 1.0f || !(area == PixelArea{0, 0, m_pictureWidth, m_pictureHeight})) {
+            return false;
+        }
+        m_grid.reset(m_pictureWidth, m_pictureHeight, rect.width, rect.height);
+    }
+    return m_grid.locate(rect, spot);
+}
+
+bool WebPlatform::gridTakesFill(const PixelRect& rect, DrawingColor color) {
+    CellGrid::Spot spot{};
+    if (!m_gathersGrid || !CellGrid::holds(color) || !locateInGrid(rect, spot)) {
+        return false;
+    }
+    // A cell outside the picture would not change a pixel.
+    if (spot.visible) {
+        m_grid.fill(spot, color);
+    }
+    return true;
+}
+
+bool WebPlatform::gridTakesGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color) {
+    CellGrid::Spot spot{};
+    if (!m_gathersGrid || !CellGrid::holds(color) || !locateInGrid(cell, spot)) {
+        return false;
+    }
+    if (!spot.visible) {
+        return true;
+    }
+    std::uint32_t* known = m_gridCells->knownSlot(m_grid, codePoint, spot);
+    if (known == nullptr) {
+        return false;
+    }
+    if (*known == GlyphSlots::UNKNOWN) {
+        FittedCellGlyph fitted{};
+        std::uint32_t slot = 0;
+        const bool shows = fitCellGlyph(cell, codePoint, fitted);
+        const PixelRect inCell{fitted.quad.left - spot.pixels.left, fitted.quad.top - spot.pixels.top,
+                               fitted.quad.width, fitted.quad.height};
+        if (shows &&
+            !m_gridCells->fillSlot(*m_cells, textureOf(*fitted.atlas), inCell, fitted.texels, slot)) {
+            return false;
+        }
+        *known = slot;
+    }
+    return m_grid.setGlyph(spot, codePoint, *known, color);
+}
+
+void WebPlatform::leaveGrid() {
+    if (!m_gathersGrid) {
+        return;
+    }
+    m_gathersGrid = false;
+    // The cells drawn so far are drawn again as quads, over black.
+    if (m_gridDrawn) {
+        m_startOver = true;
+        m_gridDrawn = false;
+    }
+    m_grid.forEachCell([this](const PixelRect& rect, DrawingColor color) { addFillQuads(rect, color); },
+                       [this](const PixelRect& rect, char32_t codePoint, DrawingColor color) {
+                           addCellGlyphQuads(rect, codePoint, color);
+                       });
+    m_grid.clear();
+}
+
+void WebPlatform::addFillQuads(const PixelRect& rect, DrawingColor color) {
     if (m_layer.takeFill(rect, color)) {
         return;
     }
@@ -388,9 +471,14 @@ const GlyphAtlas& WebPlatform::cellAtlasFor(float cellWidth, float cellHeight, u
 }
 
 void WebPlatform::addCellGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color) {
-    if (!m_cells) {
+    if (!m_cells || gridTakesGlyph(cell, codePoint, color)) {
         return;
     }
+    leaveGrid();
+    addCellGlyphQuads(cell, codePoint, color);
+}
+
+bool WebPlatform::fitCellGlyph(const PixelRect& cell, char32_t codePoint, FittedCellGlyph& fitted) {
     unsigned int size = 0;
     const GlyphAtlas& atlas = cellAtlasFor(cell.width, cell.height, size);
     const BakedGlyph* found = atlas.find(codePoint);
@@ -406,18 +494,26 @@ void WebPlatform::addCellGlyph(const PixelRect& cell, char32_t codePoint, Drawin
                              cell.height * m_scale};
     const GlyphPlacement placed = fitGlyphInCell(m_font.metrics, size, glyph.codePoint, ink, onCanvas);
     if (placed.quad.width <= 0.0f || placed.quad.height <= 0.0f) {
+        return false;
+    }
+    const PixelRect& quad = placed.quad;
+    fitted.atlas = &atlas;
+    fitted.quad =
+        PixelRect{quad.left / m_scale, quad.top / m_scale, quad.width / m_scale, quad.height / m_scale};
+    fitted.texels = PixelRect{static_cast<float>(glyph.textureLeft) + placed.ink.left / fromAtlas,
+                              static_cast<float>(glyph.textureTop) + placed.ink.top / fromAtlas,
+                              placed.ink.width / fromAtlas, placed.ink.height / fromAtlas};
+    return true;
+}
+
+void WebPlatform::addCellGlyphQuads(const PixelRect& cell, char32_t codePoint, DrawingColor color) {
+    FittedCellGlyph fitted{};
+    if (!fitCellGlyph(cell, codePoint, fitted)) {
         return;
     }
-    m_batch.useTexture(textureOf(atlas));
-    const PixelRect& quad = placed.quad;
-    const PixelRect onPicture{quad.left / m_scale, quad.top / m_scale, quad.width / m_scale,
-                              quad.height / m_scale};
-    m_layer.noteDrawnInCell(cell, onPicture);
-    m_batch.addTexturedRect(onPicture,
-                            PixelRect{static_cast<float>(glyph.textureLeft) + placed.ink.left / fromAtlas,
-                                      static_cast<float>(glyph.textureTop) + placed.ink.top / fromAtlas,
-                                      placed.ink.width / fromAtlas, placed.ink.height / fromAtlas},
-                            color);
+    m_batch.useTexture(textureOf(*fitted.atlas));
+    m_layer.noteDrawnInCell(cell, fitted.quad);
+    m_batch.addTexturedRect(fitted.quad, fitted.texels, color);
 }
 
 bool WebPlatform::loadTileset(const Tileset& tileset) {
@@ -442,6 +538,8 @@ void WebPlatform::addCellTile(const PixelRect& cell, int tile, DrawingColor colo
     if (!m_cells || !m_tiles) {
         return;
     }
+    // Tiles are drawn from their own texture, which the grid's shader does not read.
+    leaveGrid();
     // A tile covers only its own cell, as a glyph fitted to it does.
     m_layer.noteDrawnInCell(cell, cell);
     m_tiles->atlas().addTile(m_batch, cell, tile, color);
@@ -451,6 +549,7 @@ void WebPlatform::addPixelOutline(const PixelRect& rect, DrawingColor color) {
     if (!m_cells) {
         return;
     }
+    leaveGrid();
     m_layer.noteDrawn(PixelRect{rect.left - 1.0f, rect.top - 1.0f, rect.width + 2.0f, rect.height + 2.0f});
     m_batch.addOutline(rect, color);
 }
@@ -465,6 +564,11 @@ void WebPlatform::flush() {
     if (m_startOver) {
         m_cells->clearCanvas(width, height);
         m_startOver = false;
+    }
+    if (m_gathersGrid && !m_grid.isEmpty()) {
+        m_gridCells->draw(m_grid);
+        m_gridDrawn = true;
+        return;
     }
     const PixelArea area = placePicture(width, height, m_pictureWidth, m_pictureHeight, m_wholeNumberScaling);
     // The layer goes under the frame's first quads, once: later quads were drawn over it.
@@ -486,6 +590,9 @@ void WebPlatform::present() {
     m_batch.clear();
     m_layer.startFrame(m_pictureWidth, m_pictureHeight);
     m_startOver = true;
+    m_grid.clear();
+    m_gridDrawn = false;
+    m_gathersGrid = m_gridCells != nullptr;
 }
 
 bool WebPlatform::pollEvent(WindowEvent& event) {

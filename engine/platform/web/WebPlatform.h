@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/CellBatch.h"
+#include "platform/CellGrid.h"
 #include "platform/PadKeyboard.h"
 #include "platform/PixelPlatform.h"
 #include "platform/web/BakedFont.h"
 #include "platform/web/BrowserPads.h"
 #include "platform/web/CellLayer.h"
 #include "platform/web/WebGlCells.h"
+#include "platform/web/WebGlGrid.h"
 #include "platform/web/WebGlTiles.h"
 
 #include <array>
@@ -33,7 +35,8 @@ namespace zn {
 /// scaled. A code point the cells' atlases lack has no glyph: the display draws U+FFFD for it. A font is
 /// refused without the characters of the character drawCell, or without cells' glyphs that include U+FFFD.
 /// The backgrounds of a frame's cells are drawn in one quad under the rest of the frame wherever that gives
-/// the same pixels (see CellLayer).
+/// the same pixels (see CellLayer). A frame of cells of code points on one grid at whole cells, in opaque
+/// colours, drawn at the picture's own size filling the canvas, is drawn with one quad (see WebGlGrid).
 ///
 /// Full screen is the browser's, asked for in the frame that handles the key or click wanting it (browsers
 /// grant it only shortly after one); the picture is then scaled up between black bars as on the desktop. The
@@ -117,6 +120,28 @@ public:
     bool canQuit() const override { return false; }
 
 private:
+    /// A code point's glyph fitted into a cell: the cells' atlas it comes from, the rectangle of the picture
+    /// it covers and the texels of the atlas stretched over it.
+    struct FittedCellGlyph {
+        const GlyphAtlas* atlas;
+        PixelRect quad;
+        PixelRect texels;
+    };
+    /// Fits the glyph of the code point (or U+FFFD, where the atlas lacks it) into the cell; false when
+    /// nothing of it shows.
+    bool fitCellGlyph(const PixelRect& cell, char32_t codePoint, FittedCellGlyph& fitted);
+    /// Adds a fill or a glyph to the frame as quads of the batch, or as the layer's.
+    void addFillQuads(const PixelRect& rect, DrawingColor color);
+    void addCellGlyphQuads(const PixelRect& cell, char32_t codePoint, DrawingColor color);
+    /// Finds the cell `rect` covers in the frame's grid, which the frame's first cell lays out, where the
+    /// picture fills the canvas at its own size.
+    bool locateInGrid(const PixelRect& rect, CellGrid::Spot& spot);
+    /// Gives the frame's grid the fill or the glyph; false when the grid cannot hold it.
+    bool gridTakesFill(const PixelRect& rect, DrawingColor color);
+    bool gridTakesGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color);
+    /// From now on the frame is gathered as quads: those of the cells in the grid first.
+    void leaveGrid();
+
     static void onRefresh(void* platform);
     /// The canvas's drawing size in pixels.
     void canvasSize(int& width, int& height) const;
@@ -160,6 +185,12 @@ private:
     float m_cellScale = 0.0f;
     unsigned int m_cellCharacterSize = 0;
     int m_context = 0;
+    /// The frame of code-point cells being gathered while m_gathersGrid says so, and whether it was drawn
+    /// already; null where WebGL does not run its shader.
+    std::unique_ptr<WebGlGrid> m_gridCells;
+    CellGrid m_grid;
+    bool m_gathersGrid = false;
+    bool m_gridDrawn = false;
     /// The cells' drawing, once the glyphs are loaded; the frame's quads gathered for it; whether the next
     /// drawing starts on a black canvas.
     std::unique_ptr<WebGlCells> m_cells;
