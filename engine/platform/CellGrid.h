@@ -44,6 +44,19 @@ public:
     bool locate(const PixelRect& rect, Spot& spot) const;
     /// Fills the visible cell at `spot` with the opaque `color`, taking away its glyph.
     void fill(const Spot& spot, DrawingColor color);
+    /// Takes a fill of `rect` in `color` when the colour is one the grid holds and `locate(rect, spot)` (a
+    /// platform's own, which may lay the grid out first) finds its cell; a cell outside the picture is taken
+    /// and left out, since it would change no pixel. False, with nothing changed, otherwise.
+    template <typename Locate> bool takeFill(const PixelRect& rect, DrawingColor color, Locate locate) {
+        Spot spot{};
+        if (!holds(color) || !locate(rect, spot)) {
+            return false;
+        }
+        if (spot.visible) {
+            fill(spot, color);
+        }
+        return true;
+    }
     /// Gives the visible cell at `spot` the glyph of `codePoint`, in slot `slot`, in the opaque `color`;
     /// false, with nothing changed, when the cell has a glyph with ink already.
     bool setGlyph(const Spot& spot, char32_t codePoint, std::uint32_t slot, DrawingColor color);

@@ -293,15 +293,9 @@ bool DesktopPlatform::locateInGrid(const PixelRect& rect, CellGrid::Spot& spot) 
 }
 
 bool DesktopPlatform::gridTakesFill(const PixelRect& rect, DrawingColor color) {
-    CellGrid::Spot spot{};
-    if (!m_gathersGrid || !CellGrid::holds(color) || !locateInGrid(rect, spot)) {
-        return false;
-    }
-    // A cell outside the picture would not change a pixel.
-    if (spot.visible) {
-        m_grid.fill(spot, color);
-    }
-    return true;
+    return m_gathersGrid && m_grid.takeFill(rect, color, [this](const PixelRect& cell, CellGrid::Spot& spot) {
+        return locateInGrid(cell, spot);
+    });
 }
 
 bool DesktopPlatform::gridTakesGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color) {
