@@ -26,9 +26,12 @@ const StandardButton STANDARD_BUTTONS[] = {{0, PadControl::A},
                                            {14, PadControl::LEFT},
                                            {15, PadControl::RIGHT}};
 
+// Emscripten's sampling takes navigator for granted, and Node.js has none.
+EM_JS(int, zn_browser_has_pads, (),
+      { return typeof navigator == 'object' && navigator.getGamepads ? 1 : 0; });
+
 bool browserHasPads() {
-    // Emscripten's sampling takes navigator for granted, and Node.js has none.
-    return EM_ASM_INT({ return typeof navigator == 'object' && navigator.getGamepads ? 1 : 0; }) != 0;
+    return zn_browser_has_pads() != 0;
 }
 
 void leanFarther(float& combined, double lean) {

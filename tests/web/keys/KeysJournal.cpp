@@ -12,8 +12,11 @@
 
 namespace {
 
+EM_JS(void, zn_keys_journal_add, (const char* line),
+      { (window.heard = window.heard || []).push(UTF8ToString(line)); });
+
 void addToJournal(const std::string& line) {
-    EM_ASM({ (window.heard = window.heard || []).push(UTF8ToString($0)); }, line.c_str());
+    zn_keys_journal_add(line.c_str());
 }
 
 std::string number(float value) {
