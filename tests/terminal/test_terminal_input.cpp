@@ -14,7 +14,7 @@ using Type = zn::WindowEvent::Type;
 namespace {
 
 // An event as a short line, so that a whole frame's events compare as one list: "+A" pressed, "-A"
-// released, "+A alt", "move 3,4", "click LEFT 3,4", "focus", "close".
+// released, "+A alt", "move 3,4", "click LEFT 3,4", "focus", "close", "text", "wheel".
 std::string describe(const WindowEvent& event) {
     switch (event.type) {
     case Type::KEY_PRESSED:
@@ -34,6 +34,10 @@ std::string describe(const WindowEvent& event) {
         return "focus";
     case Type::CLOSE_REQUESTED:
         return "close";
+    case Type::TEXT_TYPED:
+        return "text";
+    case Type::WHEEL_TURNED:
+        return "wheel";
     }
     return "?";
 }
