@@ -53,10 +53,7 @@ int refuseWhileHeld(const PlatformInUse& holder) {
 Platform& platformInUse() {
     PlatformInUse& holder = inUse();
     if (!holder.active) {
-        if (holder.setAside) {
-            holder.active = std::move(holder.setAside);
-            holder.chosen = true;
-        } else if (takeBuiltInDefault(holder) != 0) {
+        if (takeBuiltInDefault(holder) != 0) {
             // A build without a window still has a platform to answer every question.
             holder.active = std::make_unique<HeadlessPlatform>();
             holder.headless = true;

@@ -290,9 +290,6 @@ void TerminalInput::parseKeyboardReport(const std::string& parameters, char fina
     if (final == 'u') {
         bool shifted = false;
         key.key = keyOfCharacter(code, shifted);
-        if (key.key == Key::UNDEFINED) {
-            key.key = keyOfCode(PROTOCOL_KEYS, sizeof PROTOCOL_KEYS / sizeof PROTOCOL_KEYS[0], code);
-        }
         // Ctrl+C ends the program, as closing a window does.
         if (code == 'c' && (key.modifiers - 1) == CONTROL_BIT && key.eventType == 1) {
             push(WindowEvent::Type::CLOSE_REQUESTED);

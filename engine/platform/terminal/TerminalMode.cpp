@@ -143,10 +143,6 @@ void TerminalMode::leave() {
     std::signal(SIGWINCH, SIG_DFL);
 }
 
-bool TerminalMode::isEntered() {
-    return mode.entered != 0;
-}
-
 bool TerminalMode::interrupted() {
     const bool came = interruptCount > 0;
     if (came) {

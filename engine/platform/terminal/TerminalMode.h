@@ -27,8 +27,6 @@ public:
     static int enter(int fd, const std::string& enterBytes, const std::string& leaveBytes);
     /// Gives the terminal back, as described above; nothing when no mode is entered.
     static void leave();
-    /// Whether a mode is entered.
-    static bool isEntered();
     /// Whether a SIGINT came since the last call.
     static bool interrupted();
     /// Whether a SIGWINCH came since the last call.

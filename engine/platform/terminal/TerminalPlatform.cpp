@@ -4,6 +4,7 @@
 #include "platform/SilentSound.h"
 #include "platform/terminal/TerminalMode.h"
 #include "zn/LogManager.h"
+#include "zn/Utf8.h"
 
 #include <cerrno>
 #include <chrono>
@@ -124,8 +125,9 @@ bool TerminalPlatform::loadFont(const std::string& bytes, unsigned int character
 }
 
 bool TerminalPlatform::hasGlyph(char32_t codePoint) const {
-    return codePoint >= 0x20 && !(codePoint >= 0x7F && codePoint < 0xA0) && codePoint <= 0x10FFFF &&
-           !(codePoint >= 0xD800 && codePoint <= 0xDFFF) && !takesOtherThanOneColumn(codePoint);
+    // Control characters would move the terminal's cursor rather than show.
+    return isUnicodeScalar(codePoint) && codePoint >= 0x20 && !(codePoint >= 0x7F && codePoint < 0xA0) &&
+           !takesOtherThanOneColumn(codePoint);
 }
 
 void TerminalPlatform::addCell(const Cell& cell) {
