@@ -300,8 +300,10 @@ bool DesktopPlatform::gridTakesFill(const PixelRect& rect, DrawingColor color) {
 
 bool DesktopPlatform::gridTakesGlyph(const PixelRect& cell, char32_t codePoint, DrawingColor color) {
     CellGrid::Spot spot{};
-    const char32_t drawn = hasGlyph(codePoint) ? codePoint : REPLACEMENT_CHARACTER;
-    if (!m_gathersGrid || !CellGrid::holds(color) || !hasGlyph(drawn) || !locateInGrid(cell, spot)) {
+    const bool fontHasIt = hasGlyph(codePoint);
+    const char32_t drawn = fontHasIt ? codePoint : REPLACEMENT_CHARACTER;
+    if (!m_gathersGrid || !CellGrid::holds(color) || !(fontHasIt || hasGlyph(drawn)) ||
+        !locateInGrid(cell, spot)) {
         return false;
     }
     std::uint32_t slot = 0;
